@@ -1,0 +1,45 @@
+#pragma once
+// Keyboard and mouse state as the program asks for it. Command is Ctrl here, Option is Alt.
+// Tests replace the live state with their own (SetTestState) so that modifier-dependent paths
+// run offscreen, where the window system reports nothing.
+#include <QSet>
+#include <QString>
+#include <optional>
+
+class QKeyEvent;
+
+namespace platform::keyboard {
+
+struct State {
+    bool shift = false;
+    bool option = false;
+    bool command = false;
+    bool control = false;
+    bool mouseDown = false;
+    QSet<int> keysDown; // key codes held now
+};
+
+bool ShiftKey();
+bool OptionKey();
+bool CommandKey();
+bool ControlKey();
+bool MouseDown();
+
+// Key codes are Qt's key values. SpaceKeyCode is the code whose name is "Space".
+constexpr int SpaceKeyCode = 0x20; // Qt::Key_Space
+bool AsyncKeyDown(int keyCode);
+QString KeyName(int keyCode);
+
+// The key as one text, in the classic codes the editing code tests: Return 13, Enter 3, Tab 9,
+// Backspace 8, Delete 127, Escape 27, arrows Left 28, Right 29, Up 30, Down 31, Home 1, End 4,
+// Page Up 11, Page Down 12; otherwise the typed text. Empty for keys that type nothing.
+QString KeyString(const QKeyEvent& event);
+
+// Replaces the live state (nullopt returns to the live state).
+void SetTestState(std::optional<State> state);
+std::optional<State> TestState();
+
+// Keeps the keys-held set of the live state up to date; installed once by the application.
+void InstallKeyTracker();
+
+} // namespace platform::keyboard

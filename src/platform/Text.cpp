@@ -1,0 +1,89 @@
+#include "platform/Text.h"
+
+#include <cmath>
+
+namespace platform {
+
+const QString& EndOfLine() {
+    static const QString eol = QStringLiteral("\n");
+    return eol;
+}
+
+QString ReplaceLineEndings(const QString& text, const QString& eol) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            out += eol;
+        } else if (c == u'\n') {
+            out += eol;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines << text.mid(start, i - start);
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+double Val(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t')) ++i;
+    if (i + 1 < n && text.at(i) == u'&') {
+        const QChar k = text.at(i + 1).toLower();
+        int base = k == u'h' ? 16 : k == u'o' ? 8 : k == u'b' ? 2 : 0;
+        if (base) {
+            qint64 v = 0;
+            bool any = false;
+            for (qsizetype j = i + 2; j < n; ++j) {
+                const int d = text.at(j).isDigit() ? text.at(j).digitValue()
+                              : (text.at(j).toLower() >= u'a' && text.at(j).toLower() <= u'f')
+                                  ? text.at(j).toLower().unicode() - 'a' + 10
+                                  : 99;
+                if (d >= base) break;
+                v = v * base + d;
+                any = true;
+                if (v > (qint64(1) << 40)) break;
+            }
+            return any ? static_cast<double>(v) : 0.0;
+        }
+    }
+    qsizetype j = i;
+    if (j < n && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
+    const qsizetype digitsStart = j;
+    while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128) ++j;
+    if (j < n && text.at(j) == u'.') {
+        ++j;
+        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128) ++j;
+    }
+    if (j == digitsStart || (j == digitsStart + 1 && text.at(digitsStart) == u'.')) return 0.0;
+    qsizetype e = j;
+    if (e < n && (text.at(e) == u'e' || text.at(e) == u'E')) {
+        qsizetype k = e + 1;
+        if (k < n && (text.at(k) == u'+' || text.at(k) == u'-')) ++k;
+        const qsizetype expDigits = k;
+        while (k < n && text.at(k).isDigit() && text.at(k).unicode() < 128) ++k;
+        if (k > expDigits) j = k;
+    }
+    bool ok = false;
+    const double v = text.mid(i, j - i).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers every area uses: line endings, lenient numbers, the event-loop yield.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The line ending this platform writes into cell texts.
+const QString& EndOfLine();
+
+// Every CR, LF and CRLF in text replaced by eol.
+QString ReplaceLineEndings(const QString& text, const QString& eol);
+
+// Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
+QStringList SplitLines(const QString& text);
+
+// Lenient conversion of text to a number: leading blanks skipped, the longest numeric prefix read
+// ("12abc" is 12, "&hFF" is 255), anything else 0.
+double Val(const QString& text);
+
+// Long loops once gave the event loop a turn here. Re-entrant input in the middle of a command
+// corrupts state, and every loop is short on current machines, so this deliberately does nothing.
+inline void YieldToEventLoop() {}
+
+} // namespace platform
