@@ -1,7 +1,7 @@
 // Accessors that read and write a block through any of its cells.
-#include <gtest/gtest.h>
-
 #include "mergable_support.h"
+
+#include <gtest/gtest.h>
 
 using namespace grid;
 using platform::Listbox;
@@ -10,7 +10,7 @@ namespace {
 
 // A block (0, 3)..(0, 6) holding "t" and a block (0, 10)..(1, 11) holding "v".
 class AccessorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Fill(g, 2, 20);
         g.Listbox::SetCell(0, 3, "t");
@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(AccessorTest, TextOfAnyCoveredCellIsTheBlocksText) {
-    for (int c = 3; c <= 6; ++c) EXPECT_EQ(g.Cell(0, c), "t");
+    for (int c = 3; c <= 6; ++c)
+        EXPECT_EQ(g.Cell(0, c), "t");
     EXPECT_EQ(g.Cell(1, 11), "v");
     g.SetCell(0, 5, "u");
     EXPECT_EQ(g.Listbox::Cell(0, 3), "u");
@@ -80,8 +81,10 @@ TEST_F(AccessorTest, BorderSettersTable) {
                 if (!MergableProbe::Block(g, r, col) || col == 3 || col == 10)
                     g.Listbox::SetCellBorderLeft(r, col, 0);
         g.SetCellBorderLeft(c.row, c.column, c.rows, c.columns, 4);
-        for (auto [r, col] : c.set) EXPECT_EQ(g.Listbox::CellBorderLeft(r, col), 4) << r << col;
-        for (auto [r, col] : c.kept) EXPECT_NE(g.Listbox::CellBorderLeft(r, col), 4) << r << col;
+        for (auto [r, col] : c.set)
+            EXPECT_EQ(g.Listbox::CellBorderLeft(r, col), 4) << r << col;
+        for (auto [r, col] : c.kept)
+            EXPECT_NE(g.Listbox::CellBorderLeft(r, col), 4) << r << col;
     }
 }
 

@@ -1,10 +1,9 @@
 // Cell geometry in rows and columns, and repainting that covers whole blocks.
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "mergable_support.h"
 #include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace grid;
 using Log = std::vector<std::pair<int, int>>;
@@ -13,7 +12,7 @@ namespace {
 
 // A block rows 1..2, columns 3..7.
 class GeometryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Fill(g, 8, 12);
         g.MergeCells(1, 3, 2, 5);
@@ -105,7 +104,8 @@ TEST_F(GeometryTest, InvalidateSelectedRows) {
     g.invalidated.clear();
     g.InvalidateSelectedRows(-1);
     EXPECT_EQ(Logged(), (std::set<std::pair<int, int>>{{1, -1}, {2, -1}, {5, -1}}));
-    for (auto [r, c] : g.invalidated) EXPECT_LE(r, 5);
+    for (auto [r, c] : g.invalidated)
+        EXPECT_LE(r, 5);
 }
 
 } // namespace

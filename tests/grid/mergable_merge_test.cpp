@@ -1,8 +1,8 @@
 // Merging and unmerging.
-#include <gtest/gtest.h>
-
 #include "mergable_support.h"
 #include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
 
 using namespace grid;
 using platform::Listbox;
@@ -10,7 +10,7 @@ using platform::Listbox;
 namespace {
 
 class MergeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Fill(g, 2, 49);
         for (int c = 0; c < 49; ++c) {
@@ -27,7 +27,8 @@ TEST_F(MergeTest, MergesARunOfOneRow) {
     g.MergeCells(0, 3, 1, 4);
     auto b = Block(0, 3);
     ASSERT_TRUE(b);
-    for (int c = 3; c <= 6; ++c) EXPECT_EQ(Block(0, c), b);
+    for (int c = 3; c <= 6; ++c)
+        EXPECT_EQ(Block(0, c), b);
     EXPECT_FALSE(Block(0, 2));
     EXPECT_FALSE(Block(0, 7));
     EXPECT_EQ(g.Listbox::Cell(0, 3), "t3");
@@ -50,11 +51,11 @@ TEST_F(MergeTest, RefusesAnAreaOutsideTheList) {
     struct Case {
         int row, column, rows, columns;
     };
-    const Case cases[] = {{1, 47, 1, 3}, {-1, 0, 1, 1}, {0, 0, 0, 2}, {0, 0, 3, 1}, {0, 0, 1, 0},
-                          {0, -1, 1, 2}};
+    const Case cases[] = {{1, 47, 1, 3}, {-1, 0, 1, 1}, {0, 0, 0, 2},
+                          {0, 0, 3, 1},  {0, 0, 1, 0},  {0, -1, 1, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.row << "," << c.column << "," << c.rows << ","
-                                        << c.columns);
+        SCOPED_TRACE(testing::Message()
+                     << c.row << "," << c.column << "," << c.rows << "," << c.columns);
         try {
             g.MergeCells(c.row, c.column, c.rows, c.columns);
             ADD_FAILURE() << "no exception";
@@ -63,7 +64,8 @@ TEST_F(MergeTest, RefusesAnAreaOutsideTheList) {
             EXPECT_EQ(e.ErrorNumber, 0);
         }
         for (int r = 0; r < 2; ++r)
-            for (int col = 0; col < 49; ++col) EXPECT_FALSE(Block(r, col));
+            for (int col = 0; col < 49; ++col)
+                EXPECT_FALSE(Block(r, col));
         EXPECT_FALSE(MergableProbe::Row(g, 0));
     }
 }
@@ -78,7 +80,8 @@ TEST_F(MergeTest, OverlappingMergeUnitesAndTakesTheNamedCellsContent) {
     EXPECT_NE(b, old);
     EXPECT_EQ(b->LeftColumn, 3);
     EXPECT_EQ(b->Columns, 6);
-    for (int c = 3; c <= 8; ++c) EXPECT_EQ(Block(0, c), b);
+    for (int c = 3; c <= 8; ++c)
+        EXPECT_EQ(Block(0, c), b);
     EXPECT_EQ(g.Cell(0, 3), "t3"); // read through (0, 5), which was covered
     EXPECT_EQ(g.CellTag(0, 8).StringValue(), "tag");
     EXPECT_EQ(g.Listbox::CellType(0, 3), 1); // the covered cell's own type
@@ -134,7 +137,8 @@ TEST_F(MergeTest, OuterEdgesTakeOneStyleEach) {
         EXPECT_EQ(g.Listbox::CellBorderTop(1, c), 1);
     }
     for (int r = 0; r < 2; ++r)
-        for (int c = 4; c <= 5; ++c) EXPECT_EQ(g.Listbox::CellBorderLeft(r, c), 1);
+        for (int c = 4; c <= 5; ++c)
+            EXPECT_EQ(g.Listbox::CellBorderLeft(r, c), 1);
 }
 
 TEST_F(MergeTest, UnmergeFromACoveredCellRestoresEveryCell) {
@@ -152,7 +156,8 @@ TEST_F(MergeTest, UnmergeFromACoveredCellRestoresEveryCell) {
         EXPECT_EQ(g.Listbox::CellBorderRight(0, c), 0);
     }
     EXPECT_EQ(g.Listbox::CellType(0, 3), 3);
-    for (int c = 4; c <= 6; ++c) EXPECT_EQ(g.Listbox::CellType(0, c), 0);
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_EQ(g.Listbox::CellType(0, c), 0);
     EXPECT_EQ(g.Cell(0, 3), "t3");
     EXPECT_EQ(g.Cell(0, 4), "");
     EXPECT_TRUE(MergableProbe::Row(g, 0)->MergedBlocks.empty());
@@ -174,7 +179,8 @@ TEST_F(MergeTest, UnmergeEverything) {
     g.MergeCells(0, 48, 2, 1);
     g.UnMergeCells(-1, -1);
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 49; ++c) EXPECT_FALSE(Block(r, c)) << r << "," << c;
+        for (int c = 0; c < 49; ++c)
+            EXPECT_FALSE(Block(r, c)) << r << "," << c;
 }
 
 TEST_F(MergeTest, UnmergeOfAPlainCellChangesNothing) {
@@ -214,18 +220,18 @@ TEST_F(MergeTest, FactoryRecordsOfASubclassAreUsed) {
     EXPECT_TRUE(std::dynamic_pointer_cast<MyBlock>(Block(0, 3)));
 }
 
-// --- hierarchical lists ---------------------------------------------------------------------------
+// --- hierarchical lists
+// ---------------------------------------------------------------------------
 
 class TreeMergeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g.SetHierarchical(true);
         g.SetColumnCount(3);
-        for (int r = 0; r < 6; ++r) g.AddRow(QStringLiteral("r%1").arg(r));
+        for (int r = 0; r < 6; ++r)
+            g.AddRow(QStringLiteral("r%1").arg(r));
     }
-    std::shared_ptr<RowInfo> Rec(int r) {
-        return MergableProbe::RawRowTag(g, r).As<RowInfo>();
-    }
+    std::shared_ptr<RowInfo> Rec(int r) { return MergableProbe::RawRowTag(g, r).As<RowInfo>(); }
     void SetIndent(int r, int indent) {
         g.SetRowColor(r, 1); // gives the row its record
         Rec(r)->Indent = indent;
@@ -235,7 +241,8 @@ protected:
 };
 
 TEST_F(TreeMergeTest, RefusedMergeChangesNothing) {
-    for (int r = 2; r <= 4; ++r) SetIndent(r, 1);
+    for (int r = 2; r <= 4; ++r)
+        SetIndent(r, 1);
     Rec(4)->Indent = 2;
     try {
         g.MergeCells(2, 0, 3, 2);
@@ -244,7 +251,8 @@ TEST_F(TreeMergeTest, RefusedMergeChangesNothing) {
         EXPECT_EQ(e.Message, "MergeCells: Can not merge cells with incompatable Indent levels");
     }
     for (int r = 2; r <= 4; ++r) {
-        for (int c = 0; c < 3; ++c) EXPECT_FALSE(MergableProbe::Block(g, r, c));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_FALSE(MergableProbe::Block(g, r, c));
         EXPECT_EQ(g.Listbox::Cell(r, 0), QStringLiteral("r%1").arg(r));
         auto rec = std::dynamic_pointer_cast<MergableRowInfo>(Rec(r));
         if (rec) EXPECT_TRUE(rec->MergedBlocks.empty());
@@ -253,7 +261,8 @@ TEST_F(TreeMergeTest, RefusedMergeChangesNothing) {
 }
 
 TEST_F(TreeMergeTest, MergedLeavesShareOneConnector) {
-    for (int r = 2; r <= 4; ++r) SetIndent(r, 1);
+    for (int r = 2; r <= 4; ++r)
+        SetIndent(r, 1);
     Rec(4)->IsLastChild = true;
     g.MergeCells(2, 0, 3, 2);
     const int codes[] = {ConnectThrough, ConnectLast, ConnectNone};

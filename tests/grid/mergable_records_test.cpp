@@ -1,7 +1,7 @@
 // The block and row records of the merged-cell grid.
-#include <gtest/gtest.h>
-
 #include "grid/MergeRecords.h"
+
+#include <gtest/gtest.h>
 
 using grid::CellInfo;
 using grid::MergableRowInfo;
@@ -20,7 +20,8 @@ TEST(MergableRecords, NewBlockDescribesNoCell) {
     EXPECT_EQ(b.LastColumn(), -2);
     EXPECT_FALSE(b.BeingEdited);
     EXPECT_EQ(b.FolderRowOffset, -1);
-    for (int r = -3; r < 3; ++r) EXPECT_FALSE(b.ContainesRow(r));
+    for (int r = -3; r < 3; ++r)
+        EXPECT_FALSE(b.ContainesRow(r));
 }
 
 TEST(MergableRecords, MergeWithMergedCases) {

@@ -1,7 +1,7 @@
 // Row operations keep every block whole.
-#include <gtest/gtest.h>
-
 #include "mergable_support.h"
+
+#include <gtest/gtest.h>
 
 using namespace grid;
 using platform::Listbox;
@@ -9,7 +9,7 @@ using platform::Listbox;
 namespace {
 
 class RowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Fill(g, 6, 8); }
     std::shared_ptr<MergedCells> Block(int r, int c) { return MergableProbe::Block(g, r, c); }
     // Every cell of the block refers to it and every row of it lists it, and nothing else does.
@@ -18,9 +18,8 @@ protected:
         for (int r = 0; r < g.ListCount(); ++r) {
             const bool inRows = r >= b->TopRow && r <= b->LastRow();
             auto rec = MergableProbe::Row(g, r);
-            const bool listed =
-                rec && std::find(rec->MergedBlocks.begin(), rec->MergedBlocks.end(), b) !=
-                           rec->MergedBlocks.end();
+            const bool listed = rec && std::find(rec->MergedBlocks.begin(), rec->MergedBlocks.end(),
+                                                 b) != rec->MergedBlocks.end();
             EXPECT_EQ(listed, inRows) << "row " << r;
             for (int c = 0; c < g.ColumnCount(); ++c) {
                 const bool inside = inRows && c >= b->LeftColumn && c <= b->LastColumn();

@@ -1,11 +1,11 @@
 #pragma once
 // Shared fixtures of the merged-cell grid tests.
-#include <QString>
-#include <vector>
-
 #include "grid/ListboxMergable.h"
 #include "grid/MLB_DragTimer.h"
 #include "grid/MergedLBEF.h"
+
+#include <QString>
+#include <vector>
 
 namespace grid {
 
@@ -48,11 +48,11 @@ struct MergableProbe {
 
 // A grid that logs every repaint request it hands to the platform.
 class LoggingGrid : public ListboxMergable {
-public:
+  public:
     using ListboxMergable::ListboxMergable;
     std::vector<std::pair<int, int>> invalidated;
 
-protected:
+  protected:
     void PlatformInvalidate(int row, int column) override {
         invalidated.emplace_back(row, column);
         ListboxMergable::PlatformInvalidate(row, column);
@@ -63,9 +63,11 @@ protected:
 inline void Fill(ListboxMergable& g, int rows, int columns, int width = 20) {
     g.SetColumnCount(columns);
     QStringList widths;
-    for (int c = 0; c < columns; ++c) widths << QString::number(width);
+    for (int c = 0; c < columns; ++c)
+        widths << QString::number(width);
     g.SetColumnWidths(widths.join(QLatin1Char(',')));
-    for (int r = 0; r < rows; ++r) g.AddRow(QString());
+    for (int r = 0; r < rows; ++r)
+        g.AddRow(QString());
 }
 
 } // namespace grid
