@@ -69,13 +69,20 @@ bool ListboxMergable::PaintBlock(Graphics& g, int row, int column, MergedCells& 
     const int H = block.Rows * rowHeight;
 
     g.SetForeColor(BackgroundColor(top, selected, IsActive()));
-    auto blockContext = g.Clip(-L, -T, W, H);
-    if (!RaiseMergableCellBackgroundPaint(*blockContext, top, left, selected)) {
-        g.SetForeColor(blockContext->ForeColor());
+    // A derived context draws through its parent's painter: it must be gone before the parent
+    // draws again.
+    platform::Color background = 0;
+    bool painted = false;
+    {
+        auto blockContext = g.Clip(-L, -T, W, H);
+        painted = RaiseMergableCellBackgroundPaint(*blockContext, top, left, selected);
+        background = blockContext->ForeColor();
+    }
+    if (!painted) {
+        g.SetForeColor(background);
         g.FillRect(0, 0, g.Width(), g.Height());
     }
 
-    const platform::Color background = blockContext->ForeColor();
     g.SetForeColor(ContrastingColor(background));
     const QFont listFont = font();
     g.SetBold(Listbox::CellBold(top, left) || listFont.bold());
