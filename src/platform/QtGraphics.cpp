@@ -154,21 +154,26 @@ const QFont& QtGraphics::Font() const {
         f.setBold(st_.bold);
         f.setItalic(st_.italic);
         f.setUnderline(st_.underline);
-        font_ = f;
+        font_.emplace(FontCache{f, QFontMetricsF(f, painter_->device())});
     }
-    return *font_;
+    return font_->font;
+}
+
+const QFontMetricsF& QtGraphics::Metrics() const {
+    Font();
+    return font_->metrics;
 }
 
 int QtGraphics::TextHeight() const {
-    return int(std::ceil(QFontMetricsF(Font(), painter_->device()).height()));
+    return int(std::ceil(Metrics().height()));
 }
 
 int QtGraphics::TextAscent() const {
-    return int(std::ceil(QFontMetricsF(Font(), painter_->device()).ascent()));
+    return int(std::ceil(Metrics().ascent()));
 }
 
 double QtGraphics::StringWidth(const QString& text) const {
-    return QFontMetricsF(Font(), painter_->device()).horizontalAdvance(text);
+    return Metrics().horizontalAdvance(text);
 }
 
 QColor QtGraphics::PaintColor() const {
@@ -267,9 +272,8 @@ void QtGraphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH) {
 void QtGraphics::DrawString(const QString& text, double x, double y, double maxWidth,
                             bool condense) {
     if (text.isEmpty()) return;
-    const QFont& font = Font();
-    const QFontMetricsF fm(font, painter_->device());
-    painter_->setFont(font);
+    const QFontMetricsF& fm = Metrics();
+    painter_->setFont(Font());
     painter_->setPen(PaintColor());
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     if (maxWidth <= 0 || condense) {

@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -93,6 +94,7 @@ class QtGraphics : public Graphics {
     QtGraphics(QPainter* painter, int width, int height, const State& state, bool child);
     QColor PaintColor() const;
     const QFont& Font() const;
+    const QFontMetricsF& Metrics() const;
 
     QPainter* painter_ = nullptr;
     std::unique_ptr<QImage> image_;
@@ -101,7 +103,11 @@ class QtGraphics : public Graphics {
     int height_ = 0;
     bool child_ = false;
     State st_;
-    mutable std::optional<QFont> font_; // built on first use after a font change
+    struct FontCache {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    mutable std::optional<FontCache> font_; // built on first use after a font change
 };
 
 // The family QFont should ask for: the application font for "System" or "".

@@ -78,6 +78,22 @@ TEST_F(GuardTest, GuardedReturnsAnEmptyResultAndAFailingHandlerIsNotReentered) {
     EXPECT_NO_THROW(Guarded([] { throw RuntimeException(QStringLiteral("again")); }));
 }
 
+TEST(DescribeError, NamesTheProgramsOwnAndStandardExceptions) {
+    const auto of = [](auto thrown) {
+        try {
+            throw thrown;
+        } catch (...) {
+            return DescribeError(std::current_exception());
+        }
+    };
+    const ErrorDescription own = of(OutOfBoundsException(QStringLiteral("Cell: row 99")));
+    EXPECT_EQ(own.className, QStringLiteral("OutOfBoundsException"));
+    EXPECT_EQ(own.message, QStringLiteral("Cell: row 99"));
+    const ErrorDescription std = of(std::out_of_range("vector"));
+    EXPECT_EQ(std.className, QStringLiteral("std::out_of_range"));
+    EXPECT_EQ(std.message, QStringLiteral("vector"));
+}
+
 using TimerTest = UnhandledErrors;
 
 TEST_F(TimerTest, SingleRunsOnceAndTurnsItselfOff) {
