@@ -35,13 +35,13 @@ const QHash<QString, QStringList>& MetricTwins() {
 
 // Curves are drawn smooth, lines on whole pixels; the caller's painter keeps its own setting.
 class Antialias {
-  public:
+public:
     Antialias(QPainter* p, bool on) : p_(p), was_(p->testRenderHint(QPainter::Antialiasing)) {
         p_->setRenderHint(QPainter::Antialiasing, on);
     }
     ~Antialias() { p_->setRenderHint(QPainter::Antialiasing, was_); }
 
-  private:
+private:
     QPainter* p_;
     bool was_;
 };

@@ -21,7 +21,7 @@ namespace platform {
 constexpr int DefaultTextSize = 12;
 
 class QtGraphics : public Graphics {
-  public:
+public:
     // Draws through a painter the caller keeps alive; width and height are the drawing area.
     QtGraphics(QPainter* painter, int width, int height);
     // Draws into a picture of its own, filled white.
@@ -79,7 +79,7 @@ class QtGraphics : public Graphics {
     // children must be destroyed before their parent draws again.
     std::unique_ptr<Graphics> Clip(int x, int y, int w, int h) override;
 
-  private:
+private:
     struct State {
         Color color = 0;
         int transparency = 0;

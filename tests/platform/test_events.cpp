@@ -15,7 +15,7 @@ namespace {
 
 // Collects what reaches the unhandled-error path.
 class UnhandledErrors : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SetUnhandledErrorHandler([this](std::exception_ptr e) {
             try {
@@ -32,11 +32,11 @@ class UnhandledErrors : public ::testing::Test {
 };
 
 class ThrowingWidget : public QWidget {
-  public:
+public:
     int delivered = 0;
     int timerId = 0;
 
-  protected:
+protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::User) {
             ++delivered;
@@ -138,7 +138,7 @@ TEST_F(TimerTest, ActionMayRestartItsOwnSingleTimer) {
 }
 
 class KeyboardTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { keyboard::SetTestState(std::nullopt); }
 };
 
