@@ -15,7 +15,7 @@ namespace {
 // A list at (100, 200) of a window, 1000 x 100, no border or heading, 5 rows of 20 pixels and 25
 // columns of 40; one block at row 1, columns 2 to 4, holding "old".
 class EditTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(1200, 400);
         grid = new ListboxMergable(&window);

@@ -10,7 +10,7 @@ using platform::Listbox;
 namespace {
 
 class MergeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Fill(g, 2, 49);
         for (int c = 0; c < 49; ++c) {
@@ -224,7 +224,7 @@ TEST_F(MergeTest, FactoryRecordsOfASubclassAreUsed) {
 // ---------------------------------------------------------------------------
 
 class TreeMergeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g.SetHierarchical(true);
         g.SetColumnCount(3);

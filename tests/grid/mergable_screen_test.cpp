@@ -31,7 +31,7 @@ std::pair<int, int> DarkSpan(const QImage& img, const QRect& r) {
 }
 
 class ScreenTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         grid = new LoggingGrid(&window);
         QFont f = grid->font();

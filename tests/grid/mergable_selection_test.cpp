@@ -4,6 +4,7 @@
 #include "platform/Keyboard.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace grid;
 using platform::Listbox;
@@ -145,6 +146,40 @@ TEST_F(SelectionTest, WithoutAHeadingNoResizeEverStarts) {
     EXPECT_FALSE(MergableProbe::MouseDown(g, 118, 5));
     MergableProbe::MouseDrag(g, 100, 5);
     EXPECT_EQ(g.ColumnWidthActual(2), 40);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DragTimerTest, ATickRepaintsTheBlocksOfTheOldAndNewRows) {
+    LoggingGrid g;
+    g.SetRowHeight(20);
+    Fill(g, 6, 4, 40);
+    g.MergeCells(0, 0, 2, 2); // rows 0-1
+    g.MergeCells(3, 1, 3, 2); // rows 3-5
+    MergableProbe::Open(g);
+    MLB_DragTimer* timer = MergableProbe::Timer(g);
+    ASSERT_NE(timer, nullptr);
+    platform::keyboard::State held;
+    held.mouseDown = true;
+    platform::keyboard::SetTestState(held);
+    g.SetListIndex(1);
+    timer->Start(&g, 1);
+    g.invalidated.clear();
+    timer->Action(); // the first tick always repaints
+    EXPECT_FALSE(g.invalidated.empty());
+    g.invalidated.clear();
+    timer->Action(); // nothing changed: nothing repainted
+    EXPECT_TRUE(g.invalidated.empty());
+    g.SetListIndex(4); // dragged down onto the second block
+    g.invalidated.clear();
+    timer->Action();
+    std::set<int> rows;
+    for (auto [r, c] : g.invalidated)
+        if (c == -1) rows.insert(r);
+    EXPECT_EQ(rows, (std::set<int>{0, 1, 3, 4, 5}));
+    platform::keyboard::SetTestState(std::nullopt);
 }
 
 } // namespace
