@@ -160,9 +160,9 @@ QImage JackBand(QSize size, bool silver) {
 
 QImage HelpPanel(QSize size) {
     QImage img = Opaque(size);
-    VerticalGradient(img, {{0, QColor(0x40, 0x44, 0x49)}, {1, QColor(0x2c, 0x2f, 0x33)}});
+    VerticalGradient(img, {{0, QColor(0x4a, 0x4e, 0x54)}, {1, QColor(0x37, 0x3a, 0x3f)}});
     QPainter p(&img);
-    p.fillRect(0, 0, size.width(), 1, QColor(0x5e, 0x63, 0x6a));
+    p.fillRect(0, 0, size.width(), 1, QColor(0x6a, 0x70, 0x77));
     return img;
 }
 
