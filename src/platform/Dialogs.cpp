@@ -1,0 +1,214 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <deque>
+
+namespace platform::dialogs {
+
+namespace {
+
+struct Seam {
+    std::optional<bool> testMode;
+    std::deque<int> answers;
+    std::deque<QString> files;
+    std::deque<std::optional<Color>> colors;
+    std::deque<QString> menus;
+    std::deque<ModalAnswer> modals;
+    std::vector<Shown> log;
+};
+
+Seam& S() {
+    static Seam seam;
+    return seam;
+}
+
+template <class T> std::optional<T> Take(std::deque<T>& queue) {
+    if (queue.empty()) return std::nullopt;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+int DefaultResult(int flags) {
+    const int buttons = flags & 15;
+    return buttons == ButtonsYesNoCancel || buttons == ButtonsYesNo ? ResultYes : ResultOK;
+}
+
+int ShowMessageBox(const QString& text, int flags, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    switch (flags & 0x70) {
+    case IconStop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case IconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case IconCaution:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case IconNote:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    switch (flags & 15) {
+    case ButtonsOKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    case ButtonsYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case ButtonsYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return ResultOK;
+    case QMessageBox::Yes:
+        return ResultYes;
+    case QMessageBox::No:
+        return ResultNo;
+    case QMessageBox::Cancel:
+        return ResultCancel;
+    default:
+        return (flags & 15) == ButtonsOK ? ResultOK : ResultCancel; // closed by its box
+    }
+}
+
+QString RunFileDialog(QFileDialog::AcceptMode mode, const QList<FileType>& types,
+                      const QString& title, const QString& start) {
+    QFileDialog dialog(QApplication::activeWindow(), title, start, FilterText(types));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (!types.isEmpty() && !types.first().extensions.isEmpty())
+        dialog.setDefaultSuffix(types.first().extensions.first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+QString FileAnswer(Shown::Kind kind, QFileDialog::AcceptMode mode, const QList<FileType>& types,
+                   const QString& title, const QString& start) {
+    std::optional<QString> path = Take(S().files);
+    if (!path) path = TestMode() ? QString() : RunFileDialog(mode, types, title, start);
+    Shown shown{kind};
+    shown.title = title;
+    shown.detail = kind == Shown::SaveFile ? start : FilterText(types);
+    shown.answer = *path;
+    Record(shown);
+    return *path;
+}
+
+} // namespace
+
+int MsgBox(const QString& text, int flags, const QString& title) {
+    std::optional<int> result = Take(S().answers);
+    if (!result) result = TestMode() ? DefaultResult(flags) : ShowMessageBox(text, flags, title);
+    Shown shown{Shown::Message, text, flags, title};
+    shown.answer = QString::number(*result);
+    Record(shown);
+    return *result;
+}
+
+QString FilterText(const QList<FileType>& types) {
+    QStringList filters;
+    for (const FileType& type : types) {
+        QStringList patterns;
+        for (const QString& ext : type.extensions)
+            patterns << QStringLiteral("*.") + ext;
+        filters << QStringLiteral("%1 (%2)").arg(type.name, patterns.join(u' '));
+    }
+    return filters.isEmpty() ? QStringLiteral("All Files (*)") : filters.join(QStringLiteral(";;"));
+}
+
+QString GetOpenFile(const QList<FileType>& types, const QString& title, const QString& folder) {
+    return FileAnswer(Shown::OpenFile, QFileDialog::AcceptOpen, types, title, folder);
+}
+
+QString GetSaveFile(const QList<FileType>& types, const QString& defaultName,
+                    const QString& title) {
+    return FileAnswer(Shown::SaveFile, QFileDialog::AcceptSave, types, title, defaultName);
+}
+
+bool SelectColor(Color& color, const QString& prompt) {
+    std::optional<Color> chosen;
+    if (!S().colors.empty()) {
+        chosen = *Take(S().colors);
+    } else if (!TestMode()) {
+        const QColor c =
+            QColorDialog::getColor(ToQColor(color), QApplication::activeWindow(), prompt);
+        if (c.isValid()) chosen = FromQColor(c);
+    }
+    Shown shown{Shown::ColorChooser, prompt};
+    if (chosen) shown.answer = QStringLiteral("%1").arg(*chosen, 6, 16, QChar(u'0')).toUpper();
+    Record(shown);
+    if (chosen) color = *chosen;
+    return chosen.has_value();
+}
+
+std::optional<QString> NextMenuChoice() {
+    return Take(S().menus);
+}
+
+std::optional<ModalAnswer> NextModalAnswer() {
+    return Take(S().modals);
+}
+
+bool TestMode() {
+    if (S().testMode) return *S().testMode;
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void SetTestMode(std::optional<bool> on) {
+    S().testMode = on;
+}
+
+void QueueAnswer(int msgBoxResult) {
+    S().answers.push_back(msgBoxResult);
+}
+void QueueFileAnswer(const QString& path) {
+    S().files.push_back(path);
+}
+void QueueColorAnswer(std::optional<Color> color) {
+    S().colors.push_back(color);
+}
+void QueueMenuAnswer(const QString& caption) {
+    S().menus.push_back(caption);
+}
+void QueueModalAnswer(ModalAnswer answer) {
+    S().modals.push_back(std::move(answer));
+}
+
+int PendingAnswers() {
+    const Seam& s = S();
+    return int(s.answers.size() + s.files.size() + s.colors.size() + s.menus.size() +
+               s.modals.size());
+}
+
+const std::vector<Shown>& Log() {
+    return S().log;
+}
+
+void Record(Shown shown) {
+    S().log.push_back(std::move(shown));
+}
+
+void ResetTestSeam() {
+    S() = Seam{};
+}
+
+} // namespace platform::dialogs

@@ -1,0 +1,93 @@
+#pragma once
+// Message boxes and the standard dialogs, each with a test seam: answers a test queues are taken
+// in order, every dialog shown is logged, and in test mode a dialog with no queued answer returns
+// its default at once (a test never blocks on one). Queued answers are used outside test mode too.
+//
+// Page setup and print dialogs join later in the same way: an answer queue, a Shown kind and a
+// function each.
+#include "platform/Color.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace platform::dialogs {
+
+// MsgBox flags: buttons in the low bits plus one icon.
+enum MsgBoxFlags {
+    ButtonsOK = 0,
+    ButtonsOKCancel = 1,
+    ButtonsYesNoCancel = 3,
+    ButtonsYesNo = 4,
+    IconStop = 16,
+    IconQuestion = 32,
+    IconCaution = 48,
+    IconNote = 64,
+};
+enum MsgBoxResults { ResultOK = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };
+
+// Multi-line texts come joined by the caller. Returns one of MsgBoxResults.
+int MsgBox(const QString& text, int flags = 0, const QString& title = {});
+
+// A document type of the file dialogs: "Label File" with the extensions {"lbl"}.
+struct FileType {
+    QString name;
+    QStringList extensions;
+};
+// "Label File (*.lbl);;Bay File (*.bay)"; every file when types is empty.
+QString FilterText(const QList<FileType>& types);
+
+// The chosen path, or "" when cancelled.
+QString GetOpenFile(const QList<FileType>& types, const QString& title = {},
+                    const QString& folder = {});
+QString GetSaveFile(const QList<FileType>& types, const QString& defaultName,
+                    const QString& title = {});
+
+// True and color set when a colour was chosen; color is left alone on cancel.
+bool SelectColor(Color& color, const QString& prompt = {});
+
+// For contextual menus: the caption a test queued for the next menu shown (nullopt when none is
+// queued). A menu shown in test mode with no queued caption picks nothing.
+std::optional<QString> NextMenuChoice();
+
+// For modal windows: a test's stand-in for the user, run with the window in place of the
+// blocking loop (nullopt when none is queued).
+using ModalAnswer = std::function<void(QWidget* window)>;
+std::optional<ModalAnswer> NextModalAnswer();
+
+// ---- Test seam ----
+
+// Test mode is on when a test sets it, or when nothing set it and the platform is offscreen.
+bool TestMode();
+void SetTestMode(std::optional<bool> on);
+
+void QueueAnswer(int msgBoxResult);
+void QueueFileAnswer(const QString& path);         // "" cancels
+void QueueColorAnswer(std::optional<Color> color); // nullopt cancels
+void QueueMenuAnswer(const QString& caption);
+void QueueModalAnswer(ModalAnswer answer);
+int PendingAnswers(); // of every kind
+
+struct Shown {
+    enum Kind { Message, OpenFile, SaveFile, ColorChooser, Menu, ModalWindow };
+    Shown() = default;
+    explicit Shown(Kind k, const QString& text = {}, int flags = 0, const QString& title = {})
+        : kind(k), text(text), flags(flags), title(title) {}
+    Kind kind = Message;
+    QString text;   // message, colour prompt, menu choice, window title
+    int flags = 0;  // MsgBox flags
+    QString title;  // of a message box or file dialog
+    QString detail; // file filter, default file name
+    QString answer; // what the dialog returned, as text
+};
+const std::vector<Shown>& Log();
+void Record(Shown shown); // for the adapter's own modal windows and menus
+// Empties the queues and the log, and returns test mode to its default.
+void ResetTestSeam();
+
+} // namespace platform::dialogs

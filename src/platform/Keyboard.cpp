@@ -1,0 +1,168 @@
+#include "platform/Keyboard.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace platform::keyboard {
+
+namespace {
+
+std::optional<State>& Override() {
+    static std::optional<State> state;
+    return state;
+}
+
+QSet<int>& HeldKeys() {
+    static QSet<int> keys;
+    return keys;
+}
+
+// Follows key presses and releases application-wide; keys held while the application loses the
+// focus would otherwise stay down for ever.
+class KeyTracker : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            HeldKeys().insert(static_cast<QKeyEvent*>(event)->key());
+            break;
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) HeldKeys().remove(key->key());
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            HeldKeys().clear();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+Qt::KeyboardModifiers LiveModifiers() {
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+} // namespace
+
+bool ShiftKey() {
+    if (Override()) return Override()->shift;
+    return LiveModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool OptionKey() {
+    if (Override()) return Override()->option;
+    return LiveModifiers().testFlag(Qt::AltModifier);
+}
+
+bool CommandKey() {
+    if (Override()) return Override()->command;
+    return LiveModifiers().testFlag(Qt::ControlModifier);
+}
+
+// The desktops this runs on have one Ctrl key, which is also Command.
+bool ControlKey() {
+    if (Override()) return Override()->control;
+    return LiveModifiers().testFlag(Qt::ControlModifier);
+}
+
+bool MouseDown() {
+    if (Override()) return Override()->mouseDown;
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+bool AsyncKeyDown(int keyCode) {
+    if (Override()) return Override()->keysDown.contains(keyCode);
+    return HeldKeys().contains(keyCode);
+}
+
+QString KeyName(int keyCode) {
+    if (keyCode == Qt::Key_Space) return QStringLiteral("Space");
+    return QKeySequence(keyCode).toString(QKeySequence::PortableText);
+}
+
+QString KeyString(const QKeyEvent& event) {
+    int code = -1;
+    switch (event.key()) {
+    case Qt::Key_Return:
+        code = 13;
+        break;
+    case Qt::Key_Enter:
+        code = 3;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        code = 9;
+        break;
+    case Qt::Key_Backspace:
+        code = 8;
+        break;
+    case Qt::Key_Delete:
+        code = 127;
+        break;
+    case Qt::Key_Escape:
+        code = 27;
+        break;
+    case Qt::Key_Left:
+        code = 28;
+        break;
+    case Qt::Key_Right:
+        code = 29;
+        break;
+    case Qt::Key_Up:
+        code = 30;
+        break;
+    case Qt::Key_Down:
+        code = 31;
+        break;
+    case Qt::Key_Home:
+        code = 1;
+        break;
+    case Qt::Key_End:
+        code = 4;
+        break;
+    case Qt::Key_PageUp:
+        code = 11;
+        break;
+    case Qt::Key_PageDown:
+        code = 12;
+        break;
+    default:
+        break;
+    }
+    if (code >= 0) return QString(QChar(code));
+    const QString text = event.text();
+    // Ctrl+letter types a control character (Ctrl+C is 3, Enter's code); give the letter instead
+    // so that no shortcut reads as an editing key.
+    if (text.size() == 1 && (text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F)) {
+        const int key = event.key();
+        if (key >= 0x20 && key < 0x7F) {
+            const QString letter = QString(QChar(key));
+            return event.modifiers().testFlag(Qt::ShiftModifier) ? letter : letter.toLower();
+        }
+        return {};
+    }
+    return text;
+}
+
+void SetTestState(std::optional<State> state) {
+    Override() = std::move(state);
+}
+
+std::optional<State> TestState() {
+    return Override();
+}
+
+void InstallKeyTracker() {
+    static KeyTracker* tracker = nullptr;
+    if (tracker || !QCoreApplication::instance()) return;
+    tracker = new KeyTracker(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(tracker);
+}
+
+} // namespace platform::keyboard

@@ -1,0 +1,120 @@
+#include "platform/Window.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWheelEvent>
+
+namespace platform {
+
+namespace {
+
+std::optional<QRect>& TestScreen() {
+    static std::optional<QRect> rect;
+    return rect;
+}
+
+} // namespace
+
+Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+Window::~Window() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Window::Show() {
+    if (isVisible()) raise();
+    show();
+}
+
+void Window::ShowModal() {
+    QPointer<Window> self(this);
+    const Qt::WindowModality before = windowModality();
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (auto answer = dialogs::NextModalAnswer()) {
+        dialogs::Record(dialogs::Shown{dialogs::Shown::ModalWindow, windowTitle()});
+        Guarded([&] { (*answer)(this); });
+        if (self) hide(); // the stand-in user ended it, or it ends now
+    } else if (dialogs::TestMode()) {
+        dialogs::Record(dialogs::Shown{dialogs::Shown::ModalWindow, windowTitle()});
+        hide();
+    } else if (isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (self) modalLoop_ = nullptr;
+    }
+    if (self) setWindowModality(before);
+}
+
+QRect Window::AvailableScreen() {
+    if (TestScreen()) return *TestScreen();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void Window::SetTestAvailableScreen(std::optional<QRect> rect) {
+    TestScreen() = rect;
+}
+
+void Window::setVisible(bool visible) {
+    // Open runs before the window's first resize, move and show events, as its set-up.
+    if (visible && !opened_) {
+        opened_ = true;
+        Guarded([this] { OnOpen(); });
+    }
+    QWidget::setVisible(visible);
+}
+
+void Window::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+    if (Guarded([this] { return OnCancelClose(); })) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Guarded([this] { OnClose(); });
+    if (discard_) {
+        std::exchange(discard_, nullptr)();
+        deleteLater();
+    }
+}
+
+void Window::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Guarded([this] { OnResized(); });
+}
+
+void Window::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    Guarded([this] { OnMoved(); });
+}
+
+void Window::wheelEvent(QWheelEvent* e) {
+    // 120 eighths of a degree make a notch; Qt counts away from the user as positive.
+    wheelRest_ += e->angleDelta();
+    const int dx = -wheelRest_.x() / 120, dy = -wheelRest_.y() / 120;
+    wheelRest_ += QPoint(dx * 120, dy * 120);
+    if (dx == 0 && dy == 0) {
+        e->accept();
+        return;
+    }
+    const QPoint at = e->position().toPoint();
+    if (Guarded([&] { return OnMouseWheel(at.x(), at.y(), dx, dy); }))
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace platform
+
+#include "moc_Window.cpp"

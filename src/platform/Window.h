@@ -1,0 +1,99 @@
+#pragma once
+// The base of the program's windows. Events are virtual On... members, run through Guarded.
+//
+// One instance per window class: derive from GlobalWindow<T> as well, and T::instance() creates
+// the window on first use and keeps it; closing it discards it, and the next instance() call
+// makes a fresh one at once.
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class QEventLoop;
+
+namespace platform {
+
+class Window : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    QString Title() const { return windowTitle(); }
+    void SetTitle(const QString& title) { setWindowTitle(title); }
+
+    void Show();
+    // Blocks until the window hides or closes. A test's queued modal answer runs in its place;
+    // in test mode without one the window is shown, logged and hidden again without blocking.
+    void ShowModal();
+    void Hide() { hide(); }
+    // As the close box: OnCancelClose may refuse.
+    void Close() { close(); }
+
+    // The screen area windows may use; tests set it, since offscreen it is a fixed virtual screen.
+    static QRect AvailableScreen();
+    static void SetTestAvailableScreen(std::optional<QRect> rect);
+
+    // Called by GlobalWindow: what to do when this instance is closed for good.
+    void SetDiscard(std::function<void()> discard) { discard_ = std::move(discard); }
+
+  protected:
+    virtual void OnOpen() {}                       // before the window is first shown
+    virtual bool OnCancelClose() { return false; } // true keeps the window open
+    virtual void OnClose() {}
+    virtual void OnResized() {}
+    virtual void OnMoved() {}
+    // Positive dy scrolls down, positive dx right, in wheel notches. True: handled.
+    virtual bool OnMouseWheel(int x, int y, int dx, int dy) {
+        Q_UNUSED(x)
+        Q_UNUSED(y)
+        Q_UNUSED(dx)
+        Q_UNUSED(dy)
+        return false;
+    }
+
+    void setVisible(bool visible) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+  private:
+    bool opened_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+    QPoint wheelRest_; // eighths of a degree short of a notch
+    std::function<void()> discard_;
+};
+
+template <class T> class GlobalWindow {
+  public:
+    static T& instance() {
+        static_assert(std::is_base_of_v<Window, T>, "a global window is a Window");
+        T*& slot = Slot();
+        if (!slot) {
+            T* window = new T();
+            slot = window;
+            window->SetDiscard([window] {
+                if (Slot() == window) Slot() = nullptr;
+            });
+            QObject::connect(window, &QObject::destroyed, [window] {
+                if (Slot() == window) Slot() = nullptr;
+            });
+        }
+        return *slot;
+    }
+    static bool exists() { return Slot() != nullptr; }
+    // Deletes the instance at once, without close events: for test fixtures and shut-down.
+    static void discard() { delete std::exchange(Slot(), nullptr); }
+
+  private:
+    static T*& Slot() {
+        static T* instance = nullptr;
+        return instance;
+    }
+};
+
+} // namespace platform

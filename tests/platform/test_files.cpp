@@ -1,0 +1,101 @@
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        files::SetAppFolder(dir.path());
+    }
+    void TearDown() override { files::SetAppFolder({}); }
+
+    QString Put(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(FilesTest, AppFolderIsTheExecutablesUnlessATestSetsOne) {
+    EXPECT_EQ(files::AppFile(QStringLiteral("user.bay")), dir.filePath(QStringLiteral("user.bay")));
+    files::SetAppFolder({});
+    EXPECT_EQ(files::AppFolder(), QCoreApplication::applicationDirPath());
+}
+
+TEST_F(FilesTest, ReadTextLinesHandlesEveryLineEndAndEncoding) {
+    struct Case {
+        QByteArray bytes;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"", {}},
+        {"no line end", {"no line end"}},
+        {"\xEF\xBB\xBFhead\r\n", {"head"}},
+        {"caf\xC3\xA9,1", {QString::fromUtf8("café,1")}},
+        {"caf\xE9,1", {QString::fromLatin1("caf\xE9,1")}}, // not UTF-8: Latin-1
+        {"cut \xC3", {QString::fromLatin1("cut \xC3")}},   // truncated in a character
+        {QByteArray("x\0y\n\x01\xFF", 6),
+         {QString::fromLatin1("x\0y", 3), QString::fromLatin1("\x01\xFF")}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = files::ReadTextLines(Put(QStringLiteral("in.txt"), c.bytes));
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.expected) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(FilesTest, ReadTextLinesReadsOverLongLinesWholeAndReportsMissingFiles) {
+    const QByteArray longLine(3 * 1024 * 1024, 'x');
+    const auto lines = files::ReadTextLines(Put(QStringLiteral("long.txt"), longLine + "\nend"));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 2);
+    EXPECT_EQ(lines->at(0).size(), longLine.size());
+    EXPECT_FALSE(files::ReadTextLines(dir.filePath(QStringLiteral("absent.txt"))).has_value());
+    EXPECT_FALSE(files::ReadTextLines(dir.path()).has_value()); // a folder is no text file
+}
+
+TEST_F(FilesTest, WriteTextFileReplacesWholeOrLeavesTheOldFile) {
+    const QString path = files::AppFile(QStringLiteral("doc.lbl"));
+    ASSERT_TRUE(files::WriteTextFile(path, QString::fromUtf8("one\ntwo ü\n")));
+    EXPECT_EQ(*files::ReadTextLines(path), (QStringList{"one", QString::fromUtf8("two ü")}));
+    ASSERT_TRUE(files::WriteTextFile(path, QStringLiteral("short")));
+    EXPECT_EQ(*files::ReadTextLines(path), QStringList{"short"});
+
+    // A folder that cannot take the file: an error, and nothing half-written anywhere.
+    QString error;
+    const QString bad = dir.filePath(QStringLiteral("missing/doc.lbl"));
+    EXPECT_FALSE(files::WriteTextFile(bad, QStringLiteral("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(files::Exists(bad));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.lbl"});
+}
+
+TEST_F(FilesTest, CopyOverwritesAndDeleteSucceedsForAbsentFiles) {
+    const QString a = Put(QStringLiteral("a.bay"), "new\n");
+    const QString b = Put(QStringLiteral("b.bay"), "old old old\n");
+    ASSERT_TRUE(files::Copy(a, b));
+    EXPECT_EQ(*files::ReadTextLines(b), QStringList{"new"});
+    QString error;
+    EXPECT_FALSE(files::Copy(dir.filePath(QStringLiteral("none")), b, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(*files::ReadTextLines(b), QStringList{"new"});
+    EXPECT_TRUE(files::Delete(a));
+    EXPECT_FALSE(files::Exists(a));
+    EXPECT_TRUE(files::Delete(a));
+}
