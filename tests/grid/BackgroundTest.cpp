@@ -1,8 +1,11 @@
 // Row colours, selection colours, the contrasting text colour and the background painter.
 #include "GridFixture.h"
+#include "platform/TextEdit.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
+#include <QTest>
 
 using platform::Color;
 using test::Recorder;
@@ -151,3 +154,62 @@ TEST_F(BackgroundPaint, RowsPastTheEndGetABackgroundButNoTreeLines) {
 }
 
 } // namespace
+
+// Focus decides the selection colour; the window is shown so that focus exists.
+class ActiveList : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved = QApplication::palette();
+        QPalette p = saved;
+        p.setColor(QPalette::Active, QPalette::Highlight, QColor(0x10, 0x20, 0xC0));
+        p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xC8, 0xC8, 0xC8));
+        QApplication::setPalette(p);
+        window.resize(300, 100);
+        grid.setParent(&window);
+        grid.setGeometry(0, 0, 200, 100);
+        other.setParent(&window);
+        other.setGeometry(200, 0, 100, 30);
+        test::Fill(grid, 2, 2);
+        grid.SetCellType(0, 0, platform::TypeEditable);
+        grid.SetSelected(0, true);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override { QApplication::setPalette(saved); }
+    Color Painted() {
+        Recorder g(40, 18);
+        grid.OnCellBackgroundPaint(g, 0, 1);
+        return grid.TmpBkgColor;
+    }
+    QPalette saved;
+    QWidget window;
+    TestGrid grid;
+    QLineEdit other;
+};
+
+TEST_F(ActiveList, FocusedListUsesTheActiveSelectionColour) {
+    grid.setFocus();
+    EXPECT_TRUE(grid.IsActive());
+    EXPECT_EQ(Painted(), platform::RGB(0x10, 0x20, 0xC0));
+
+    other.setFocus();
+    EXPECT_FALSE(grid.IsActive());
+    EXPECT_EQ(Painted(), platform::RGB(0xC8, 0xC8, 0xC8));
+
+    grid.CustomEdit = true; // a subclass's own edit field has the focus
+    EXPECT_TRUE(grid.IsActive());
+    grid.CustomEdit = false;
+
+    grid.setEnabled(false);
+    grid.setFocus();
+    EXPECT_FALSE(grid.IsActive());
+}
+
+TEST_F(ActiveList, AVisibleCellEditorKeepsTheActiveColour) {
+    grid.EditCell(0, 0);
+    ASSERT_TRUE(grid.ActiveCell());
+    ASSERT_TRUE(grid.ActiveCell()->isVisible());
+    EXPECT_FALSE(grid.IsActive()); // the editor has the focus, not the list
+    EXPECT_EQ(Painted(), platform::RGB(0x10, 0x20, 0xC0));
+}

@@ -69,6 +69,14 @@ inline void Fill(grid::ListboxClass& grid, int rows, int columns) {
     }
 }
 
+inline platform::keyboard::State Keys(bool option, bool shift = false, QSet<int> held = {}) {
+    platform::keyboard::State state;
+    state.option = option;
+    state.shift = shift;
+    state.keysDown = held;
+    return state;
+}
+
 // Sets the keyboard state for one test and puts the live state back after it.
 class KeyboardState {
   public:

@@ -2,6 +2,7 @@
 #include "GridFixture.h"
 
 #include <QHash>
+#include <QTest>
 
 using grid::RowInfo;
 using test::KeyboardState;
@@ -170,7 +171,7 @@ TEST_F(Tree, OptionClickInColumnZeroOpensTheSubtree) {
     children["b"] = {"leaf"};
     grid.AddFolder("top");
     {
-        KeyboardState keys({.option = true});
+        KeyboardState keys(test::Keys(true));
         EXPECT_FALSE(grid.OnCellClick(0, 0, 3, 3));
     }
     Expand("top"); // the platform opens the folder the click was on
@@ -182,7 +183,7 @@ TEST_F(Tree, ClickAndKeysResetAPendingExpandAll) {
     children["a"] = {"leaf"};
     grid.AddFolder("top");
     {
-        KeyboardState keys({.option = true});
+        KeyboardState keys(test::Keys(true));
         grid.OnCellClick(0, 0, 3, 3);
     }
     grid.OnCellKeyDown(0, 0, "x"); // a key in a cell editor
@@ -191,7 +192,7 @@ TEST_F(Tree, ClickAndKeysResetAPendingExpandAll) {
 
     grid.CollapseAll();
     {
-        KeyboardState keys({.option = true});
+        KeyboardState keys(test::Keys(true));
         grid.OnCellClick(0, 1, 3, 3); // not column 0
     }
     Expand("top");
@@ -210,11 +211,10 @@ TEST_F(Tree, KeysOnAFolderRow) {
     grid.AddFolder("top");
     grid.AddRow("plain");
     grid.SetListIndex(0);
-    using platform::keyboard::State;
     const QString up(QChar(30)), down(QChar(31));
 
     {
-        KeyboardState keys({.option = true});
+        KeyboardState keys(test::Keys(true));
         EXPECT_TRUE(grid.OnKeyDown(up)); // already collapsed
         EXPECT_FALSE(grid.Expanded(0));
         EXPECT_TRUE(grid.OnKeyDown("q")); // Space not held: nothing
@@ -229,20 +229,18 @@ TEST_F(Tree, KeysOnAFolderRow) {
         EXPECT_FALSE(grid.Expanded(0));
     }
     {
-        KeyboardState keys({.shift = true, .option = true});
+        KeyboardState keys(test::Keys(true, true));
         EXPECT_TRUE(grid.OnKeyDown(down)); // with Shift: the whole subtree
         EXPECT_GE(Find("leaf"), 0);
     }
     {
-        State held{.option = true};
-        held.keysDown.insert(platform::keyboard::SpaceKeyCode);
-        KeyboardState keys(held);
+        KeyboardState keys(test::Keys(true, false, {platform::keyboard::SpaceKeyCode}));
         EXPECT_TRUE(grid.OnKeyDown("q")); // Space held: collapse
         EXPECT_FALSE(grid.Expanded(0));
         EXPECT_TRUE(grid.OnKeyDown("q")); // and open fully
         EXPECT_GE(Find("leaf"), 0);
     }
-    KeyboardState none({});
+    KeyboardState none(test::Keys(false));
     EXPECT_TRUE(grid.OnKeyDown(" "));
     EXPECT_FALSE(grid.Expanded(0));
     EXPECT_FALSE(grid.OnKeyDown("q"));
@@ -255,7 +253,7 @@ TEST_F(Tree, KeysOnAFolderRow) {
 
 TEST_F(Tree, KeyDownHandlerAndSelectionComeFirst) {
     grid.AddFolder("top");
-    KeyboardState none({});
+    KeyboardState none(test::Keys(false));
     EXPECT_FALSE(grid.OnKeyDown(" ")); // nothing selected
     grid.SetListIndex(0);
     grid.classEvents.KeyDown = [](const QString&) { return true; };
@@ -383,6 +381,37 @@ TEST_F(Tree, FolderWithoutRecordStillExpands) {
     EXPECT_EQ(Rec("raw")->NodeType, grid::NodeFolder);
     EXPECT_TRUE(Rec("raw")->HasChildren);
     EXPECT_EQ(Rec("a")->ConnectionList, (Codes{1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TreeInAWindow, OptionClickOnTheTriangleOpensTheSubtree) {
+    QWidget window;
+    window.resize(300, 200);
+    TestGrid grid;
+    grid.setParent(&window);
+    grid.setGeometry(0, 0, 300, 200);
+    grid.SetHierarchical(true);
+    grid.SetRowHeight(18);
+    QHash<QString, QStringList> children{{"top", {"+a"}}, {"a", {"+b"}}, {"b", {"leaf"}}};
+    grid.classEvents.ExpandRow = [&](int row) {
+        for (const QString& child : children.value(grid.Cell(row, 0))) {
+            if (child.startsWith(u'+'))
+                grid.AddFolder(child.mid(1));
+            else
+                grid.AddRow(child);
+        }
+    };
+    grid.AddFolder("top");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    KeyboardState keys(test::Keys(true));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::AltModifier, QPoint(9, 9));
+    EXPECT_TRUE(grid.Expanded(0));
+    EXPECT_EQ(grid.ListCount(), 4) << "the whole subtree opens";
 }
 
 } // namespace
