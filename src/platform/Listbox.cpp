@@ -403,6 +403,7 @@ void Listbox::SetBorder(bool on) {
     border_ = on;
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(on ? 1 : 0);
+    setViewportMargins(viewportMargins()); // lays the viewport out inside the new frame now
     LayoutColumns();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Listbox.h"
 #include "platform/QtGraphics.h"
 #include "platform/TextEdit.h"
+#include "support/Printers.h"
 
 using namespace platform;
 
@@ -135,6 +136,7 @@ TEST_F(ListboxTest, RowAndColumnFromXYUseTheControlsCoordinates) {
     list->SetColumnWidths(QStringLiteral("40,40,*"));
     list->SetRowHeight(20);
     for (int i = 0; i < 3; ++i) list->AddRow(QStringList{});
+    Show();
     // With the 1-pixel border, the first row starts at y 1 and column 1 at x 41.
     EXPECT_EQ(list->RowFromXY(5, 1), 0);
     EXPECT_EQ(list->RowFromXY(5, 20), 0);
@@ -152,6 +154,7 @@ TEST_F(ListboxTest, EachCellPaintsBackgroundThenTextThenBorders) {
     list->SetRowHeight(20);
     list->AddRow(QStringList{QStringLiteral("x")});
     list->SetCellBorderLeft(0, 1, BorderThickSolid);
+    Show();
     QStringList log;
     list->platformEvents.CellBackgroundPaint = [&](Graphics& g, int row, int column) {
         log << QStringLiteral("bg %1,%2").arg(row).arg(column);
