@@ -8,7 +8,7 @@ using test::TestGrid;
 namespace {
 
 class TextPaint : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         grid.SetColumnCount(2);
         grid.AddRow(QStringList{"abc", ""});
