@@ -23,6 +23,9 @@ struct ColourCase {
     int row;
     Color expected;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RowBackground : public ::testing::TestWithParam<ColourCase> {};
 
@@ -70,6 +73,9 @@ TEST(SelectionColour, InactiveAndActiveSelectionsFollowThePalette) {
 struct ContrastCase {
     Color background, expected;
 };
+void PrintTo(const ContrastCase& c, std::ostream* os) {
+    *os << QString::number(c.background, 16).toStdString();
+}
 
 class Contrast : public ::testing::TestWithParam<ContrastCase> {};
 
@@ -98,7 +104,7 @@ TEST(RowColour, GetterCreatesNothingSetterKeepsTheRawTag) {
 }
 
 class BackgroundPaint : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { test::Fill(grid, 4, 2); }
     TestGrid grid;
 };
@@ -157,7 +163,7 @@ TEST_F(BackgroundPaint, RowsPastTheEndGetABackgroundButNoTreeLines) {
 
 // Focus decides the selection colour; the window is shown so that focus exists.
 class ActiveList : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         saved = QApplication::palette();
         QPalette p = saved;

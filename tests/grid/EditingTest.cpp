@@ -13,7 +13,7 @@ using test::TestGrid;
 namespace {
 
 class Editing : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         test::Fill(grid, 2, 2);
         grid.SetCellType(0, 0, platform::TypeEditable);
@@ -102,7 +102,7 @@ TEST_F(Editing, HandlerConsumesKeys) {
 
 // Through the real editor in a shown window.
 class EditingInAWindow : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(300, 100);
         grid.setParent(&window);

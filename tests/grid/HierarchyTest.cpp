@@ -13,7 +13,7 @@ namespace {
 
 // A tree grid whose folders expand from a table: a child named "+name" is a folder.
 class Tree : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         grid.SetHierarchical(true);
         grid.classEvents.ExpandRow = [this](int row) {

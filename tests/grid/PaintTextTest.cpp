@@ -50,6 +50,9 @@ struct WrapCase {
     Layout layout;
     QStringList lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 
@@ -130,6 +133,9 @@ struct SingleCase {
     Layout layout;
     int x, baseline;
 };
+void PrintTo(const SingleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SingleLine : public ::testing::TestWithParam<SingleCase> {};
 

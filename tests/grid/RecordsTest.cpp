@@ -9,7 +9,7 @@ using test::TestGrid;
 namespace {
 
 class Records : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { test::Fill(grid, 3, 3); }
     TestGrid grid;
 };

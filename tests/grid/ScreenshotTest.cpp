@@ -25,7 +25,7 @@ bool HasDarkPixel(const QImage& image, const QRect& r, int below) {
 }
 
 class Screenshot : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(1040, 80);
         grid.setParent(&window);

@@ -35,6 +35,9 @@ struct RangeCase {
     int row, column;   // the setter's indices
     Cells expected;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TwoIndexRange : public ::testing::TestWithParam<RangeCase> {};
 
@@ -79,6 +82,9 @@ struct BorderCase {
     int row, column, rows, columns;
     Cells expected; // on a grid of 6 rows and 5 columns
 };
+void PrintTo(const BorderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BorderRange : public ::testing::TestWithParam<BorderCase> {};
 
@@ -225,7 +231,7 @@ TEST(CellDefinitions, FullDefinitionMovesTheRawTagObject) {
 
 // A subclass that redirects cell (r, 1) to (r, 0), as a merged block does.
 class Redirecting : public TestGrid {
-  public:
+public:
     bool CellBold(int row, int column) const override {
         return TestGrid::CellBold(row, column == 1 ? 0 : column);
     }

@@ -8,7 +8,7 @@ using test::TestGrid;
 namespace {
 
 class TextPaint : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         grid.SetColumnCount(2);
         grid.AddRow(QStringList{"abc", ""});
@@ -35,6 +35,8 @@ class TextPaint : public ::testing::Test {
 
 TEST_F(TextPaint, SuppressedCellDrawsNothingOnce) {
     grid.SupressTextPaint = true;
+    int asked = 0; // the event of that name is for subclasses; the grid never raises it
+    grid.classEvents.SupressTextPaint = [&](int, int) { return ++asked > 0; };
     int raised = 0;
     grid.classEvents.CellTextPaint = [&](auto&&...) {
         ++raised;
@@ -48,6 +50,7 @@ TEST_F(TextPaint, SuppressedCellDrawsNothingOnce) {
     EXPECT_TRUE(Paint(g, 0, 0));
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(g.Texts().size(), 1u);
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(TextPaint, EmptyCellIsDoneAfterTheEvent) {

@@ -16,6 +16,9 @@ struct LinesCase {
     bool inhibited;
     std::vector<Line> expected;
 };
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TreeLines : public ::testing::TestWithParam<LinesCase> {};
 
