@@ -149,8 +149,6 @@ class ListboxClass : public platform::Listbox {
     void OnCellGotFocus(int row, int column) override;
     void OnCellLostFocus(int row, int column) override;
     void OnExpandRow(int row) override;
-    // An Option-click on a disclosure triangle, which the platform handles without a cell click.
-    void mousePressEvent(QMouseEvent* e) override;
 
     // --- declared events: the base calls classEvents --------------------------------------------
     virtual bool RaiseCellBackgroundPaint(platform::Graphics& g, int row, int column);

@@ -255,18 +255,6 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString& key, int row) {
     return false;
 }
 
-void ListboxClass::mousePressEvent(QMouseEvent* e) {
-    // The platform toggles a folder clicked on its triangle without raising a cell click; an
-    // Option-click there must still open the whole subtree.
-    if (e->button() == Qt::LeftButton && Hierarchical()) {
-        const QPoint p = e->position().toPoint() + viewport()->geometry().topLeft();
-        const int row = RowFromXY(p.x(), p.y());
-        if (row >= 0 && ColumnFromXY(p.x(), p.y()) == 0 && Listbox::RowIsFolder(row))
-            ExpandAll = platform::keyboard::OptionKey();
-    }
-    Listbox::mousePressEvent(e);
-}
-
 bool ListboxClass::OnCellClick(int row, int column, int x, int y) {
     ExpandAll = false;
     if (RaiseCellClick(row, column, x, y)) return true;
