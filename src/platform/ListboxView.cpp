@@ -304,13 +304,14 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
         }
         const QRect cell = CellRect(row, column);
         const int cx = p.x() - viewport()->x() - cell.x(), cy = p.y() - viewport()->y() - cell.y();
+        if (OnCellClick(row, column, cx, cy)) return;
+        if (!model_.ValidRow(row) || !model_.ValidColumn(column)) return;
+        // A click on a folder's triangle opens or closes it, after the owner had its say.
         const ListRow& r = model_.Row(row);
         if (column == 0 && hierarchical_ && r.folder && cx >= r.depth * 12 + 2 && cx < r.depth * 12 + 16) {
             SetExpanded(row, !r.expanded);
             return;
         }
-        if (OnCellClick(row, column, cx, cy)) return;
-        if (!model_.ValidRow(row) || !model_.ValidColumn(column)) return;
         const bool wasSoleSelection = Selected(row) && SelCount() == 1;
         SetSelectionFromClick(row, e->modifiers());
         const ListCell* c = model_.Find(row, column);
