@@ -38,6 +38,7 @@ protected:
         };
         ev.CellAction = [this](int r, int c) { Log("Action", r, c); };
         ev.CellLostFocus = [this](int r, int c) { Log("LostFocus", r, c); };
+        ev.CellTextChange = [this](int r, int c) { Log("TextChange", r, c); };
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         events.clear();
@@ -153,6 +154,8 @@ TEST_F(EditTest, ReturnCommitsWithTheEventsInOrder) {
     QStringList order;
     for (const QString& e : events)
         if (!e.startsWith("KeyDown") || e.startsWith("KeyDown 13")) order << e;
+    EXPECT_EQ(order.count("TextChange 1,2"), 3); // one for each key typed
+    order.removeAll("TextChange 1,2");
     EXPECT_EQ(order,
               (QStringList{"GotFocus 1,2", "KeyDown 13 1,2", "Action 1,2", "LostFocus 1,2"}));
 }

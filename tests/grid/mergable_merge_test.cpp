@@ -255,7 +255,9 @@ TEST_F(TreeMergeTest, RefusedMergeChangesNothing) {
             EXPECT_FALSE(MergableProbe::Block(g, r, c));
         EXPECT_EQ(g.Listbox::Cell(r, 0), QStringLiteral("r%1").arg(r));
         auto rec = std::dynamic_pointer_cast<MergableRowInfo>(Rec(r));
-        if (rec) EXPECT_TRUE(rec->MergedBlocks.empty());
+        if (rec) {
+            EXPECT_TRUE(rec->MergedBlocks.empty());
+        }
         EXPECT_NE(Rec(r)->NodeType, NodeBlockContinuation);
     }
 }

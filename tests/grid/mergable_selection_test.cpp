@@ -120,7 +120,9 @@ TEST_F(SelectionTest, ResizingAColumnThatABlockCrosses) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(MergableProbe::MouseDown(g, c.x, c.y), c.starts);
         EXPECT_EQ(MergableProbe::ResizingColumn(g), c.starts ? 2 : -1);
-        if (c.starts) EXPECT_EQ(MergableProbe::ResizeStart(g), 80);
+        if (c.starts) {
+            EXPECT_EQ(MergableProbe::ResizeStart(g), 80);
+        }
         MergableProbe::MouseUp(g, c.x, c.y);
         EXPECT_EQ(MergableProbe::ResizeBlocks(g), 0u);
     }
