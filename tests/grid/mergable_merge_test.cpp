@@ -262,6 +262,21 @@ TEST_F(TreeMergeTest, RefusedMergeChangesNothing) {
     }
 }
 
+TEST_F(TreeMergeTest, AFolderInsideTheMergeIsRefused) {
+    for (int r = 2; r <= 4; ++r)
+        SetIndent(r, 1);
+    g.MergeCells(3, 2, 1, 1); // the folder's own block ends on its row
+    Rec(3)->NodeType = NodeFolder;
+    try {
+        g.MergeCells(2, 0, 3, 2);
+        FAIL() << "no exception";
+    } catch (const platform::TypeMismatchException& e) {
+        EXPECT_EQ(e.Message, "MergeCells: Can Not Merge an Internal Folder");
+    }
+    EXPECT_FALSE(MergableProbe::Block(g, 2, 0));
+    EXPECT_EQ(Rec(4)->NodeType, NodeLeaf);
+}
+
 TEST_F(TreeMergeTest, MergedLeavesShareOneConnector) {
     for (int r = 2; r <= 4; ++r)
         SetIndent(r, 1);
