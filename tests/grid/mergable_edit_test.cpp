@@ -352,3 +352,20 @@ TEST_F(EditTest, DragTimerRepaintsWhileTheButtonIsHeld) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditTest, KeypadEnterCommitsLikeReturn) {
+    grid->EditCell(1, 2);
+    QTest::keyClicks(field, "enter");
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(grid->Cell(1, 2), "enter");
+}
+
+TEST_F(EditTest, EditingACellOutsideTheListLeavesNoEditBehind) {
+    EXPECT_ANY_THROW(grid->EditCell(9, 0));
+    EXPECT_EQ(Status(), ListboxMergable::NotEditing);
+}
+
+} // namespace
