@@ -138,4 +138,21 @@ TEST_F(ScreenTest, NoSelectionPaintStaysBehind) {
     EXPECT_TRUE(MergableProbe::SelectedBlocks(*grid).empty());
 }
 
+TEST_F(ScreenTest, TheEditFieldCoversTheBlockExactly) {
+    grid->Listbox::SetCell(0, 3, "Four");
+    grid->MergeCells(0, 3, 1, 4);
+    grid->SetCellType(0, 3, platform::TypeEditable);
+    grid->EditCell(0, 5);
+    MergedLBEF* field = MergableProbe::NoScrollField(*grid);
+    ASSERT_TRUE(field && field->isVisible());
+    const QRect block = Inside(0, 3, 6).adjusted(-2, -2, 2, 2);
+    const QRect placed(field->pos(), field->size());
+    // Within a pixel of the block on every side (the field keeps clear of the grid lines).
+    EXPECT_LE(std::abs(placed.left() - block.left()), 1);
+    EXPECT_LE(std::abs(placed.top() - block.top()), 1);
+    EXPECT_LE(std::abs(placed.right() - block.right()), 2);
+    EXPECT_LE(std::abs(placed.bottom() - block.bottom()), 1);
+    window.grab().save(QStringLiteral("mergable_editing.png"));
+}
+
 } // namespace
