@@ -2,6 +2,7 @@
 // edit ends.
 #include "mergable_support.h"
 #include "platform/Keyboard.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -366,6 +367,53 @@ TEST_F(EditTest, KeypadEnterCommitsLikeReturn) {
 TEST_F(EditTest, EditingACellOutsideTheListLeavesNoEditBehind) {
     EXPECT_ANY_THROW(grid->EditCell(9, 0));
     EXPECT_EQ(Status(), ListboxMergable::NotEditing);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditTest, FieldKeyTable) {
+    const QString eol = platform::EndOfLine();
+    struct Case {
+        const char* name;
+        bool multiLine;
+        Qt::Key key;
+        bool option;
+        bool staysOpen;
+        QString fieldText; // while it stays open
+        QString cellText;  // once it has closed
+    };
+    const Case cases[] = {
+        {"single Return", false, Qt::Key_Return, false, false, {}, "a"},
+        {"single Option+Return", false, Qt::Key_Return, true, true, "a" + eol, {}},
+        {"single Tab", false, Qt::Key_Tab, false, false, {}, "a"},
+        {"single Option+Tab", false, Qt::Key_Tab, true, true, "a\t", {}},
+        {"multi Return", true, Qt::Key_Return, false, true, "a" + eol, {}},
+        {"multi Option+Return", true, Qt::Key_Return, true, false, {}, "a"},
+        {"multi Tab", true, Qt::Key_Tab, false, false, {}, "a"},
+        {"multi Option+Tab", true, Qt::Key_Tab, true, true, "a\t", {}},
+        {"Escape", false, Qt::Key_Escape, false, false, {}, "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetCell(1, 2, "old");
+        field->SetMultiLine(c.multiLine);
+        grid->EditCell(1, 2);
+        QTest::keyClicks(field, "a");
+        platform::keyboard::State state;
+        state.option = c.option;
+        platform::keyboard::SetTestState(state);
+        QTest::keyClick(field, c.key);
+        platform::keyboard::SetTestState(std::nullopt);
+        EXPECT_EQ(field->isVisible(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(platform::ReplaceLineEndings(field->Text(), eol), c.fieldText);
+            grid->setFocus();
+        } else {
+            EXPECT_EQ(grid->Cell(1, 2), c.cellText);
+        }
+    }
 }
 
 } // namespace
