@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
@@ -203,11 +204,19 @@ void Listbox::DrawDefaultText(Graphics& g, int row, int column, int x, int y) {
     int align = cell->alignment != AlignDefault ? cell->alignment : model_.Column(column).alignment;
     const int offset = cell->alignmentOffset != 0 ? cell->alignmentOffset
                                                   : model_.Column(column).alignmentOffset;
+    if (align == AlignDecimal) {
+        // The point ends one pixel left of the right edge moved by the offset; a number without
+        // a point ends where its point would.
+        const qsizetype point = text.indexOf(u'.');
+        const double upTo = g.StringWidth(point >= 0 ? text.left(point + 1) : text);
+        g.DrawString(text, std::floor(g.Width() - upTo + offset - 1), y);
+        return;
+    }
     const int room = g.Width() - x - 4;
     const double w = g.StringWidth(text);
     double tx = x;
     if (align == AlignCenter) tx = x + std::max((room - w) / 2.0, 0.0);
-    else if (align == AlignRight || align == AlignDecimal) tx = x + std::max(room - w, 0.0);
+    else if (align == AlignRight) tx = x + std::max(room - w, 0.0);
     g.DrawString(text, tx + offset, y, std::max(room, 1), true);
 }
 
