@@ -417,3 +417,24 @@ TEST_F(EditTest, FieldKeyTable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditTest, HorizontalScrollingBringsTheBlockIntoView) {
+    grid->resize(400, 100);
+    grid->SetScrollPositionX(200);
+    ASSERT_EQ(grid->ScrollPositionX(), 200);
+    grid->EditCell(1, 2); // columns 2-4 start at 80, left of the view
+    EXPECT_EQ(grid->ScrollPositionX(), 80);
+    EXPECT_EQ(field->x(), 0);
+    EXPECT_EQ(field->width(), 119);
+    grid->setFocus();
+
+    grid->MergeCells(3, 0, 1, 15); // 600 pixels, wider than the view
+    grid->SetCellType(3, 0, 3);
+    grid->EditCell(3, 7);
+    EXPECT_EQ(field->x(), 0);
+    EXPECT_EQ(field->width(), grid->ViewportWidth() - 1);
+}
+
+} // namespace
