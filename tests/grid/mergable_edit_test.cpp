@@ -352,10 +352,6 @@ TEST_F(EditTest, DragTimerRepaintsWhileTheButtonIsHeld) {
     EXPECT_EQ(timer->Mode(), 0);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(EditTest, KeypadEnterCommitsLikeReturn) {
     grid->EditCell(1, 2);
     QTest::keyClicks(field, "enter");
@@ -368,10 +364,6 @@ TEST_F(EditTest, EditingACellOutsideTheListLeavesNoEditBehind) {
     EXPECT_ANY_THROW(grid->EditCell(9, 0));
     EXPECT_EQ(Status(), ListboxMergable::NotEditing);
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(EditTest, FieldKeyTable) {
     const QString eol = platform::EndOfLine();
@@ -415,10 +407,6 @@ TEST_F(EditTest, FieldKeyTable) {
         }
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(EditTest, HorizontalScrollingBringsTheBlockIntoView) {
     grid->resize(400, 100);
