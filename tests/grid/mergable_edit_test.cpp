@@ -425,4 +425,16 @@ TEST_F(EditTest, HorizontalScrollingBringsTheBlockIntoView) {
     EXPECT_EQ(field->width(), grid->ViewportWidth() - 1);
 }
 
+TEST_F(EditTest, WheelNeverReachesTheOwnerButADoubleClickDoes) {
+    bool wheel = false, doubleClick = false;
+    grid->platformEvents.MouseWheel = [&](int, int, int, int) { return wheel = true; };
+    grid->platformEvents.DoubleClick = [&] { doubleClick = true; };
+    QWheelEvent event(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &event);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(3, 8));
+    EXPECT_FALSE(wheel);
+    EXPECT_TRUE(doubleClick);
+}
+
 } // namespace
