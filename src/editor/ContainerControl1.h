@@ -413,6 +413,10 @@ class ContainerControl1 : public platform::ContainerControl {
     void CanvasColorDropdown_Open(platform::Canvas& canvas);
     void UserBayCombo_Open(platform::PopupMenu& menu);
     void SystemBayCombo_Open(platform::PopupMenu& menu);
+    bool GridListPatchPoints_CellBackgroundPaint(platform::Listbox& list, platform::Graphics& g,
+                                                 int row, int column);
+    bool GridListPatchPoints2_CellBackgroundPaint(platform::Listbox& list, platform::Graphics& g,
+                                                  int row, int column);
     void LabelCurrentBay_Open(platform::Label& label);
     void FontMenu_Open(platform::PopupMenu& menu);
     void FontMenu_Change(platform::PopupMenu& menu);

@@ -37,6 +37,10 @@ void SetUpJackRow(platform::Listbox* row) {
     row->SetScrollBarHorizontal(false);
     row->setFocusPolicy(Qt::NoFocus);
     row->setEnabled(false);
+    // Where no jack is painted the face shows through.
+    row->setAutoFillBackground(false);
+    row->viewport()->setAutoFillBackground(false);
+    row->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 // A label strip: 48 columns and no rows until the start-up and the label layout fill it.
@@ -71,9 +75,17 @@ void ContainerControl1::_CreateControls1() {
     auto* jacks = Add(QStringLiteral("GridListPatchPoints"), new platform::Listbox(face));
     platform::SetBounds(jacks, 105, 252, 1665, 30);
     SetUpJackRow(jacks);
+    jacks->platformEvents.CellBackgroundPaint = [this, jacks](platform::Graphics& g, int row,
+                                                              int column) {
+        return GridListPatchPoints_CellBackgroundPaint(*jacks, g, row, column);
+    };
     auto* jacks2 = Add(QStringLiteral("GridListPatchPoints2"), new platform::Listbox(face));
     platform::SetBounds(jacks2, 105, 377, 1665, 30);
     SetUpJackRow(jacks2);
+    jacks2->platformEvents.CellBackgroundPaint = [this, jacks2](platform::Graphics& g, int row,
+                                                                int column) {
+        return GridListPatchPoints2_CellBackgroundPaint(*jacks2, g, row, column);
+    };
 
     auto* bayButton = AddToolButton(QStringLiteral("ToolButtonSmallRecall1"), face, 54, 150, 105,
                                     25, QStringLiteral("ButtonPatchbayNumber"), false,
