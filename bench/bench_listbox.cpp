@@ -52,7 +52,7 @@ BENCHMARK(GetWholeText)->Unit(benchmark::kMillisecond);
 
 void PaintStrip(benchmark::State& state) {
     App();
-    ListboxClass list;
+    grid::ListboxClass list;
     list.resize(1830, 60);
     list.SetColumnCount(49);
     QStringList widths;

@@ -1,44 +1,76 @@
 // The named pictures: name, width, height and how the picture is made (an expression over
 // `size`, evaluated in pictures::make). The one table behind the accessors and the lookup by name.
 // Include it with QM_PICTURE defined.
+
 // Main toolbar, 50 x 40
-QM_PICTURE(ButtonFile, 50, 40, ToolButton(size, Glyph::Folder, QStringLiteral("File"), State::Normal))
-QM_PICTURE(ButtonFileOver, 50, 40, ToolButton(size, Glyph::Folder, QStringLiteral("File"), State::Over))
-QM_PICTURE(ButtonFileDown, 50, 40, ToolButton(size, Glyph::Folder, QStringLiteral("File"), State::Down))
-QM_PICTURE(ButtonPrinter, 50, 40, ToolButton(size, Glyph::Print, QStringLiteral("Print"), State::Normal))
-QM_PICTURE(ButtonPrinterOver, 50, 40, ToolButton(size, Glyph::Print, QStringLiteral("Print"), State::Over))
-QM_PICTURE(ButtonPrinterDown, 50, 40, ToolButton(size, Glyph::Print, QStringLiteral("Print"), State::Down))
-QM_PICTURE(ButtonCombo, 50, 40, ToolButton(size, Glyph::Spacing, QStringLiteral("Spacing"), State::Normal))
-QM_PICTURE(ButtonComboOver, 50, 40, ToolButton(size, Glyph::Spacing, QStringLiteral("Spacing"), State::Over))
-QM_PICTURE(ButtonComboDown, 50, 40, ToolButton(size, Glyph::Spacing, QStringLiteral("Spacing"), State::Down))
-QM_PICTURE(ButtonLabelSingle, 50, 40, ToolButton(size, Glyph::Presets, QStringLiteral("Presets"), State::Normal))
-QM_PICTURE(ButtonLabelSingleOver, 50, 40, ToolButton(size, Glyph::Presets, QStringLiteral("Presets"), State::Over))
-QM_PICTURE(ButtonLabelSingleDown, 50, 40, ToolButton(size, Glyph::Presets, QStringLiteral("Presets"), State::Down))
-QM_PICTURE(ButtonLabelDouble, 50, 40, ToolButton(size, Glyph::Gear, QStringLiteral("Gear"), State::Normal))
-QM_PICTURE(ButtonLabelDoubleOver, 50, 40, ToolButton(size, Glyph::Gear, QStringLiteral("Gear"), State::Over))
-QM_PICTURE(ButtonLabelDoubleDown, 50, 40, ToolButton(size, Glyph::Gear, QStringLiteral("Gear"), State::Down))
+QM_PICTURE(ButtonFile, 50, 40,
+           ToolButton(size, Glyph::Folder, QStringLiteral("File"), State::Normal))
+QM_PICTURE(ButtonFileOver, 50, 40,
+           ToolButton(size, Glyph::Folder, QStringLiteral("File"), State::Over))
+QM_PICTURE(ButtonFileDown, 50, 40,
+           ToolButton(size, Glyph::Folder, QStringLiteral("File"), State::Down))
+QM_PICTURE(ButtonPrinter, 50, 40,
+           ToolButton(size, Glyph::Print, QStringLiteral("Print"), State::Normal))
+QM_PICTURE(ButtonPrinterOver, 50, 40,
+           ToolButton(size, Glyph::Print, QStringLiteral("Print"), State::Over))
+QM_PICTURE(ButtonPrinterDown, 50, 40,
+           ToolButton(size, Glyph::Print, QStringLiteral("Print"), State::Down))
+QM_PICTURE(ButtonCombo, 50, 40,
+           ToolButton(size, Glyph::Spacing, QStringLiteral("Spacing"), State::Normal))
+QM_PICTURE(ButtonComboOver, 50, 40,
+           ToolButton(size, Glyph::Spacing, QStringLiteral("Spacing"), State::Over))
+QM_PICTURE(ButtonComboDown, 50, 40,
+           ToolButton(size, Glyph::Spacing, QStringLiteral("Spacing"), State::Down))
+QM_PICTURE(ButtonLabelSingle, 50, 40,
+           ToolButton(size, Glyph::Presets, QStringLiteral("Presets"), State::Normal))
+QM_PICTURE(ButtonLabelSingleOver, 50, 40,
+           ToolButton(size, Glyph::Presets, QStringLiteral("Presets"), State::Over))
+QM_PICTURE(ButtonLabelSingleDown, 50, 40,
+           ToolButton(size, Glyph::Presets, QStringLiteral("Presets"), State::Down))
+QM_PICTURE(ButtonLabelDouble, 50, 40,
+           ToolButton(size, Glyph::Gear, QStringLiteral("Gear"), State::Normal))
+QM_PICTURE(ButtonLabelDoubleOver, 50, 40,
+           ToolButton(size, Glyph::Gear, QStringLiteral("Gear"), State::Over))
+QM_PICTURE(ButtonLabelDoubleDown, 50, 40,
+           ToolButton(size, Glyph::Gear, QStringLiteral("Gear"), State::Down))
 QM_PICTURE(ButtonCut, 50, 40, ToolButton(size, Glyph::Cut, QStringLiteral("Cut"), State::Normal))
 QM_PICTURE(ButtonCutOver, 50, 40, ToolButton(size, Glyph::Cut, QStringLiteral("Cut"), State::Over))
 QM_PICTURE(ButtonCutDown, 50, 40, ToolButton(size, Glyph::Cut, QStringLiteral("Cut"), State::Down))
 QM_PICTURE(ButtonCopy, 50, 40, ToolButton(size, Glyph::Copy, QStringLiteral("Copy"), State::Normal))
-QM_PICTURE(ButtonCopyOver, 50, 40, ToolButton(size, Glyph::Copy, QStringLiteral("Copy"), State::Over))
-QM_PICTURE(ButtonCopyDown, 50, 40, ToolButton(size, Glyph::Copy, QStringLiteral("Copy"), State::Down))
-QM_PICTURE(ButtonPaste, 50, 40, ToolButton(size, Glyph::Paste, QStringLiteral("Paste"), State::Normal))
-QM_PICTURE(ButtonPasteOver, 50, 40, ToolButton(size, Glyph::Paste, QStringLiteral("Paste"), State::Over))
-QM_PICTURE(ButtonPasteDown, 50, 40, ToolButton(size, Glyph::Paste, QStringLiteral("Paste"), State::Down))
-QM_PICTURE(ButtonColor, 50, 40, ToolButton(size, Glyph::Palette, QStringLiteral("Color"), State::Normal))
-QM_PICTURE(ButtonColorOver, 50, 40, ToolButton(size, Glyph::Palette, QStringLiteral("Color"), State::Over))
-QM_PICTURE(ButtonColorDown, 50, 40, ToolButton(size, Glyph::Palette, QStringLiteral("Color"), State::Down))
-QM_PICTURE(ButtonCenter, 50, 40, ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Normal))
-QM_PICTURE(ButtonCenterOver, 50, 40, ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Over))
-QM_PICTURE(ButtonCenterDown, 50, 40, ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Down))
-QM_PICTURE(ButtonCenterDisabled, 50, 40, ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Disabled))
+QM_PICTURE(ButtonCopyOver, 50, 40,
+           ToolButton(size, Glyph::Copy, QStringLiteral("Copy"), State::Over))
+QM_PICTURE(ButtonCopyDown, 50, 40,
+           ToolButton(size, Glyph::Copy, QStringLiteral("Copy"), State::Down))
+QM_PICTURE(ButtonPaste, 50, 40,
+           ToolButton(size, Glyph::Paste, QStringLiteral("Paste"), State::Normal))
+QM_PICTURE(ButtonPasteOver, 50, 40,
+           ToolButton(size, Glyph::Paste, QStringLiteral("Paste"), State::Over))
+QM_PICTURE(ButtonPasteDown, 50, 40,
+           ToolButton(size, Glyph::Paste, QStringLiteral("Paste"), State::Down))
+QM_PICTURE(ButtonColor, 50, 40,
+           ToolButton(size, Glyph::Palette, QStringLiteral("Color"), State::Normal))
+QM_PICTURE(ButtonColorOver, 50, 40,
+           ToolButton(size, Glyph::Palette, QStringLiteral("Color"), State::Over))
+QM_PICTURE(ButtonColorDown, 50, 40,
+           ToolButton(size, Glyph::Palette, QStringLiteral("Color"), State::Down))
+QM_PICTURE(ButtonCenter, 50, 40,
+           ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Normal))
+QM_PICTURE(ButtonCenterOver, 50, 40,
+           ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Over))
+QM_PICTURE(ButtonCenterDown, 50, 40,
+           ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Down))
+QM_PICTURE(ButtonCenterDisabled, 50, 40,
+           ToolButton(size, Glyph::Merge, QStringLiteral("Merge"), State::Disabled))
 QM_PICTURE(ButtonLine, 50, 40, ToolButton(size, Glyph::Line, QStringLiteral("Line"), State::Normal))
-QM_PICTURE(ButtonLineOver, 50, 40, ToolButton(size, Glyph::Line, QStringLiteral("Line"), State::Over))
-QM_PICTURE(ButtonLineDown, 50, 40, ToolButton(size, Glyph::Line, QStringLiteral("Line"), State::Down))
+QM_PICTURE(ButtonLineOver, 50, 40,
+           ToolButton(size, Glyph::Line, QStringLiteral("Line"), State::Over))
+QM_PICTURE(ButtonLineDown, 50, 40,
+           ToolButton(size, Glyph::Line, QStringLiteral("Line"), State::Down))
 QM_PICTURE(ButtonBold, 50, 40, ToolButton(size, Glyph::Bold, QStringLiteral("Bold"), State::Normal))
-QM_PICTURE(ButtonBoldOver, 50, 40, ToolButton(size, Glyph::Bold, QStringLiteral("Bold"), State::Over))
-QM_PICTURE(ButtonBoldDown, 50, 40, ToolButton(size, Glyph::Bold, QStringLiteral("Bold"), State::Down))
+QM_PICTURE(ButtonBoldOver, 50, 40,
+           ToolButton(size, Glyph::Bold, QStringLiteral("Bold"), State::Over))
+QM_PICTURE(ButtonBoldDown, 50, 40,
+           ToolButton(size, Glyph::Bold, QStringLiteral("Bold"), State::Down))
 
 // Colour panel, 50 x 40
 QM_PICTURE(ButtonWhite, 50, 40, Swatch(size, QColor(QRgb(0xFFFFFF)), State::Normal))
@@ -62,19 +94,30 @@ QM_PICTURE(ButtonPurpleDown, 50, 40, Swatch(size, QColor(QRgb(0x8080C0)), State:
 QM_PICTURE(ButtonRed, 50, 40, Swatch(size, QColor(QRgb(0xFF0000)), State::Normal))
 QM_PICTURE(ButtonRedOver, 50, 40, Swatch(size, QColor(QRgb(0xFF0000)), State::Over))
 QM_PICTURE(ButtonRedDown, 50, 40, Swatch(size, QColor(QRgb(0xFF0000)), State::Down))
-QM_PICTURE(ButtonColorPicker, 50, 40, ToolButton(size, Glyph::ColorPicker, QStringLiteral("Custom"), State::Normal))
-QM_PICTURE(ButtonColorPickerOver, 50, 40, ToolButton(size, Glyph::ColorPicker, QStringLiteral("Custom"), State::Over))
-QM_PICTURE(ButtonColorPickerDown, 50, 40, ToolButton(size, Glyph::ColorPicker, QStringLiteral("Custom"), State::Down))
+QM_PICTURE(ButtonColorPicker, 50, 40,
+           ToolButton(size, Glyph::ColorPicker, QStringLiteral("Custom"), State::Normal))
+QM_PICTURE(ButtonColorPickerOver, 50, 40,
+           ToolButton(size, Glyph::ColorPicker, QStringLiteral("Custom"), State::Over))
+QM_PICTURE(ButtonColorPickerDown, 50, 40,
+           ToolButton(size, Glyph::ColorPicker, QStringLiteral("Custom"), State::Down))
 
 // Small buttons, 58 x 25
-QM_PICTURE(ButtonUndo, 58, 25, SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Normal))
-QM_PICTURE(ButtonUndoOver, 58, 25, SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Over))
-QM_PICTURE(ButtonUndoDown, 58, 25, SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Down))
-QM_PICTURE(ButtonUndoDisabled, 58, 25, SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Disabled))
-QM_PICTURE(ButtonRedo, 58, 25, SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Normal))
-QM_PICTURE(ButtonRedoOver, 58, 25, SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Over))
-QM_PICTURE(ButtonRedoDown, 58, 25, SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Down))
-QM_PICTURE(ButtonRedoDisabled, 58, 25, SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Disabled))
+QM_PICTURE(ButtonUndo, 58, 25,
+           SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Normal))
+QM_PICTURE(ButtonUndoOver, 58, 25,
+           SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Over))
+QM_PICTURE(ButtonUndoDown, 58, 25,
+           SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Down))
+QM_PICTURE(ButtonUndoDisabled, 58, 25,
+           SmallButton(size, Glyph::Undo, QStringLiteral("Undo"), State::Disabled))
+QM_PICTURE(ButtonRedo, 58, 25,
+           SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Normal))
+QM_PICTURE(ButtonRedoOver, 58, 25,
+           SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Over))
+QM_PICTURE(ButtonRedoDown, 58, 25,
+           SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Down))
+QM_PICTURE(ButtonRedoDisabled, 58, 25,
+           SmallButton(size, Glyph::Redo, QStringLiteral("Redo"), State::Disabled))
 QM_PICTURE(SmallButtonCheck, 58, 25, SmallButton(size, Glyph::Apply, QString(), State::Normal))
 QM_PICTURE(SmallButtonCheckOver, 58, 25, SmallButton(size, Glyph::Apply, QString(), State::Over))
 QM_PICTURE(SmallButtonCheckDown, 58, 25, SmallButton(size, Glyph::Apply, QString(), State::Down))
@@ -82,14 +125,19 @@ QM_PICTURE(SmallButtonAdd, 58, 25, SmallButton(size, Glyph::Add, QString(), Stat
 QM_PICTURE(SmallButtonAddOver, 58, 25, SmallButton(size, Glyph::Add, QString(), State::Over))
 QM_PICTURE(SmallButtonAddDown, 58, 25, SmallButton(size, Glyph::Add, QString(), State::Down))
 QM_PICTURE(SmallButtonRefresh, 58, 25, SmallButton(size, Glyph::Refresh, QString(), State::Normal))
-QM_PICTURE(SmallButtonRefreshOver, 58, 25, SmallButton(size, Glyph::Refresh, QString(), State::Over))
-QM_PICTURE(SmallButtonRefreshDown, 58, 25, SmallButton(size, Glyph::Refresh, QString(), State::Down))
+QM_PICTURE(SmallButtonRefreshOver, 58, 25,
+           SmallButton(size, Glyph::Refresh, QString(), State::Over))
+QM_PICTURE(SmallButtonRefreshDown, 58, 25,
+           SmallButton(size, Glyph::Refresh, QString(), State::Down))
 QM_PICTURE(SmallButtonEdit, 58, 25, SmallButton(size, Glyph::Edit, QString(), State::Normal))
 QM_PICTURE(SmallButtonEditOver, 58, 25, SmallButton(size, Glyph::Edit, QString(), State::Over))
 QM_PICTURE(SmallButtonEditDown, 58, 25, SmallButton(size, Glyph::Edit, QString(), State::Down))
-QM_PICTURE(SmallButtonCopyLabel, 58, 25, SmallButton(size, Glyph::CopyLabel, QString(), State::Normal))
-QM_PICTURE(SmallButtonCopyLabelOver, 58, 25, SmallButton(size, Glyph::CopyLabel, QString(), State::Over))
-QM_PICTURE(SmallButtonCopyLabelDown, 58, 25, SmallButton(size, Glyph::CopyLabel, QString(), State::Down))
+QM_PICTURE(SmallButtonCopyLabel, 58, 25,
+           SmallButton(size, Glyph::CopyLabel, QString(), State::Normal))
+QM_PICTURE(SmallButtonCopyLabelOver, 58, 25,
+           SmallButton(size, Glyph::CopyLabel, QString(), State::Over))
+QM_PICTURE(SmallButtonCopyLabelDown, 58, 25,
+           SmallButton(size, Glyph::CopyLabel, QString(), State::Down))
 
 // Toolbar round buttons, 25 x 25 (the band shows through)
 QM_PICTURE(MenuEditFontBigger, 25, 25, RoundButton(size, Glyph::FontBigger, State::Normal))

@@ -6,7 +6,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace pictures::make {
 
@@ -16,12 +19,25 @@ QImage Opaque(QSize size) {
     return QImage(size, QImage::Format_ARGB32_Premultiplied);
 }
 
-void VerticalGradient(QPainter& p, QSize size,
-                      std::initializer_list<std::pair<double, QColor>> stops) {
-    QLinearGradient g(0, 0, 0, size.height());
-    for (const auto& [at, c] : stops)
-        g.setColorAt(at, c);
-    p.fillRect(QRect(QPoint(0, 0), size), g);
+// Fills row by row: a solid colour per row is far cheaper than a gradient brush on the large
+// backdrops, and looks the same since they change only from top to bottom.
+void VerticalGradient(QImage& img, std::initializer_list<std::pair<double, QColor>> stops) {
+    const std::vector<std::pair<double, QColor>> s(stops);
+    const int h = img.height();
+    for (int y = 0; y < h; ++y) {
+        const double t = h > 1 ? static_cast<double>(y) / (h - 1) : 0;
+        std::size_t i = 1;
+        while (i + 1 < s.size() && t > s[i].first)
+            ++i;
+        const auto& [t0, c0] = s[i - 1];
+        const auto& [t1, c1] = s[i];
+        const double u = t1 > t0 ? std::clamp((t - t0) / (t1 - t0), 0.0, 1.0) : 1.0;
+        auto mix = [u](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * u)); };
+        const QRgb c =
+            qRgb(mix(c0.red(), c1.red()), mix(c0.green(), c1.green()), mix(c0.blue(), c1.blue()));
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(line, line + img.width(), c);
+    }
 }
 
 // A small fixed pseudo-random sequence: the same streaks on every run.
@@ -48,17 +64,23 @@ void DrawSlot(QPainter& p, QPointF centre, bool silver) {
     p.drawLine(centre + QPointF(0, -3), centre + QPointF(0, 3));
 }
 
-void BrushedStreaks(QPainter& p, QSize size, int count, int alpha) {
+// Fine horizontal streaks of brushed metal, blended straight into the rows.
+void BrushedStreaks(QImage& img, int count, int alpha) {
     Lcg rnd{0x5eed1234u};
-    p.setRenderHint(QPainter::Antialiasing, false);
+    const int w = img.width();
     for (int i = 0; i < count; ++i) {
-        const int y = rnd.Below(size.height());
-        const int x = rnd.Below(size.width() + 500) - 500;
+        const int y = rnd.Below(img.height());
+        const int x0 = rnd.Below(w + 500) - 500;
         const int len = 80 + rnd.Below(500);
         const bool light = rnd.Below(2) == 0;
-        const int a = alpha / 2 + rnd.Below(alpha);
-        p.setPen(light ? QColor(255, 255, 255, a) : QColor(0, 0, 0, a / 2));
-        p.drawLine(x, y, x + len, y);
+        const int a = light ? alpha / 2 + rnd.Below(alpha) : (alpha / 2 + rnd.Below(alpha)) / 2;
+        const int target = light ? 255 : 0;
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = std::max(x0, 0); x < std::min(x0 + len, w); ++x) {
+            auto blend = [&](int c) { return c + (target - c) * a / 255; };
+            const QRgb p = line[x];
+            line[x] = qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p)));
+        }
     }
 }
 
@@ -66,8 +88,7 @@ void BrushedStreaks(QPainter& p, QSize size, int count, int alpha) {
 
 QImage MainBackground(QSize size) {
     QImage img = Opaque(size);
-    QPainter p(&img);
-    VerticalGradient(p, size, {{0, QColor(0x3b, 0x3e, 0x43)}, {1, QColor(0x1e, 0x20, 0x23)}});
+    VerticalGradient(img, {{0, QColor(0x3b, 0x3e, 0x43)}, {1, QColor(0x1e, 0x20, 0x23)}});
     return img;
 }
 
@@ -89,8 +110,8 @@ QImage ToolbarBand(QSize size) {
 
 QImage SecondBand(QSize size) {
     QImage img = Opaque(size);
+    VerticalGradient(img, {{0, QColor(0x44, 0x47, 0x4c)}, {1, QColor(0x36, 0x39, 0x3d)}});
     QPainter p(&img);
-    VerticalGradient(p, size, {{0, QColor(0x44, 0x47, 0x4c)}, {1, QColor(0x36, 0x39, 0x3d)}});
     // The toolbar above casts a short shadow.
     QLinearGradient shadow(0, 0, 0, 6);
     shadow.setColorAt(0, QColor(0, 0, 0, 110));
@@ -101,21 +122,19 @@ QImage SecondBand(QSize size) {
 
 QImage PatchbayFace(QSize size, bool silver) {
     QImage img = Opaque(size);
-    QPainter p(&img);
     const int w = size.width(), h = size.height();
     if (silver) {
-        VerticalGradient(p, size,
-                         {{0, QColor(0xe2, 0xe4, 0xe6)},
-                          {0.5, QColor(0xd0, 0xd3, 0xd6)},
-                          {1, QColor(0xbd, 0xc0, 0xc4)}});
-        BrushedStreaks(p, size, 2600, 26);
+        VerticalGradient(img, {{0, QColor(0xe2, 0xe4, 0xe6)},
+                               {0.5, QColor(0xd0, 0xd3, 0xd6)},
+                               {1, QColor(0xbd, 0xc0, 0xc4)}});
+        BrushedStreaks(img, 2600, 26);
     } else {
-        VerticalGradient(p, size,
-                         {{0, QColor(0x2a, 0x2b, 0x2e)},
-                          {0.5, QColor(0x1c, 0x1d, 0x1f)},
-                          {1, QColor(0x13, 0x14, 0x15)}});
-        BrushedStreaks(p, size, 700, 6);
+        VerticalGradient(img, {{0, QColor(0x2a, 0x2b, 0x2e)},
+                               {0.5, QColor(0x1c, 0x1d, 0x1f)},
+                               {1, QColor(0x13, 0x14, 0x15)}});
+        BrushedStreaks(img, 700, 6);
     }
+    QPainter p(&img);
     // Bevelled edges of the panel.
     p.fillRect(0, 0, w, 1, silver ? QColor(0xfa, 0xfa, 0xfa) : QColor(0x55, 0x57, 0x5b));
     p.fillRect(0, 1, w, 1, silver ? QColor(0xee, 0xef, 0xf0) : QColor(0x36, 0x37, 0x3a));
@@ -132,19 +151,18 @@ QImage PatchbayFace(QSize size, bool silver) {
 
 QImage JackBand(QSize size, bool silver) {
     QImage img = Opaque(size);
-    QPainter p(&img);
     if (silver)
-        VerticalGradient(p, size, {{0, QColor(0xc4, 0xc7, 0xca)}, {1, QColor(0xb6, 0xb9, 0xbd)}});
+        VerticalGradient(img, {{0, QColor(0xc4, 0xc7, 0xca)}, {1, QColor(0xb6, 0xb9, 0xbd)}});
     else
-        VerticalGradient(p, size, {{0, QColor(0x17, 0x18, 0x1a)}, {1, QColor(0x0e, 0x0f, 0x10)}});
+        VerticalGradient(img, {{0, QColor(0x17, 0x18, 0x1a)}, {1, QColor(0x0e, 0x0f, 0x10)}});
     return img;
 }
 
 QImage HelpPanel(QSize size) {
     QImage img = Opaque(size);
+    VerticalGradient(img, {{0, QColor(0x4a, 0x4e, 0x54)}, {1, QColor(0x37, 0x3a, 0x3f)}});
     QPainter p(&img);
-    VerticalGradient(p, size, {{0, QColor(0x40, 0x44, 0x49)}, {1, QColor(0x2c, 0x2f, 0x33)}});
-    p.fillRect(0, 0, size.width(), 1, QColor(0x5e, 0x63, 0x6a));
+    p.fillRect(0, 0, size.width(), 1, QColor(0x6a, 0x70, 0x77));
     return img;
 }
 

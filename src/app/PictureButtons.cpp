@@ -18,6 +18,7 @@ struct Face {
     double radius = 4;      // of that outline
     bool clearBack = false; // the back is see-through: hover and press lay a plate of their own
     bool accentBar = false; // menu entries mark hover and press with a bar at the left
+    int lift = 110;         // how much white hover lays over the back
 };
 
 QImage Blank(QSize size) {
@@ -63,7 +64,7 @@ QImage Compose(const Face& f, State state) {
             p.drawRoundedRect(frame, f.radius, f.radius);
         } else {
             p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            p.fillRect(out.rect(), QColor(255, 255, 255, 110));
+            p.fillRect(out.rect(), QColor(255, 255, 255, f.lift));
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
         p.setPen(QPen(QColor(0, 0, 0, 70), 1));
@@ -245,6 +246,7 @@ QImage PatchbayButton(QSize size, bool silver, State state) {
     if (f.back.size() != size) f.back = Blank(size);
     f.frame = Inset(size);
     f.radius = 5;
+    f.lift = silver ? 110 : 30; // the light caption must stay readable on the black button
     {
         QPainter p(&f.back);
         if (silver)

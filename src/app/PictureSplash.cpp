@@ -8,24 +8,25 @@
 namespace pictures::make {
 
 void DrawLogo(QPainter& p, const QRectF& box, const QColor& colour) {
-    // A ring around a label strip over two jacks: the program in one mark.
+    // A label strip of three cells over its three jacks: the program in one mark.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(box.topLeft());
     p.scale(box.width() / 100.0, box.height() / 100.0);
-    p.setPen(QPen(colour, 5));
+    p.setPen(QPen(colour, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(50, 50), 45, 45);
+    p.drawRect(QRectF(6, 16, 88, 30));
+    p.drawLine(QPointF(35.3, 16), QPointF(35.3, 46));
+    p.drawLine(QPointF(64.7, 16), QPointF(64.7, 46));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawRoundedRect(QRectF(22, 30, 56, 14), 3, 3);
     QPainterPath jacks;
-    jacks.addEllipse(QPointF(36, 63), 9, 9);
-    jacks.addEllipse(QPointF(64, 63), 9, 9);
-    QPainterPath holes;
-    holes.addEllipse(QPointF(36, 63), 4, 4);
-    holes.addEllipse(QPointF(64, 63), 4, 4);
-    p.drawPath(jacks.subtracted(holes));
+    for (const double x : {20.7, 50.0, 79.3}) {
+        jacks.addEllipse(QPointF(x, 72), 12, 12);
+        jacks.addEllipse(QPointF(x, 72), 5, 5);
+    }
+    jacks.setFillRule(Qt::OddEvenFill);
+    p.drawPath(jacks);
     p.restore();
 }
 
@@ -74,7 +75,7 @@ QImage Splash(QSize size) {
     p.drawRect(strip);
     const char* names[points] = {"KICK", "SNARE", "HAT", "TOM 1", "TOM 2", "OH L",
                                  "OH R", "BASS",  "GTR", "KEYS",  "VOX",   "FX"};
-    p.setFont(PictureFont(11, true));
+    p.setFont(PictureFont(10, true));
     for (int i = 0; i < points; ++i) {
         const QRectF cell(strip.left() + i * pitch, strip.top(), pitch, strip.height());
         if (i > 0) {
@@ -91,7 +92,7 @@ QImage Splash(QSize size) {
         p.setFont(PictureFont(10, true));
         p.drawText(QRectF(jack.x() - 12, jack.y() - 12, 24, 24), Qt::AlignCenter,
                    QString::number(i + 1));
-        p.setFont(PictureFont(11, true));
+        p.setFont(PictureFont(10, true));
     }
     p.setPen(QColor(0x7d, 0x82, 0x89));
     p.setFont(PictureFont(11));

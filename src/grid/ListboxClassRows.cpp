@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 #include "platform/TextEdit.h"
 
+#include <QMouseEvent>
+
 namespace grid {
 
 using platform::Listbox;

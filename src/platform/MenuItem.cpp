@@ -45,7 +45,11 @@ std::shared_ptr<MenuItem> FindByText(const MenuItem& item, const QString& text) 
 std::shared_ptr<MenuItem> MenuItem::PopUp(QWidget* parent, const QPoint& globalPos) {
     if (dialogs::TestMode()) {
         const auto choice = dialogs::NextMenuChoice();
-        return choice ? FindByText(*this, *choice) : nullptr;
+        auto chosen = choice ? FindByText(*this, *choice) : nullptr;
+        dialogs::Shown shown(dialogs::Shown::Menu, choice.value_or(QString()));
+        shown.answer = chosen ? chosen->Text : QString();
+        dialogs::Record(shown);
+        return chosen;
     }
     QMenu menu(parent);
     std::vector<std::pair<QAction*, std::shared_ptr<MenuItem>>> map;

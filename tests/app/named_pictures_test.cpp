@@ -250,8 +250,10 @@ TEST(NamedPictures, AccessorsAndLookupReturnTheSameObject) {
     const QImage backdrop = pictures::PatchbaySilver();
     EXPECT_EQ(backdrop.cacheKey(), pictures::PatchbaySilver().cacheKey());
     EXPECT_NE(backdrop.cacheKey(), pictures::PatchbayBlack2().cacheKey());
-    // A second picture drawn from the same recipe is a different object.
-    EXPECT_NE(pictures::Make(QStringLiteral("PatchbaySilver")).cacheKey(), backdrop.cacheKey());
+    // A second picture drawn from the same recipe looks the same but is a different object.
+    const QImage again = pictures::Make(QStringLiteral("PatchbaySilver"));
+    EXPECT_NE(again.cacheKey(), backdrop.cacheKey());
+    EXPECT_FALSE(Differs(again, backdrop));
 }
 
 TEST(NamedPictures, NamesAreExactAndUnknownOnesGiveThePlaceholder) {

@@ -14,7 +14,7 @@ namespace {
 
 // Answers every request with a fixed reply; an empty reply means it never answers.
 class TinyServer : public QObject {
-  public:
+public:
     explicit TinyServer(QByteArray reply) : reply_(std::move(reply)) {
         EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
         connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -33,7 +33,7 @@ class TinyServer : public QObject {
     }
     QByteArray request;
 
-  private:
+private:
     QTcpServer server_;
     QByteArray reply_;
 };
@@ -45,7 +45,7 @@ QByteArray Answer(const QByteArray& status, const QByteArray& body, qint64 lengt
 }
 
 class HttpTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         target = dir.filePath(QStringLiteral("system.bay"));
         ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
