@@ -82,8 +82,8 @@ void ListboxMergable::EditCell(int row, int column) {
         block = covered;
     } else {
         if (!field || (mode != 2 && !EditScrollBar)) {
+            ListboxClass::EditCell(row, column); // a cell outside the list throws here
             EditingStatus = PlatformEditing;
-            ListboxClass::EditCell(row, column);
             return;
         }
         // A block of one cell that only places the field; no cell or row refers to it.
@@ -240,7 +240,7 @@ bool ListboxMergable::EFEvent(EventType kind, MergedLBEF* field) {
         const QString key = field->LastKey;
         if (RaiseMergableCellKeyDown(field->Row, field->column, key)) return true;
         const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-        if (code == 13) {
+        if (code == 13 || code == 3) { // Return, or Enter on the keypad
             if (!EditIsStale(field))
                 Listbox::SetCell(
                     field->Row, field->column,

@@ -69,25 +69,39 @@ bool ListboxMergable::PaintBlock(Graphics& g, int row, int column, MergedCells& 
     const int H = block.Rows * rowHeight;
 
     g.SetForeColor(BackgroundColor(top, selected, IsActive()));
-    auto blockContext = g.Clip(-L, -T, W, H);
-    if (!RaiseMergableCellBackgroundPaint(*blockContext, top, left, selected)) {
-        g.SetForeColor(blockContext->ForeColor());
+    // A derived context draws through its parent's painter: it must be gone before the parent
+    // draws again.
+    platform::Color background = 0;
+    bool painted = false;
+    {
+        auto blockContext = g.Clip(-L, -T, W, H);
+        painted = RaiseMergableCellBackgroundPaint(*blockContext, top, left, selected);
+        background = blockContext->ForeColor();
+    }
+    if (!painted) {
+        g.SetForeColor(background);
         g.FillRect(0, 0, g.Width(), g.Height());
     }
 
-    const platform::Color background = blockContext->ForeColor();
     g.SetForeColor(ContrastingColor(background));
     const QFont listFont = font();
-    g.SetBold(Listbox::CellBold(top, left) || listFont.bold());
-    g.SetItalic(Listbox::CellItalic(top, left) || listFont.italic());
-    g.SetUnderline(Listbox::CellUnderline(top, left) || listFont.underline());
+    // Only real changes: a new font style costs a font lookup.
+    const bool bold = Listbox::CellBold(top, left) || listFont.bold();
+    const bool italic = Listbox::CellItalic(top, left) || listFont.italic();
+    const bool underline = Listbox::CellUnderline(top, left) || listFont.underline();
+    if (g.Bold() != bold) g.SetBold(bold);
+    if (g.Italic() != italic) g.SetItalic(italic);
+    if (g.Underline() != underline) g.SetUnderline(underline);
     const int inset = TextXOffset(top, left);
     const int textWidth = W - inset - 2;
-    const int th = g.TextHeight();
+    // Metrics come from the text context, which has g's font: asking g would make the cell's
+    // own context look its font up again after the platform restyles it for the text paint.
+    auto textContext = g.Clip(-(L - inset), -T, textWidth, H);
+    const int th = textContext->TextHeight();
     int VertAlign = 0, VertOffset = 0;
     int LineSpacing = (!WrapByDefault || H <= 2 * th) ? -1 : 0;
-    const int centredBaseline = (H - th) / 2 + g.TextAscent();
-    auto textContext = g.Clip(-(L - inset), -T, textWidth, H);
+    const int centredBaseline = (H - th) / 2 + textContext->TextAscent();
+    const platform::Graphics& measure = *textContext;
 
     if (RaiseMergableCellTextPaint(*textContext, top, left, 0, centredBaseline, selected, VertAlign,
                                    VertOffset, LineSpacing))
@@ -120,7 +134,7 @@ bool ListboxMergable::PaintBlock(Graphics& g, int row, int column, MergedCells& 
         const int baseline = textTop < 0 ? ascent : textTop + ascent;
         const int point = int(text.indexOf(QLatin1Char('.')));
         const QString measured = point >= 0 ? text.left(point + 1) : text;
-        const int x = textWidth - Ceil(g.StringWidth(measured)) + alignmentOffset - 1;
+        const int x = textWidth - Ceil(measure.StringWidth(measured)) + alignmentOffset - 1;
         textContext->DrawString(text, x, baseline, 0, false);
         textContext->SetForeColor(background);
         textContext->FillRect(textWidth - 2, 0, 7, H);
@@ -135,7 +149,7 @@ bool ListboxMergable::PaintBlock(Graphics& g, int row, int column, MergedCells& 
     }
 
     const int H2 = H - VertOffset;
-    const int width = Ceil(g.StringWidth(text));
+    const int width = Ceil(measure.StringWidth(text));
     int x = 0;
     switch (horizAlign) {
     case 0:

@@ -70,6 +70,9 @@ bool MergedLBEF::HandleKeyDown(const QString& key) {
 }
 
 void MergedLBEF::HandleTextChange() {
+    // The grid fills the field before showing it and empties it after hiding it: neither is the
+    // user's change.
+    if (!isVisible()) return;
     if (fieldEvents.TextChange && fieldEvents.TextChange()) return;
     if (P()) P()->EFEvent(EFTextChanged, this);
 }

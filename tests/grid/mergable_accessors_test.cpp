@@ -10,7 +10,7 @@ namespace {
 
 // A block (0, 3)..(0, 6) holding "t" and a block (0, 10)..(1, 11) holding "v".
 class AccessorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Fill(g, 2, 20);
         g.Listbox::SetCell(0, 3, "t");

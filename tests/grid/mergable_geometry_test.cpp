@@ -12,7 +12,7 @@ namespace {
 
 // A block rows 1..2, columns 3..7.
 class GeometryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Fill(g, 8, 12);
         g.MergeCells(1, 3, 2, 5);

@@ -10,7 +10,7 @@ using platform::Listbox;
 namespace {
 
 class MergeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Fill(g, 2, 49);
         for (int c = 0; c < 49; ++c) {
@@ -224,7 +224,7 @@ TEST_F(MergeTest, FactoryRecordsOfASubclassAreUsed) {
 // ---------------------------------------------------------------------------
 
 class TreeMergeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g.SetHierarchical(true);
         g.SetColumnCount(3);
@@ -255,9 +255,26 @@ TEST_F(TreeMergeTest, RefusedMergeChangesNothing) {
             EXPECT_FALSE(MergableProbe::Block(g, r, c));
         EXPECT_EQ(g.Listbox::Cell(r, 0), QStringLiteral("r%1").arg(r));
         auto rec = std::dynamic_pointer_cast<MergableRowInfo>(Rec(r));
-        if (rec) EXPECT_TRUE(rec->MergedBlocks.empty());
+        if (rec) {
+            EXPECT_TRUE(rec->MergedBlocks.empty());
+        }
         EXPECT_NE(Rec(r)->NodeType, NodeBlockContinuation);
     }
+}
+
+TEST_F(TreeMergeTest, AFolderInsideTheMergeIsRefused) {
+    for (int r = 2; r <= 4; ++r)
+        SetIndent(r, 1);
+    g.MergeCells(3, 2, 1, 1); // the folder's own block ends on its row
+    Rec(3)->NodeType = NodeFolder;
+    try {
+        g.MergeCells(2, 0, 3, 2);
+        FAIL() << "no exception";
+    } catch (const platform::TypeMismatchException& e) {
+        EXPECT_EQ(e.Message, "MergeCells: Can Not Merge an Internal Folder");
+    }
+    EXPECT_FALSE(MergableProbe::Block(g, 2, 0));
+    EXPECT_EQ(Rec(4)->NodeType, NodeLeaf);
 }
 
 TEST_F(TreeMergeTest, MergedLeavesShareOneConnector) {

@@ -29,7 +29,7 @@ std::pair<int, int> Origin(Graphics& g, RecordingGraphics& root) {
 }
 
 class PaintTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g.SetColumnCount(5);
         g.SetColumnWidths("40,50,60,30,30");

@@ -9,7 +9,7 @@ using platform::Listbox;
 namespace {
 
 class RowsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Fill(g, 6, 8); }
     std::shared_ptr<MergedCells> Block(int r, int c) { return MergableProbe::Block(g, r, c); }
     // Every cell of the block refers to it and every row of it lists it, and nothing else does.
