@@ -10,7 +10,11 @@ namespace platform {
 
 ContainerControl::ContainerControl(QWidget* parent) : QWidget(parent) {}
 
-ContainerControl::~ContainerControl() = default;
+ContainerControl::~ContainerControl() {
+    Mute();
+    for (const Entry& e : controls_)
+        if (auto* c = dynamic_cast<Control*>(e.object.data())) c->Mute();
+}
 
 void ContainerControl::AddControl(const QString& name, QObject* control) {
     if (!control)
@@ -66,14 +70,14 @@ void ContainerControl::hideEvent(QHideEvent* e) {
 void ContainerControl::mousePressEvent(QMouseEvent* e) {
     if (pressTaken_) return;
     const QPoint at = e->position().toPoint();
-    pressTaken_ = MouseDown && Guarded([&] { return MouseDown(at.x(), at.y()); });
+    pressTaken_ = MouseDown && Raise([&] { return MouseDown(at.x(), at.y()); });
 }
 
 void ContainerControl::mouseReleaseEvent(QMouseEvent* e) {
     if (!pressTaken_ || e->buttons() != Qt::NoButton) return;
     pressTaken_ = false;
     const QPoint at = e->position().toPoint();
-    if (MouseUp) Guarded([&] { MouseUp(at.x(), at.y()); });
+    if (MouseUp) Raise([&] { MouseUp(at.x(), at.y()); });
 }
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 void Control::RaiseOpen() {
     if (opened_) return;
     opened_ = true;
-    if (Open) Guarded([&] { Open(); });
+    if (Open) Raise([&] { Open(); });
 }
 
 QWidget* OwnerOf(const QWidget* w) {

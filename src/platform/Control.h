@@ -2,8 +2,12 @@
 // What the adapter's controls share: the Open event that their container raises once all of its
 // controls exist, a place given in the container's coordinates whatever control they lie on, and
 // the font of their own text (sizes in pixels, "System" the application font).
+#include "platform/Guard.h"
+
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QWidget;
 
@@ -19,8 +23,27 @@ class Control {
     virtual void RaiseOpen();
     bool Opened() const { return opened_; }
 
+    // Raises no more events. A container mutes its controls when it is destroyed: Qt still moves
+    // the focus among them then, and their handlers belong to an owner that is gone.
+    void Mute() { muted_ = true; }
+    bool Muted() const { return muted_; }
+
+  protected:
+    // Runs an event handler through Guarded, unless the control is muted.
+    template <class F> auto Raise(F&& f) const -> std::invoke_result_t<F> {
+        using R = std::invoke_result_t<F>;
+        if (muted_) {
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
+        }
+        return Guarded(std::forward<F>(f));
+    }
+
   private:
     bool opened_ = false;
+    bool muted_ = false;
 };
 
 // The container whose coordinates place w: its nearest ContainerControl ancestor, else its
