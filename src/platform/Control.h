@@ -67,6 +67,10 @@ enum TextAlignments { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2
 int QtAlignmentToCode(int qtAlignment);
 int CodeToQtAlignment(int code);
 
+// Gives w the font the controls use for their own text: the family ("System" the application
+// font), the size in pixels (0 the default size) and bold. For the list box and the text area.
+void ApplyTextStyle(QWidget* w, const QString& font, int pixels, bool bold);
+
 // The font of a control's own text.
 class TextStyle {
   public:
