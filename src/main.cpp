@@ -1,8 +1,9 @@
-#include <QApplication>
 #include <QMainWindow>
 
+#include "platform/Application.h"
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Tolvo Quillmark"));
     window.resize(1280, 720);

@@ -7,7 +7,7 @@ namespace platform {
 
 class Application : public QApplication {
     Q_OBJECT
-  public:
+public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -3,6 +3,8 @@
 #include "platform/Exceptions.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace platform {
@@ -14,19 +16,33 @@ UnhandledErrorHandler& Handler() {
     return handler;
 }
 
+QString TypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString out = QString::fromUtf8(status == 0 && name ? name : type.name());
+    std::free(name);
+    return out;
+}
+
 void Print(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const RuntimeException& e) {
-        std::fprintf(stderr, "Unhandled %s: %s\n", e.ClassName(), e.what());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Unhandled %s: %s\n", typeid(e).name(), e.what());
-    } catch (...) {
-        std::fprintf(stderr, "Unhandled exception of an unknown kind\n");
-    }
+    const ErrorDescription d = DescribeError(error);
+    std::fprintf(stderr, "Unhandled %s: %s\n", qPrintable(d.className), qPrintable(d.message));
 }
 
 } // namespace
+
+ErrorDescription DescribeError(std::exception_ptr error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const RuntimeException& e) {
+        return {QString::fromUtf8(e.ClassName()), e.Message};
+    } catch (const std::exception& e) {
+        return {TypeName(typeid(e)), QString::fromUtf8(e.what())};
+    } catch (...) {
+        return {QStringLiteral("unknown exception"), {}};
+    }
+}
 
 void SetUnhandledErrorHandler(UnhandledErrorHandler handler) {
     Handler() = std::move(handler);

@@ -22,7 +22,7 @@ QSet<int>& HeldKeys() {
 // Follows key presses and releases application-wide; keys held while the application loses the
 // focus would otherwise stay down for ever.
 class KeyTracker : public QObject {
-  public:
+public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {

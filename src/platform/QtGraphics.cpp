@@ -33,6 +33,19 @@ const QHash<QString, QStringList>& MetricTwins() {
     return twins;
 }
 
+// Curves are drawn smooth, lines on whole pixels; the caller's painter keeps its own setting.
+class Antialias {
+public:
+    Antialias(QPainter* p, bool on) : p_(p), was_(p->testRenderHint(QPainter::Antialiasing)) {
+        p_->setRenderHint(QPainter::Antialiasing, on);
+    }
+    ~Antialias() { p_->setRenderHint(QPainter::Antialiasing, was_); }
+
+private:
+    QPainter* p_;
+    bool was_;
+};
+
 bool IsSystemFont(const QString& name) {
     return name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0;
 }
@@ -154,21 +167,26 @@ const QFont& QtGraphics::Font() const {
         f.setBold(st_.bold);
         f.setItalic(st_.italic);
         f.setUnderline(st_.underline);
-        font_ = f;
+        font_.emplace(FontCache{f, QFontMetricsF(f, painter_->device())});
     }
-    return *font_;
+    return font_->font;
+}
+
+const QFontMetricsF& QtGraphics::Metrics() const {
+    Font();
+    return font_->metrics;
 }
 
 int QtGraphics::TextHeight() const {
-    return int(std::ceil(QFontMetricsF(Font(), painter_->device()).height()));
+    return int(std::ceil(Metrics().height()));
 }
 
 int QtGraphics::TextAscent() const {
-    return int(std::ceil(QFontMetricsF(Font(), painter_->device()).ascent()));
+    return int(std::ceil(Metrics().ascent()));
 }
 
 double QtGraphics::StringWidth(const QString& text) const {
-    return QFontMetricsF(Font(), painter_->device()).horizontalAdvance(text);
+    return Metrics().horizontalAdvance(text);
 }
 
 QColor QtGraphics::PaintColor() const {
@@ -187,7 +205,7 @@ void QtGraphics::DrawLine(int x1, int y1, int x2, int y2) {
                            std::abs(y2 - y1) + ph, c);
         return;
     }
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    Antialias sharp(painter_, false);
     if (pw == 1 && ph == 1) {
         painter_->setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap));
         painter_->drawLine(x1, y1, x2, y2);
@@ -231,7 +249,7 @@ void QtGraphics::DrawRect(int x, int y, int w, int h) {
 
 void QtGraphics::FillOval(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    painter_->setRenderHint(QPainter::Antialiasing, true);
+    Antialias smooth(painter_, true);
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(PaintColor());
     painter_->drawEllipse(QRectF(x, y, w, h));
@@ -240,7 +258,7 @@ void QtGraphics::FillOval(int x, int y, int w, int h) {
 void QtGraphics::DrawOval(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
     const double pen = std::max(1, std::min(st_.penWidth, st_.penHeight));
-    painter_->setRenderHint(QPainter::Antialiasing, true);
+    Antialias smooth(painter_, true);
     painter_->setPen(QPen(PaintColor(), pen));
     painter_->setBrush(Qt::NoBrush);
     painter_->drawEllipse(QRectF(x + pen / 2, y + pen / 2, w - pen, h - pen));
@@ -248,7 +266,7 @@ void QtGraphics::DrawOval(int x, int y, int w, int h) {
 
 void QtGraphics::FillRoundRect(int x, int y, int w, int h, int arcW, int arcH) {
     if (w <= 0 || h <= 0) return;
-    painter_->setRenderHint(QPainter::Antialiasing, true);
+    Antialias smooth(painter_, true);
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(PaintColor());
     painter_->drawRoundedRect(QRectF(x, y, w, h), arcW / 2.0, arcH / 2.0);
@@ -257,7 +275,7 @@ void QtGraphics::FillRoundRect(int x, int y, int w, int h, int arcW, int arcH) {
 void QtGraphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH) {
     if (w <= 0 || h <= 0) return;
     const double pen = std::max(1, std::min(st_.penWidth, st_.penHeight));
-    painter_->setRenderHint(QPainter::Antialiasing, true);
+    Antialias smooth(painter_, true);
     painter_->setPen(QPen(PaintColor(), pen));
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRoundedRect(QRectF(x + pen / 2, y + pen / 2, w - pen, h - pen), arcW / 2.0,
@@ -267,9 +285,8 @@ void QtGraphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH) {
 void QtGraphics::DrawString(const QString& text, double x, double y, double maxWidth,
                             bool condense) {
     if (text.isEmpty()) return;
-    const QFont& font = Font();
-    const QFontMetricsF fm(font, painter_->device());
-    painter_->setFont(font);
+    const QFontMetricsF& fm = Metrics();
+    painter_->setFont(Font());
     painter_->setPen(PaintColor());
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     if (maxWidth <= 0 || condense) {

@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -20,7 +21,7 @@ namespace platform {
 constexpr int DefaultTextSize = 12;
 
 class QtGraphics : public Graphics {
-  public:
+public:
     // Draws through a painter the caller keeps alive; width and height are the drawing area.
     QtGraphics(QPainter* painter, int width, int height);
     // Draws into a picture of its own, filled white.
@@ -78,7 +79,7 @@ class QtGraphics : public Graphics {
     // children must be destroyed before their parent draws again.
     std::unique_ptr<Graphics> Clip(int x, int y, int w, int h) override;
 
-  private:
+private:
     struct State {
         Color color = 0;
         int transparency = 0;
@@ -93,6 +94,7 @@ class QtGraphics : public Graphics {
     QtGraphics(QPainter* painter, int width, int height, const State& state, bool child);
     QColor PaintColor() const;
     const QFont& Font() const;
+    const QFontMetricsF& Metrics() const;
 
     QPainter* painter_ = nullptr;
     std::unique_ptr<QImage> image_;
@@ -101,7 +103,11 @@ class QtGraphics : public Graphics {
     int height_ = 0;
     bool child_ = false;
     State st_;
-    mutable std::optional<QFont> font_; // built on first use after a font change
+    struct FontCache {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    mutable std::optional<FontCache> font_; // built on first use after a font change
 };
 
 // The family QFont should ask for: the application font for "System" or "".

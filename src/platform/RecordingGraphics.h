@@ -62,7 +62,7 @@ struct DrawLog {
 };
 
 class RecordingGraphics : public Graphics {
-  public:
+public:
     explicit RecordingGraphics(int width = 1000, int height = 1000);
 
     DrawLog& Log() { return *log_; }
@@ -116,7 +116,7 @@ class RecordingGraphics : public Graphics {
 
     std::unique_ptr<Graphics> Clip(int x, int y, int w, int h) override;
 
-  private:
+private:
     struct Metrics {
         double charWidth = 7;
         int height = 14;

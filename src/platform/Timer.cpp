@@ -29,7 +29,8 @@ void Timer::Reset() {
         return;
     }
     timer_.setSingleShot(mode_ == ModeSingle);
-    timer_.start(period_);
+    // A repeating timer of 0 ms would take every turn of the event loop.
+    timer_.start(mode_ == ModeMultiple ? std::max(1, period_) : period_);
 }
 
 void Timer::Fire() {

@@ -9,7 +9,7 @@ namespace platform {
 
 class Timer : public QObject {
     Q_OBJECT
-  public:
+public:
     enum Modes { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
 
     explicit Timer(QObject* parent = nullptr);
@@ -26,7 +26,7 @@ class Timer : public QObject {
     // Runs through Guarded: an exception reaches the unhandled-error handler, the timer goes on.
     std::function<void()> Action;
 
-  private:
+private:
     void Fire();
 
     QTimer timer_;

@@ -17,7 +17,7 @@ namespace platform {
 
 class Window : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Window(QWidget* parent = nullptr);
     ~Window() override;
 
@@ -39,7 +39,7 @@ class Window : public QWidget {
     // Called by GlobalWindow: what to do when this instance is closed for good.
     void SetDiscard(std::function<void()> discard) { discard_ = std::move(discard); }
 
-  protected:
+protected:
     virtual void OnOpen() {}                       // before the window is first shown
     virtual bool OnCancelClose() { return false; } // true keeps the window open
     virtual void OnClose() {}
@@ -61,7 +61,7 @@ class Window : public QWidget {
     void moveEvent(QMoveEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
-  private:
+private:
     bool opened_ = false;
     QEventLoop* modalLoop_ = nullptr;
     QPoint wheelRest_; // eighths of a degree short of a notch
@@ -69,7 +69,7 @@ class Window : public QWidget {
 };
 
 template <class T> class GlobalWindow {
-  public:
+public:
     static T& instance() {
         static_assert(std::is_base_of_v<Window, T>, "a global window is a Window");
         T*& slot = Slot();
@@ -89,7 +89,7 @@ template <class T> class GlobalWindow {
     // Deletes the instance at once, without close events: for test fixtures and shut-down.
     static void discard() { delete std::exchange(Slot(), nullptr); }
 
-  private:
+private:
     static T*& Slot() {
         static T* instance = nullptr;
         return instance;

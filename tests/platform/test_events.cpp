@@ -15,7 +15,7 @@ namespace {
 
 // Collects what reaches the unhandled-error path.
 class UnhandledErrors : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SetUnhandledErrorHandler([this](std::exception_ptr e) {
             try {
@@ -32,11 +32,11 @@ class UnhandledErrors : public ::testing::Test {
 };
 
 class ThrowingWidget : public QWidget {
-  public:
+public:
     int delivered = 0;
     int timerId = 0;
 
-  protected:
+protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::User) {
             ++delivered;
@@ -76,6 +76,22 @@ TEST_F(GuardTest, GuardedReturnsAnEmptyResultAndAFailingHandlerIsNotReentered) {
     SetUnhandledErrorHandler([](std::exception_ptr) { throw std::runtime_error("handler"); });
     // Printed, not rethrown.
     EXPECT_NO_THROW(Guarded([] { throw RuntimeException(QStringLiteral("again")); }));
+}
+
+TEST(DescribeError, NamesTheProgramsOwnAndStandardExceptions) {
+    const auto of = [](auto thrown) {
+        try {
+            throw thrown;
+        } catch (...) {
+            return DescribeError(std::current_exception());
+        }
+    };
+    const ErrorDescription own = of(OutOfBoundsException(QStringLiteral("Cell: row 99")));
+    EXPECT_EQ(own.className, QStringLiteral("OutOfBoundsException"));
+    EXPECT_EQ(own.message, QStringLiteral("Cell: row 99"));
+    const ErrorDescription std = of(std::out_of_range("vector"));
+    EXPECT_EQ(std.className, QStringLiteral("std::out_of_range"));
+    EXPECT_EQ(std.message, QStringLiteral("vector"));
 }
 
 using TimerTest = UnhandledErrors;
@@ -122,7 +138,7 @@ TEST_F(TimerTest, ActionMayRestartItsOwnSingleTimer) {
 }
 
 class KeyboardTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { keyboard::SetTestState(std::nullopt); }
 };
 

@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         files::SetAppFolder(dir.path());

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -99,6 +100,26 @@ TEST(QtGraphics, FramesLieInsideTheirRectangleWithEvenCornersWhenTransparent) {
     g.DrawRect(3, 4, 10, 8);
     EXPECT_EQ(g.Image()->pixelColor(3, 4), g.Image()->pixelColor(8, 4));
     EXPECT_EQ(g.Image()->pixelColor(12, 11), g.Image()->pixelColor(3, 8));
+}
+
+TEST(QtGraphics, OvalsAndRoundedRectanglesFillTheirRectangleAndNoMore) {
+    using Shape = std::function<void(Graphics&)>;
+    const std::vector<std::pair<const char*, Shape>> shapes = {
+        {"FillOval", [](Graphics& g) { g.FillOval(3, 4, 12, 8); }},
+        {"DrawOval", [](Graphics& g) { g.DrawOval(3, 4, 12, 8); }},
+        {"DrawOval pen 3",
+         [](Graphics& g) {
+             g.SetPenSize(3);
+             g.DrawOval(3, 4, 12, 8);
+         }},
+        {"FillRoundRect", [](Graphics& g) { g.FillRoundRect(3, 4, 12, 8, 4, 4); }},
+        {"DrawRoundRect", [](Graphics& g) { g.DrawRoundRect(3, 4, 12, 8, 4, 4); }},
+    };
+    for (const auto& [name, draw] : shapes) {
+        QtGraphics g(20, 20);
+        draw(g);
+        EXPECT_EQ(Bounds(Inked(*g.Image())), QRect(3, 4, 12, 8)) << name;
+    }
 }
 
 TEST(QtGraphics, TransparencyBlendsTheForeColour) {

@@ -18,12 +18,12 @@ namespace dlg = platform::dialogs;
 namespace {
 
 class EventWindow : public Window {
-  public:
+public:
     QStringList events;
     bool refuseClose = false;
     int wheelDx = 0, wheelDy = 0;
 
-  protected:
+protected:
     void OnOpen() override { events << "Open"; }
     bool OnCancelClose() override {
         events << "CancelClose";
@@ -42,7 +42,7 @@ class EventWindow : public Window {
 class ToolWindow : public EventWindow, public GlobalWindow<ToolWindow> {};
 
 class SeamTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { dlg::ResetTestSeam(); }
     void TearDown() override {
         dlg::ResetTestSeam();

@@ -1,0 +1,137 @@
+#include "platform/TextEdit.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/Guard.h"
+#include "platform/Keyboard.h"
+
+namespace platform {
+
+TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(false);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!settingText_ && TextChange) Guarded([&] { TextChange(); });
+    });
+}
+
+QString TextEdit::Text() const { return toPlainText(); }
+
+void TextEdit::SetText(const QString& text) {
+    settingText_ = true;
+    setPlainText(Filter(text));
+    settingText_ = false;
+    if (TextChange) Guarded([&] { TextChange(); });
+}
+
+QString TextEdit::SelText() const {
+    // QTextCursor hands paragraph breaks back as U+2029; the program's texts use plain line ends.
+    return textCursor().selectedText().replace(QChar(0x2029), u'\n');
+}
+
+void TextEdit::SetSelText(const QString& text) {
+    QTextCursor c = textCursor();
+    c.insertText(text);
+    setTextCursor(c);
+}
+
+int TextEdit::SelStart() const { return textCursor().selectionStart(); }
+int TextEdit::SelLength() const {
+    return textCursor().selectionEnd() - textCursor().selectionStart();
+}
+
+void TextEdit::SetSelection(int start, int length) {
+    QTextCursor c = textCursor();
+    const int end = int(toPlainText().size());
+    c.setPosition(std::clamp(start, 0, end));
+    c.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void TextEdit::SetMultiLine(bool on) {
+    multiLine_ = on;
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (!on) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void TextEdit::SetScrollBarVertical(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+QString TextEdit::Filter(const QString& text) const {
+    QString out = text;
+    if (!AcceptsLineEnds) {
+        out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        out.replace(u'\r', u' ');
+        out.replace(u'\n', u' ');
+        out.replace(QChar(0x2029), u' ');
+        out.replace(QChar(0x2028), u' ');
+    }
+    if (!AcceptsTabs) out.replace(u'\t', u' ');
+    return out;
+}
+
+bool TextEdit::event(QEvent* e) {
+    // Tab is the field's key first; the focus chain would take it before keyPressEvent.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void TextEdit::keyPressEvent(QKeyEvent* e) {
+    const QString key = keyboard::KeyString(*e);
+    if (!key.isEmpty() && KeyDown) {
+        if (Guarded([&] { return KeyDown(key); })) {
+            e->accept();
+            return;
+        }
+    }
+    const int k = e->key();
+    const bool lineEnd = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool tab = k == Qt::Key_Tab || k == Qt::Key_Backtab;
+    if (lineEnd && (!multiLine_ || !AcceptsLineEnds)) {
+        e->accept();
+        return;
+    }
+    if (tab && (!AcceptsTabs || !multiLine_)) {
+        e->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return;
+    insertPlainText(Filter(source->text()));
+}
+
+void TextEdit::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    if (GotFocus) Guarded([&] { GotFocus(); });
+}
+
+void TextEdit::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    if (LostFocus) Guarded([&] { LostFocus(e->reason()); });
+}
+
+void TextEdit::contextMenuEvent(QContextMenuEvent* e) {
+    if (ContextMenu) {
+        Guarded([&] { ContextMenu(e); });
+        return;
+    }
+    QPlainTextEdit::contextMenuEvent(e);
+}
+
+} // namespace platform

@@ -1,0 +1,273 @@
+// The platform list box: its data operations, hierarchical rows, the paint loop's event order,
+// mouse selection and the in-place cell editor.
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+#include "platform/Keyboard.h"
+#include "platform/Listbox.h"
+#include "platform/QtGraphics.h"
+#include "platform/TextEdit.h"
+#include "support/Printers.h"
+
+using namespace platform;
+
+namespace {
+
+struct ListboxTest : ::testing::Test {
+    QWidget window;
+    Listbox* list = new Listbox(&window);
+
+    void SetUp() override {
+        window.resize(400, 300);
+        list->setGeometry(0, 0, 400, 300);
+        list->SetColumnCount(3);
+    }
+    void Show() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // A point in the middle of a cell, in the list's own coordinates.
+    QPoint CellCenter(int row, int column) const {
+        return list->CellRect(row, column).center() + list->viewport()->geometry().topLeft();
+    }
+    void Click(int row, int column) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->CellRect(row, column).center());
+    }
+};
+
+TEST_F(ListboxTest, WholeGridTextRoundTripsThroughTabsAndReturns) {
+    for (int i = 0; i < 3; ++i) list->AddRow(QStringList{});
+    list->SetCell(-1, -1, QStringLiteral("a\tb\tc\rd\te\tf\rg\th\ti"));
+    EXPECT_EQ(list->Cell(1, 1), QStringLiteral("e"));
+    EXPECT_EQ(list->Cell(2, 0), QStringLiteral("g"));
+    EXPECT_EQ(list->Cell(-1, -1), QStringLiteral("a\tb\tc\rd\te\tf\rg\th\ti"));
+    EXPECT_EQ(list->Cell(1, -1), QStringLiteral("d\te\tf"));
+    EXPECT_EQ(list->Cell(-1, 2), QStringLiteral("c\rf\ri"));
+    // Extra fields and lines beyond the grid are ignored, missing ones leave cells alone.
+    list->SetCell(-1, -1, QStringLiteral("x\ty\tz\tw\rq"));
+    EXPECT_EQ(list->Cell(0, 2), QStringLiteral("z"));
+    EXPECT_EQ(list->Cell(1, 0), QStringLiteral("q"));
+    EXPECT_EQ(list->Cell(1, 1), QStringLiteral("e"));
+    EXPECT_THROW(list->Cell(3, 0), OutOfBoundsException);
+    EXPECT_THROW(list->SetCell(0, 3, QStringLiteral("x")), OutOfBoundsException);
+}
+
+TEST_F(ListboxTest, CellAttributesAndTagsAreKeptPerCell) {
+    list->AddRow(QStringLiteral("one"));
+    list->AddRow(QStringLiteral("two"));
+    list->SetCellBold(1, 2, true);
+    list->SetCellBorderLeft(1, 2, BorderThickSolid);
+    list->SetCellTag(0, 1, Variant(QStringLiteral("tag")));
+    list->SetRowTag(1, Variant(7));
+    EXPECT_TRUE(list->CellBold(1, 2));
+    EXPECT_FALSE(list->CellBold(0, 2));
+    EXPECT_EQ(list->CellBorderLeft(1, 2), BorderThickSolid);
+    EXPECT_EQ(list->CellTag(0, 1).StringValue(), QStringLiteral("tag"));
+    EXPECT_TRUE(list->CellTag(1, 1).IsNil());
+    EXPECT_EQ(list->RowTag(1).IntegerValue(), 7);
+    list->InsertRow(0, QStringLiteral("zero"));
+    EXPECT_EQ(list->LastIndex(), 0);
+    EXPECT_TRUE(list->CellBold(2, 2)) << "attributes move with their row";
+    list->RemoveRow(2);
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->Cell(1, 0), QStringLiteral("one"));
+}
+
+TEST_F(ListboxTest, ExpandingAFolderAddsItsChildrenBelowItAndCollapsingRemovesThem) {
+    list->SetHierarchical(true);
+    list->AddFolder(QStringLiteral("A"));
+    list->AddFolder(QStringLiteral("B"));
+    list->platformEvents.ExpandRow = [&](int row) {
+        const QString name = list->Cell(row, 0);
+        list->AddRow(name + QStringLiteral("1"));
+        list->AddFolder(name + QStringLiteral("2"));
+        if (name == QStringLiteral("A")) list->SetExpanded(list->LastIndex(), true); // nested
+    };
+    int collapsed = -1;
+    list->platformEvents.CollapseRow = [&](int row) { collapsed = row; };
+    list->SetExpanded(0, true);
+    QStringList names;
+    for (int r = 0; r < list->ListCount(); ++r) names << list->Cell(r, 0);
+    EXPECT_EQ(names.join(u','), QStringLiteral("A,A1,A2,A21,A22,B"));
+    EXPECT_EQ(list->RowDepth(3), 2);
+    EXPECT_EQ(list->RowDepth(5), 0);
+    list->SetExpanded(0, false);
+    EXPECT_EQ(collapsed, 0);
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->Cell(1, 0), QStringLiteral("B"));
+    list->SetExpanded(1, true); // a folder that is not A expands with no nesting
+    EXPECT_EQ(list->ListCount(), 4);
+}
+
+TEST_F(ListboxTest, AnExpandHandlerThatThrowsLeavesTheListUsable) {
+    list->SetHierarchical(true);
+    list->AddFolder(QStringLiteral("A"));
+    list->platformEvents.ExpandRow = [&](int) {
+        list->AddRow(QStringLiteral("child"));
+        throw RuntimeException(QStringLiteral("ExpandRow: failed"));
+    };
+    EXPECT_THROW(list->SetExpanded(0, true), RuntimeException);
+    list->platformEvents.ExpandRow = nullptr;
+    list->AddRow(QStringLiteral("after"));
+    EXPECT_EQ(list->RowDepth(list->LastIndex()), 0) << "no expansion is left under way";
+    EXPECT_EQ(list->LastIndex(), list->ListCount() - 1);
+}
+
+TEST_F(ListboxTest, ColumnWidthExpressionsShareTheWidth) {
+    list->SetBorder(false);
+    list->SetScrollBarVertical(false);
+    list->SetColumnCount(4);
+    list->SetColumnWidths(QStringLiteral("50,*,25%,2*"));
+    const int total = list->ViewportWidth();
+    EXPECT_EQ(list->ColumnWidthActual(0), 50);
+    EXPECT_EQ(list->ColumnWidthActual(2), total / 4);
+    const int rest = total - 50 - total / 4;
+    EXPECT_NEAR(list->ColumnWidthActual(3), 2 * list->ColumnWidthActual(1), 1);
+    EXPECT_EQ(list->ColumnWidthActual(1) + list->ColumnWidthActual(3), rest);
+    EXPECT_EQ(list->ColumnLeft(3), 50 + list->ColumnWidthActual(1) + total / 4);
+}
+
+TEST_F(ListboxTest, RowAndColumnFromXYUseTheControlsCoordinates) {
+    list->SetColumnWidths(QStringLiteral("40,40,*"));
+    list->SetRowHeight(20);
+    for (int i = 0; i < 3; ++i) list->AddRow(QStringList{});
+    Show();
+    // With the 1-pixel border, the first row starts at y 1 and column 1 at x 41.
+    EXPECT_EQ(list->RowFromXY(5, 1), 0);
+    EXPECT_EQ(list->RowFromXY(5, 20), 0);
+    EXPECT_EQ(list->RowFromXY(5, 21), 1);
+    EXPECT_EQ(list->RowFromXY(5, 61), -1) << "below the last row";
+    EXPECT_EQ(list->ColumnFromXY(40, 5), 0);
+    EXPECT_EQ(list->ColumnFromXY(41, 5), 1);
+    list->SetBorder(false);
+    EXPECT_EQ(list->RowFromXY(5, 20), 1);
+    EXPECT_EQ(list->ColumnFromXY(40, 5), 1);
+}
+
+TEST_F(ListboxTest, EachCellPaintsBackgroundThenTextThenBorders) {
+    list->SetColumnWidths(QStringLiteral("60,60,60"));
+    list->SetRowHeight(20);
+    list->AddRow(QStringList{QStringLiteral("x")});
+    list->SetCellBorderLeft(0, 1, BorderThickSolid);
+    Show();
+    QStringList log;
+    list->platformEvents.CellBackgroundPaint = [&](Graphics& g, int row, int column) {
+        log << QStringLiteral("bg %1,%2").arg(row).arg(column);
+        g.SetForeColor(0xFFFF00);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    list->platformEvents.CellTextPaint = [&](Graphics& g, int row, int column, int, int) {
+        log << QStringLiteral("text %1,%2").arg(row).arg(column);
+        // Paint over the cell's left edge: the border must still show above it.
+        g.SetForeColor(0x00FF00);
+        g.FillRect(0, 0, 4, g.Height());
+        return true;
+    };
+    QImage image(list->ViewportWidth(), list->ViewportHeight(), QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        QtGraphics g(&p, image.width(), image.height());
+        list->PaintCells(g, image.rect());
+    }
+    ASSERT_GE(log.size(), 6);
+    EXPECT_EQ(log.mid(0, 6).join(u';'),
+              QStringLiteral("bg 0,0;text 0,0;bg 0,1;text 0,1;bg 0,2;text 0,2"));
+    EXPECT_TRUE(log.contains(QStringLiteral("bg 1,0"))) << "rows past the last get a background";
+    EXPECT_FALSE(log.contains(QStringLiteral("text 1,0"))) << "but no text";
+    EXPECT_EQ(image.pixelColor(60, 10), QColor(Qt::black)) << "divider drawn over the text paint";
+    EXPECT_EQ(image.pixelColor(61, 10), QColor(Qt::black)) << "a thick line is 2 pixels";
+    EXPECT_EQ(image.pixelColor(62, 10), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(255, 255, 0));
+}
+
+TEST_F(ListboxTest, ClickSelectsAndASecondClickOnAnEditableCellEdits) {
+    list->SetColumnWidths(QStringLiteral("100,100,*"));
+    for (int i = 0; i < 3; ++i) list->AddRow(QStringLiteral("r%1").arg(i));
+    list->SetCellType(1, 1, TypeEditable);
+    int changes = 0;
+    QStringList clicks;
+    list->platformEvents.Change = [&] { ++changes; };
+    list->platformEvents.CellClick = [&](int row, int column, int x, int y) {
+        clicks << QStringLiteral("%1,%2 %3").arg(row).arg(column).arg(x >= 0 && y >= 0);
+        return false;
+    };
+    Show();
+    Click(1, 1);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list->ActiveCell(), nullptr) << "the first click only selects";
+    Click(1, 1);
+    ASSERT_NE(list->ActiveCell(), nullptr);
+    EXPECT_EQ(clicks, QStringList({QStringLiteral("1,1 1"), QStringLiteral("1,1 1")}));
+    // A click below the rows clears the selection.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(50, 250));
+    EXPECT_EQ(list->ListIndex(), -1);
+}
+
+TEST_F(ListboxTest, TheCellEditorWritesBackOnReturnAndFocusLossAndRestoresOnEscape) {
+    list->SetColumnWidths(QStringLiteral("100,100,*"));
+    list->AddRow(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    QStringList events;
+    list->platformEvents.CellGotFocus = [&](int r, int c) { events << QStringLiteral("got %1,%2").arg(r).arg(c); };
+    list->platformEvents.CellAction = [&](int r, int c) { events << QStringLiteral("action %1,%2").arg(r).arg(c); };
+    list->platformEvents.CellLostFocus = [&](int r, int c) {
+        events << QStringLiteral("lost %1,%2 %3").arg(r).arg(c).arg(list->Cell(r, c));
+    };
+    list->platformEvents.CellKeyDown = [&](int, int, const QString& key) {
+        return key == QStringLiteral(","); // the owner refuses commas
+    };
+    Show();
+    list->EditCell(0, 1);
+    ASSERT_NE(list->ActiveCell(), nullptr);
+    QTest::keyClicks(list->ActiveCell(), QStringLiteral("x,y"));
+    QTest::keyClick(list->ActiveCell(), Qt::Key_Return);
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("xy"));
+    EXPECT_EQ(events, QStringList({QStringLiteral("got 0,1"), QStringLiteral("action 0,1"),
+                                   QStringLiteral("lost 0,1 xy")}));
+
+    list->EditCell(0, 0);
+    QTest::keyClicks(list->ActiveCell(), QStringLiteral("zzz"));
+    QTest::keyClick(list->ActiveCell(), Qt::Key_Escape);
+    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("a"));
+
+    QWidget other(&window);
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    list->EditCell(0, 0);
+    QTest::keyClicks(list->ActiveCell(), QStringLiteral("new"));
+    other.setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("new"));
+}
+
+TEST_F(ListboxTest, AnEditOfARemovedRowIsDiscardedNotWrittenElsewhere) {
+    list->AddRow(QStringLiteral("a"));
+    list->AddRow(QStringLiteral("b"));
+    Show();
+    list->EditCell(0, 0);
+    list->ActiveCell()->SetText(QStringLiteral("stale"));
+    list->RemoveRow(0);
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("b"));
+}
+
+TEST_F(ListboxTest, TheEditorCanRefuseLineEndsAndTabs) {
+    list->AddRow(QStringLiteral("a"));
+    Show();
+    list->EditCell(0, 0);
+    TextEdit* ed = list->ActiveCell();
+    ASSERT_NE(ed, nullptr);
+    ed->AcceptsLineEnds = false;
+    ed->AcceptsTabs = false;
+    ed->SetText(QStringLiteral("one\ntwo\tthree"));
+    EXPECT_EQ(ed->Text(), QStringLiteral("one two three"));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// Downloads against a small server on 127.0.0.1 inside the test.
+#include "platform/Files.h"
+#include "platform/Http.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Answers every request with a fixed reply; an empty reply means it never answers.
+class TinyServer : public QObject {
+public:
+    explicit TinyServer(QByteArray reply) : reply_(std::move(reply)) {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    request += socket->readAll();
+                    if (!request.contains("\r\n\r\n") || reply_.isEmpty()) return;
+                    socket->write(reply_);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl Url(const QString& path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
+    QByteArray request;
+
+private:
+    QTcpServer server_;
+    QByteArray reply_;
+};
+
+QByteArray Answer(const QByteArray& status, const QByteArray& body, qint64 length = -1) {
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Length: " + QByteArray::number(length < 0 ? body.size() : length) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = dir.filePath(QStringLiteral("system.bay"));
+        ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
+    }
+    QStringList Target() const { return *files::ReadTextLines(target); }
+    QTemporaryDir dir;
+    QString target;
+};
+
+} // namespace
+
+TEST_F(HttpTest, SuccessReplacesTheFileWithTheBody) {
+    TinyServer server(Answer("200 OK", "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n"));
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(server.request.startsWith("GET /gear/system.bay HTTP/1.1\r\n"));
+    EXPECT_EQ(Target(), (QStringList{"Model A,10,5,24,2", "Model B,12,5,48,0"}));
+}
+
+TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"not found", Answer("404 Not Found", "<html>missing</html>"), 404},
+        {"server error", Answer("500 Internal Server Error", "oops"), 500},
+        {"cut short", Answer("200 OK", "Model A,10", 500), 200},
+    };
+    for (const Case& c : cases) {
+        TinyServer server(c.reply);
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_FALSE(r.error.isEmpty()) << c.name;
+        EXPECT_EQ(Target(), QStringList{"old contents"}) << c.name;
+    }
+}
+
+TEST_F(HttpTest, SilentServerTimesOut) {
+    TinyServer server{QByteArray()};
+    const http::Result r = http::GetToFile(server.Url("/gear/systemgear.dat"), target, 300);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.error, QStringLiteral("The server did not answer in time."));
+    EXPECT_EQ(Target(), QStringList{"old contents"});
+}
+
+TEST_F(HttpTest, NoServerIsAnErrorNotAWait) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/gear/system.bay").arg(probe.serverPort()));
+    probe.close(); // nothing listens there any more
+    const http::Result r = http::GetToFile(url, target, 5000);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(Target(), QStringList{"old contents"});
+}
