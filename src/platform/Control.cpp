@@ -104,6 +104,8 @@ void ApplyTextStyle(QWidget* w, const QString& font, int pixels, bool bold) {
     w->setFont(f);
 }
 
-void TextStyle::Apply() { ApplyTextStyle(self_, font_, size_, bold_); }
+void TextStyle::Apply() {
+    ApplyTextStyle(self_, font_, size_, bold_);
+}
 
 } // namespace platform

@@ -14,7 +14,7 @@ class QWidget;
 namespace platform {
 
 class Control {
-  public:
+public:
     virtual ~Control() = default;
 
     std::function<void()> Open;
@@ -28,7 +28,7 @@ class Control {
     void Mute() { muted_ = true; }
     bool Muted() const { return muted_; }
 
-  protected:
+protected:
     // Runs an event handler through Guarded, unless the control is muted.
     template <class F> auto Raise(F&& f) const -> std::invoke_result_t<F> {
         using R = std::invoke_result_t<F>;
@@ -41,7 +41,7 @@ class Control {
         return Guarded(std::forward<F>(f));
     }
 
-  private:
+private:
     bool opened_ = false;
     bool muted_ = false;
 };
@@ -73,7 +73,7 @@ void ApplyTextStyle(QWidget* w, const QString& font, int pixels, bool bold);
 
 // The font of a control's own text.
 class TextStyle {
-  public:
+public:
     QString TextFont() const { return font_; }
     void SetTextFont(const QString& name);
     int TextSize() const { return size_; } // pixels; 0 the default size
@@ -81,10 +81,10 @@ class TextStyle {
     bool Bold() const { return bold_; }
     void SetBold(bool on);
 
-  protected:
+protected:
     explicit TextStyle(QWidget* self);
 
-  private:
+private:
     void Apply();
     QWidget* self_;
     QString font_ = QStringLiteral("System");

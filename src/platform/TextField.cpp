@@ -14,7 +14,7 @@ namespace platform {
 // Drops the characters the field refuses from whatever the user's typing, pasting or dropping
 // would make of the text; QLineEdit takes the text a validator hands back.
 class CharFilter : public QValidator {
-  public:
+public:
     explicit CharFilter(TextField* field) : QValidator(field), field_(field) {}
     State validate(QString& input, int& pos) const override {
         if (field_->settingText_ || !field_->AcceptChar) return Acceptable;
@@ -33,7 +33,7 @@ class CharFilter : public QValidator {
         return Acceptable;
     }
 
-  private:
+private:
     TextField* field_;
 };
 

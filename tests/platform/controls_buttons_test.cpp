@@ -33,7 +33,7 @@ TEST(ControlTextTest, SizesArePixelsAndZeroIsTheDefault) {
 }
 
 class ButtonsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(300, 200);
         window.show();

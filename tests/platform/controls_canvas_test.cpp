@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 class CanvasTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(200, 120);
         canvas = new Canvas(&window);

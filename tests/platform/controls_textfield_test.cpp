@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 class TextFieldTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(300, 100);
         field = new TextField(&window);
