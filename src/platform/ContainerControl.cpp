@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Listbox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,8 +41,16 @@ QObject* ContainerControl::FindControl(const QString& name) const {
 void ContainerControl::RaiseOpen() {
     if (Opened()) return;
     // A control added by an Open handler is opened too: the loop reads the count each time.
-    for (size_t i = 0; i < controls_.size(); ++i)
-        if (auto* c = dynamic_cast<Control*>(controls_[i].object.data())) c->RaiseOpen();
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        QObject* o = controls_[i].object.data();
+        if (auto* c = dynamic_cast<Control*>(o)) {
+            c->RaiseOpen();
+        } else if (auto* list = qobject_cast<Listbox*>(o); list && !list->opened_) {
+            // A list box opens itself when first shown; a hidden one must open here all the same.
+            list->opened_ = true;
+            if (!Muted()) Guarded([&] { list->OnOpen(); });
+        }
+    }
     Control::RaiseOpen();
 }
 

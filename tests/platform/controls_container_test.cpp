@@ -4,6 +4,7 @@
 #include "platform/ContainerControl.h"
 #include "platform/Exceptions.h"
 #include "platform/Label.h"
+#include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 #include "platform/Timer.h"
@@ -55,12 +56,16 @@ TEST(ContainerControlTest, OpenRunsEveryControlsOpenThenTheContainersOnce) {
         order << (editor.FindControl("LabelCurrentFont") ? "combo" : "combo too early");
     };
     editor.Add("LabelCurrentFont", new Label(panel))->Open = [&] { order << "label"; };
+    auto* recent = editor.Add("RecentFilesListbox", new Listbox);
+    recent->hide(); // filled by its Open although it stays hidden
+    recent->platformEvents.Open = [&] { order << "list"; };
     editor.Open = [&] { order << "editor"; };
 
     editor.RaiseOpen();
     editor.RaiseOpen();
     editor.show(); // showing does not open twice
-    EXPECT_EQ(order, QStringList({"HiddenCanvas", "combo", "label", "editor"}));
+    recent->show();
+    EXPECT_EQ(order, QStringList({"HiddenCanvas", "combo", "label", "list", "editor"}));
 }
 
 TEST(ContainerControlTest, FirstShowingOpensWhenNobodyDid) {
