@@ -74,7 +74,7 @@ void Canvas::paintEvent(QPaintEvent* e) {
     {
         QtGraphics g(&p, width(), height());
         const QList<QRect> areas(e->region().begin(), e->region().end());
-        Guarded([&] { OnPaint(g, areas); });
+        Raise([&] { OnPaint(g, areas); });
     }
     if (hasFocus() && AcceptFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -85,7 +85,7 @@ void Canvas::paintEvent(QPaintEvent* e) {
 
 void Canvas::Press(const QPoint& at) {
     if (pressTaken_) return; // another button of a press already taken
-    const bool taken = Guarded([&] { return OnMouseDown(at.x(), at.y()); });
+    const bool taken = Raise([&] { return OnMouseDown(at.x(), at.y()); });
     // A handler that hid or disabled its canvas gets no release: the press ends here.
     pressTaken_ = taken && isVisible() && isEnabled();
 }
@@ -97,15 +97,15 @@ void Canvas::mousePressEvent(QMouseEvent* e) {
 void Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
     // Qt sends the second press of a double click as this event alone.
     Press(e->position().toPoint());
-    Guarded([&] { OnDoubleClick(); });
+    Raise([&] { OnDoubleClick(); });
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
     if (e->buttons() != Qt::NoButton) {
-        if (pressTaken_) Guarded([&] { OnMouseDrag(at.x(), at.y()); });
+        if (pressTaken_) Raise([&] { OnMouseDrag(at.x(), at.y()); });
     } else {
-        Guarded([&] { OnMouseMove(at.x(), at.y()); });
+        Raise([&] { OnMouseMove(at.x(), at.y()); });
     }
 }
 
@@ -113,21 +113,21 @@ void Canvas::mouseReleaseEvent(QMouseEvent* e) {
     if (!pressTaken_ || e->buttons() != Qt::NoButton) return;
     pressTaken_ = false;
     const QPoint at = e->position().toPoint();
-    Guarded([&] { OnMouseUp(at.x(), at.y()); });
+    Raise([&] { OnMouseUp(at.x(), at.y()); });
 }
 
 void Canvas::enterEvent(QEnterEvent* e) {
     QWidget::enterEvent(e);
     if (inside_ || !isEnabled()) return;
     inside_ = true;
-    Guarded([&] { OnMouseEnter(); });
+    Raise([&] { OnMouseEnter(); });
 }
 
 void Canvas::leaveEvent(QEvent* e) {
     QWidget::leaveEvent(e);
     if (!inside_) return;
     inside_ = false;
-    Guarded([&] { OnMouseExit(); });
+    Raise([&] { OnMouseExit(); });
 }
 
 void Canvas::hideEvent(QHideEvent* e) {

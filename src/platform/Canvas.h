@@ -20,7 +20,7 @@ namespace platform {
 
 class Canvas : public QWidget, public Control {
     Q_OBJECT
-  public:
+public:
     explicit Canvas(QWidget* parent = nullptr);
 
     const QImage& Backdrop() const { return backdrop_; }
@@ -50,7 +50,7 @@ class Canvas : public QWidget, public Control {
     std::function<void()> MouseExit;
     std::function<void()> DoubleClick;
 
-  protected:
+protected:
     // The base of each calls the handler above; a kind of canvas may override them instead.
     virtual void OnPaint(Graphics& g, const QList<QRect>& areas);
     virtual bool OnMouseDown(int x, int y);
@@ -71,7 +71,7 @@ class Canvas : public QWidget, public Control {
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-  private:
+private:
     void Press(const QPoint& at);
 
     QImage backdrop_;

@@ -7,7 +7,7 @@ namespace platform {
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), TextStyle(this) {
     setTristate(true); // so that code can show the mixed state
     connect(this, &QCheckBox::stateChanged, this, [this] {
-        if (Action) Guarded([&] { Action(); });
+        if (Action) Raise([&] { Action(); });
     });
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 class CheckBox : public QCheckBox, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     enum States { Unchecked = 0, Checked = 1, Mixed = 2 };
 
     explicit CheckBox(QWidget* parent = nullptr);
@@ -24,7 +24,7 @@ class CheckBox : public QCheckBox, public Control, public TextStyle {
 
     std::function<void()> Action;
 
-  protected:
+protected:
     void nextCheckState() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Listbox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,11 @@ namespace platform {
 
 ContainerControl::ContainerControl(QWidget* parent) : QWidget(parent) {}
 
-ContainerControl::~ContainerControl() = default;
+ContainerControl::~ContainerControl() {
+    Mute();
+    for (const Entry& e : controls_)
+        if (auto* c = dynamic_cast<Control*>(e.object.data())) c->Mute();
+}
 
 void ContainerControl::AddControl(const QString& name, QObject* control) {
     if (!control)
@@ -36,8 +41,16 @@ QObject* ContainerControl::FindControl(const QString& name) const {
 void ContainerControl::RaiseOpen() {
     if (Opened()) return;
     // A control added by an Open handler is opened too: the loop reads the count each time.
-    for (size_t i = 0; i < controls_.size(); ++i)
-        if (auto* c = dynamic_cast<Control*>(controls_[i].object.data())) c->RaiseOpen();
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        QObject* o = controls_[i].object.data();
+        if (auto* c = dynamic_cast<Control*>(o)) {
+            c->RaiseOpen();
+        } else if (auto* list = qobject_cast<Listbox*>(o); list && !list->opened_) {
+            // A list box opens itself when first shown; a hidden one must open here all the same.
+            list->opened_ = true;
+            if (!Muted()) Guarded([&] { list->OnOpen(); });
+        }
+    }
     Control::RaiseOpen();
 }
 
@@ -66,14 +79,14 @@ void ContainerControl::hideEvent(QHideEvent* e) {
 void ContainerControl::mousePressEvent(QMouseEvent* e) {
     if (pressTaken_) return;
     const QPoint at = e->position().toPoint();
-    pressTaken_ = MouseDown && Guarded([&] { return MouseDown(at.x(), at.y()); });
+    pressTaken_ = MouseDown && Raise([&] { return MouseDown(at.x(), at.y()); });
 }
 
 void ContainerControl::mouseReleaseEvent(QMouseEvent* e) {
     if (!pressTaken_ || e->buttons() != Qt::NoButton) return;
     pressTaken_ = false;
     const QPoint at = e->position().toPoint();
-    if (MouseUp) Guarded([&] { MouseUp(at.x(), at.y()); });
+    if (MouseUp) Raise([&] { MouseUp(at.x(), at.y()); });
 }
 
 } // namespace platform

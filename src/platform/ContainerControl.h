@@ -16,7 +16,7 @@ namespace platform {
 
 class ContainerControl : public QWidget, public Control {
     Q_OBJECT
-  public:
+public:
     explicit ContainerControl(QWidget* parent = nullptr);
     ~ContainerControl() override;
 
@@ -56,13 +56,13 @@ class ContainerControl : public QWidget, public Control {
     std::function<bool(int x, int y)> MouseDown;
     std::function<void(int x, int y)> MouseUp;
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-  private:
+private:
     struct Entry {
         QString name;
         QPointer<QObject> object;

@@ -11,7 +11,7 @@ namespace platform {
 void Control::RaiseOpen() {
     if (opened_) return;
     opened_ = true;
-    if (Open) Guarded([&] { Open(); });
+    if (Open) Raise([&] { Open(); });
 }
 
 QWidget* OwnerOf(const QWidget* w) {
@@ -96,12 +96,16 @@ void TextStyle::SetBold(bool on) {
     Apply();
 }
 
+void ApplyTextStyle(QWidget* w, const QString& font, int pixels, bool bold) {
+    QFont f = w->font();
+    f.setFamily(ResolveFontFamily(font));
+    f.setPixelSize(pixels > 0 ? pixels : DefaultTextSize);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
 void TextStyle::Apply() {
-    QFont f = self_->font();
-    f.setFamily(ResolveFontFamily(font_));
-    f.setPixelSize(size_ > 0 ? size_ : DefaultTextSize);
-    f.setBold(bold_);
-    self_->setFont(f);
+    ApplyTextStyle(self_, font_, size_, bold_);
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 class GroupBox : public QGroupBox, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     explicit GroupBox(QWidget* parent = nullptr) : QGroupBox(parent), TextStyle(this) {}
 
     QString Caption() const { return title(); }

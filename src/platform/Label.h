@@ -9,7 +9,7 @@ namespace platform {
 
 class Label : public QLabel, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     explicit Label(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }

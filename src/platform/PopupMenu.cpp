@@ -84,7 +84,7 @@ void PopupMenu::ShowIndex() {
 void PopupMenu::RaiseChange() {
     if (inChange_ || !Change) return;
     inChange_ = true;
-    Guarded([&] { Change(); });
+    Raise([&] { Change(); });
     inChange_ = false;
 }
 

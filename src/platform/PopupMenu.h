@@ -17,7 +17,7 @@ namespace platform {
 
 class PopupMenu : public QComboBox, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
     void AddRow(const QString& text, const Variant& tag = {});
@@ -37,7 +37,7 @@ class PopupMenu : public QComboBox, public Control, public TextStyle {
 
     std::function<void()> Change;
 
-  private:
+private:
     void Select(int index);
     void ShowIndex();
     void RaiseChange();

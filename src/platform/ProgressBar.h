@@ -8,7 +8,7 @@ namespace platform {
 
 class ProgressBar : public QProgressBar, public Control {
     Q_OBJECT
-  public:
+public:
     explicit ProgressBar(QWidget* parent = nullptr);
 
     int Value() const { return value(); }

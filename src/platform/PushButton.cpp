@@ -7,7 +7,7 @@ namespace platform {
 PushButton::PushButton(QWidget* parent) : QPushButton(parent), TextStyle(this) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Action) Guarded([&] { Action(); });
+        if (Action) Raise([&] { Action(); });
     });
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 class PushButton : public QPushButton, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     explicit PushButton(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }

@@ -6,7 +6,7 @@ namespace platform {
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), TextStyle(this) {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && Action) Guarded([&] { Action(); });
+        if (on && Action) Raise([&] { Action(); });
     });
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 class RadioButton : public QRadioButton, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     explicit RadioButton(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }

@@ -7,7 +7,7 @@ namespace platform {
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
     connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (ValueChanged) Guarded([&] { ValueChanged(); });
+        if (ValueChanged) Raise([&] { ValueChanged(); });
     });
 }
 

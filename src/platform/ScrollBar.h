@@ -11,7 +11,7 @@ namespace platform {
 
 class ScrollBar : public QScrollBar, public Control {
     Q_OBJECT
-  public:
+public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
     int Minimum() const { return minimum(); }

@@ -8,10 +8,10 @@ namespace platform {
 
 class Separator : public QWidget, public Control {
     Q_OBJECT
-  public:
+public:
     explicit Separator(QWidget* parent = nullptr) : QWidget(parent) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
 };
 

@@ -14,7 +14,7 @@ namespace platform {
 // Drops the characters the field refuses from whatever the user's typing, pasting or dropping
 // would make of the text; QLineEdit takes the text a validator hands back.
 class CharFilter : public QValidator {
-  public:
+public:
     explicit CharFilter(TextField* field) : QValidator(field), field_(field) {}
     State validate(QString& input, int& pos) const override {
         if (field_->settingText_ || !field_->AcceptChar) return Acceptable;
@@ -33,7 +33,7 @@ class CharFilter : public QValidator {
         return Acceptable;
     }
 
-  private:
+private:
     TextField* field_;
 };
 
@@ -41,14 +41,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
     setValidator(new CharFilter(this));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (TextChange) Guarded([&] { TextChange(); });
+        if (TextChange) Raise([&] { TextChange(); });
     });
 }
 
 QString TextField::Filtered(const QString& text) const {
     QString out;
     for (QChar c : text)
-        if (Guarded([&] { return AcceptChar(c); })) out += c;
+        if (Raise([&] { return AcceptChar(c); })) out += c;
     return out;
 }
 
@@ -118,7 +118,7 @@ bool TextField::event(QEvent* e) {
     if (e->type() == QEvent::KeyPress && KeyDown) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const QString name = keyboard::KeyString(*key);
-        if (Guarded([&] { return KeyDown(name); })) {
+        if (Raise([&] { return KeyDown(name); })) {
             e->accept();
             return true;
         }
@@ -129,7 +129,7 @@ bool TextField::event(QEvent* e) {
 void TextField::mousePressEvent(QMouseEvent* e) {
     if (!pressTaken_ && MouseDown) {
         const QPoint at = e->position().toPoint();
-        if (Guarded([&] { return MouseDown(at.x(), at.y()); })) {
+        if (Raise([&] { return MouseDown(at.x(), at.y()); })) {
             pressTaken_ = isVisible() && isEnabled();
             return;
         }
@@ -151,12 +151,12 @@ void TextField::mouseReleaseEvent(QMouseEvent* e) {
 
 void TextField::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (e->reason() != Qt::PopupFocusReason && GotFocus) Guarded([&] { GotFocus(); });
+    if (e->reason() != Qt::PopupFocusReason && GotFocus) Raise([&] { GotFocus(); });
 }
 
 void TextField::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason && LostFocus) Guarded([&] { LostFocus(); });
+    if (e->reason() != Qt::PopupFocusReason && LostFocus) Raise([&] { LostFocus(); });
 }
 
 } // namespace platform

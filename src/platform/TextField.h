@@ -16,7 +16,7 @@ namespace platform {
 
 class TextField : public QLineEdit, public Control, public TextStyle {
     Q_OBJECT
-  public:
+public:
     explicit TextField(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
@@ -51,7 +51,7 @@ class TextField : public QLineEdit, public Control, public TextStyle {
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 
-  protected:
+protected:
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -59,7 +59,7 @@ class TextField : public QLineEdit, public Control, public TextStyle {
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
-  private:
+private:
     friend class CharFilter;
     QString Filtered(const QString& text) const;
     bool pressTaken_ = false;

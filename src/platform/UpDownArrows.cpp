@@ -18,7 +18,7 @@ UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
 
 void UpDownArrows::Fire() {
     const auto& handler = pressed_ > 0 ? Up : Down;
-    if (pressed_ != 0 && handler) Guarded([&] { handler(); });
+    if (pressed_ != 0 && handler) Raise([&] { handler(); });
 }
 
 void UpDownArrows::paintEvent(QPaintEvent*) {

@@ -11,19 +11,19 @@ namespace platform {
 
 class UpDownArrows : public QWidget, public Control {
     Q_OBJECT
-  public:
+public:
     explicit UpDownArrows(QWidget* parent = nullptr);
 
     std::function<void()> Up;
     std::function<void()> Down;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-  private:
+private:
     void Fire();
     int pressed_ = 0; // 1 up, -1 down, 0 none
     QTimer repeat_;

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Label.h"
 
 #include <QTest>
 #include <QWidget>
@@ -14,7 +15,7 @@ using namespace platform;
 namespace {
 
 class CanvasTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.resize(200, 120);
         canvas = new Canvas(&window);
@@ -96,6 +97,20 @@ TEST_F(CanvasTest, PointerEnteringAndLeavingRaiseEnterAndExitOnce) {
     QTest::mouseMove(w, {35, 32}); // within it
     QTest::mouseMove(w, {150, 100});
     EXPECT_EQ(log, QStringList({"enter", "exit"}));
+}
+
+TEST_F(CanvasTest, CaptionLabelOnAToolButtonPassesThePointerAndPressesOn) {
+    auto* caption = new Label(canvas);
+    caption->SetText("Copy");
+    caption->setGeometry(25, 2, 31, 20);
+    caption->show();
+    QWindow* w = window.windowHandle();
+    QTest::mouseMove(w, {5, 5});
+    QTest::mouseMove(w, {22, 25}); // onto the button
+    QTest::mouseMove(w, {50, 25}); // onto its caption
+    QTest::mouseClick(w, Qt::LeftButton, {}, {50, 25});
+    QTest::mouseMove(w, {150, 100});
+    EXPECT_EQ(log, QStringList({"enter", "down 30,5", "up 30,5", "exit"}));
 }
 
 TEST_F(CanvasTest, DisabledCanvasIgnoresPressesAndThePointer) {
