@@ -2,7 +2,6 @@
 // its state.
 #include "editor/ContainerControl1.h"
 
-#include "platform/Guard.h"
 #include "platform/Text.h"
 
 #include <QPrinter>
@@ -33,21 +32,6 @@ void ContainerControl1::CreateControls() {
     _CreateControls2();
     _CreateControls3();
     _CreateControls4();
-}
-
-void ContainerControl1::RaiseOpen() {
-    if (Opened()) return;
-    // The container opens the adapter's controls; list boxes open on their first showing, which
-    // a hidden list never gets, so the editor opens the one whose Open it handles itself.
-    for (int i = 0; i < ControlCount(); ++i) {
-        QObject* control = ControlAt(i);
-        if (auto* c = dynamic_cast<platform::Control*>(control)) {
-            c->RaiseOpen();
-        } else if (control && control == RecentFilesListbox()) {
-            platform::Guarded([&] { RecentFilesListbox_Open(*RecentFilesListbox()); });
-        }
-    }
-    platform::Control::RaiseOpen(); // Event_Open
 }
 
 void ContainerControl1::Event_Open() {

@@ -43,18 +43,18 @@ struct StripSelection {
 
 class ContainerControl1 : public platform::ContainerControl {
     Q_OBJECT
-  public:
+public:
     explicit ContainerControl1(QWidget* parent = nullptr);
     ~ContainerControl1() override;
 
     // The two key timers: a platform timer that knows its editor.
     class _wrapper_controlkey : public platform::Timer {
-      public:
+    public:
         explicit _wrapper_controlkey(ContainerControl1* owner);
         ContainerControl1* const owner;
     };
     class _wrapper_Shiftkey : public platform::Timer {
-      public:
+    public:
         explicit _wrapper_Shiftkey(ContainerControl1* owner);
         ContainerControl1* const owner;
     };
@@ -190,9 +190,6 @@ class ContainerControl1 : public platform::ContainerControl {
     void _CreateControls2();
     void _CreateControls3();
     void _CreateControls4();
-
-    // Each control's Open in creation order (list boxes included), then Event_Open.
-    void RaiseOpen() override;
 
     // ---- control accessors, in creation order -----------------------------------------------
 #define QM_CONTROL(Kind, Name)                                                                     \
@@ -450,18 +447,20 @@ class ContainerControl1 : public platform::ContainerControl {
     static constexpr int SmallestFontSize = 6;
     static constexpr int LargestFontSize = 20;
 
-    // ---- operations of other areas that the Open handlers above already call ----------------
+    // ---- operations of other areas that the handlers above already call --------------------
     void OpeningTasks();              // start-up: data files, strips, patchbay 1, title
     void RebuildDropdown();           // refills the patchbay pop-ups, marking the empty ones
     void ImportLabel();               // reads another label file to import one of its patchbays
     void SetDefaultFont();            // selects DefaultFont in the font menu
     void FontChange();                // takes the font chosen in the font menu
     void FontSizeChange();            // takes the size chosen in the size pop-up
+    void FontPlus();                  // label font of the shown patchbay one point larger
+    void FontMinus();                 // label font of the shown patchbay one point smaller
     void OpenRecent();                // keeps and reads the recent-files list
     void BuildSystemPatchbaysCombo(); // fills the system model pop-up
     void BuildSystemDropdown();       // fills the numbering preset pop-up
 
-  private:
+private:
     // Building blocks of the control groups: each creates one control, adds it under its name
     // and places it in the editor's coordinates, whatever control it lies on.
     platform::Canvas* AddCanvas(const QString& name, QWidget* parent, int left, int top, int width,

@@ -140,4 +140,5 @@ void ContainerControl1::_CreateControls2() {
     recent->SetSelectionType(platform::Listbox::SelectionSingle);
     recent->SetColumnsResizable(false);
     recent->hide();
+    recent->platformEvents.Open = [this, recent] { RecentFilesListbox_Open(*recent); };
 }

@@ -124,8 +124,6 @@ QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallRecall1)
 QM_PLAIN_TOOL_BUTTON(ToolButtonLabel)
 QM_PLAIN_TOOL_BUTTON(ToolButtonMerge)
-QM_PLAIN_TOOL_BUTTON(ToolButtonFontDown)
-QM_PLAIN_TOOL_BUTTON(ToolButtonFontUp)
 QM_PLAIN_TOOL_BUTTON(ToolButtonBold)
 QM_PLAIN_TOOL_BUTTON(ToolButtonColorSwatch)
 QM_PLAIN_TOOL_BUTTON(ToolButtonHelp)
@@ -148,6 +146,36 @@ QM_PLAIN_TOOL_BUTTON(ToolButtonOpen)
 QM_PLAIN_TOOL_BUTTON(ToolButtonExport)
 QM_PLAIN_TOOL_BUTTON(ToolButtonNew)
 #undef QM_PLAIN_TOOL_BUTTON
+
+// The size steps: the label size first, then the size pop-up one item along, never past its ends.
+bool ContainerControl1::ToolButtonFontUp_MouseDown(platform::Canvas& button, int, int) {
+    return ToolButtonPressed(button);
+}
+void ContainerControl1::ToolButtonFontUp_MouseEnter(platform::Canvas& button) {
+    ToolButtonEntered(button);
+}
+void ContainerControl1::ToolButtonFontUp_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}
+void ContainerControl1::ToolButtonFontUp_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    FontPlus();
+    StepFontSize(+1);
+}
+bool ContainerControl1::ToolButtonFontDown_MouseDown(platform::Canvas& button, int, int) {
+    return ToolButtonPressed(button);
+}
+void ContainerControl1::ToolButtonFontDown_MouseEnter(platform::Canvas& button) {
+    ToolButtonEntered(button);
+}
+void ContainerControl1::ToolButtonFontDown_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}
+void ContainerControl1::ToolButtonFontDown_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    FontMinus();
+    StepFontSize(-1);
+}
 
 // Saving means something only with unsaved changes: otherwise the press is declined, so no
 // release follows and nothing is saved.

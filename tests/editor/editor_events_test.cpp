@@ -165,7 +165,7 @@ TEST(EditorEvents, APressOnTheEditorItselfClosesTheFilePanelAndIsNotKept) {
 }
 
 class KeyTimers : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { platform::keyboard::SetTestState(std::nullopt); }
     void Hold(bool shift, bool command) {
         platform::keyboard::State s;
@@ -283,6 +283,25 @@ TEST(EditorFields, TheCurrentTextMirrorNeverKeepsTheFocus) {
     ed.CurrentCellText()->setFocus();
     EXPECT_TRUE(ed.nullfocus()->hasFocus());
     EXPECT_EQ(ed.CurrentCellText()->Text(), QStringLiteral("IN 1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorFontSize, SizeButtonsStepThePopupWithinItsItems) {
+    EditorWindow w;
+    ContainerControl1& ed = *w.editor;
+    platform::Canvas* up = ed.ToolButtonFontUp();
+    ed.ShowFontSize(19);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ed.ComboFontSize()->Text(), QStringLiteral("20"));
+    ed.ShowFontSize(7);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(ed.ToolButtonFontDown(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ed.ComboFontSize()->Text(), QStringLiteral("6"));
+    EXPECT_EQ(up->Backdrop().cacheKey(), Key("MenuEditFontBiggerOver"));
 }
 
 } // namespace
