@@ -305,3 +305,17 @@ TEST(EditorFontSize, SizeButtonsStepThePopupWithinItsItems) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditorOpen, AnEditorWithoutAWindowWaitsUntilItIsShown) {
+    ContainerControl1 ed;
+    EXPECT_FALSE(ed.isVisible());
+    EXPECT_FALSE(ed.Opened());
+    EXPECT_EQ(ed.ComboFontSize()->ListCount(), 0);
+    ed.show();
+    EXPECT_TRUE(ed.Opened());
+    EXPECT_EQ(ed.ComboFontSize()->ListCount(), 15);
+}
+
+} // namespace
