@@ -56,10 +56,21 @@ QString ResolveFontFamily(const QString& name) {
     return IsSystemFont(name) ? QGuiApplication::font().family() : name;
 }
 
+// Asking the font database is slow, and the installed families do not change while the program
+// runs, so each answer is kept.
+static bool HasFamily(const QString& family) {
+    static QHash<QString, bool> known;
+    auto it = known.constFind(family);
+    if (it != known.constEnd()) return *it;
+    const bool has = QFontDatabase::hasFamily(family);
+    known.insert(family, has);
+    return has;
+}
+
 bool FontInstalled(const QString& family) {
-    if (IsSystemFont(family) || QFontDatabase::hasFamily(family)) return true;
+    if (IsSystemFont(family) || HasFamily(family)) return true;
     for (const QString& twin : MetricTwins().value(family.toLower()))
-        if (QFontDatabase::hasFamily(twin)) return true;
+        if (HasFamily(twin)) return true;
     return false;
 }
 
@@ -136,22 +147,28 @@ void QtGraphics::SetTransparency(int percent) {
 }
 
 void QtGraphics::SetTextFont(const QString& family) {
+    // Painting sets the same font for every cell; rebuilding it each time is the cost of a frame.
+    if (st_.fontName == family) return;
     st_.fontName = family;
     font_.reset();
 }
 void QtGraphics::SetTextSize(int pixels) {
+    if (st_.textSize == std::max(0, pixels)) return;
     st_.textSize = std::max(0, pixels);
     font_.reset();
 }
 void QtGraphics::SetBold(bool on) {
+    if (st_.bold == on) return;
     st_.bold = on;
     font_.reset();
 }
 void QtGraphics::SetItalic(bool on) {
+    if (st_.italic == on) return;
     st_.italic = on;
     font_.reset();
 }
 void QtGraphics::SetUnderline(bool on) {
+    if (st_.underline == on) return;
     st_.underline = on;
     font_.reset();
 }
@@ -161,7 +178,7 @@ const QFont& QtGraphics::Font() const {
         QFont f;
         const QString family = ResolveFontFamily(st_.fontName);
         QStringList families{family};
-        if (!QFontDatabase::hasFamily(family)) families << MetricTwins().value(family.toLower());
+        if (!HasFamily(family)) families << MetricTwins().value(family.toLower());
         f.setFamilies(families);
         f.setPixelSize(st_.textSize > 0 ? st_.textSize : DefaultTextSize);
         f.setBold(st_.bold);
