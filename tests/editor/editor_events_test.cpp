@@ -319,3 +319,16 @@ TEST(EditorOpen, AnEditorWithoutAWindowWaitsUntilItIsShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditorToolButtons, APressOnACaptionPressesItsButton) {
+    EditorWindow w;
+    ContainerControl1& ed = *w.editor;
+    QTest::mousePress(ed.SmallLabelApply(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ed.ToolButtonSmallApply()->Backdrop().cacheKey(), Key("SmallButtonCheckDown"));
+    QTest::mouseRelease(ed.SmallLabelApply(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ed.ToolButtonSmallApply()->Backdrop().cacheKey(), Key("SmallButtonCheckOver"));
+}
+
+} // namespace
