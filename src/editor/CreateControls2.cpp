@@ -1,7 +1,6 @@
 // The tool buttons of the main band, the font-size pop-up, the current-text mirror with its focus
 // sink, the spacing Apply and Save buttons and the recent-files list of the File panel.
 #include "editor/ContainerControl1.h"
-#include "platform/QtGraphics.h"
 
 namespace {
 constexpr platform::Color CaptionGrey = platform::RGB(64, 64, 64);
@@ -109,11 +108,7 @@ void ContainerControl1::_CreateControls2() {
     recent->SetDefaultRowHeight(40);
     recent->SetScrollBarVertical(false);
     recent->SetScrollBarHorizontal(false);
-    QFont font;
-    font.setFamily(platform::ResolveFontFamily(QStringLiteral("System")));
-    font.setPixelSize(11);
-    font.setBold(true);
-    recent->setFont(font);
+    recent->setFont(SystemFont(11, true));
     recent->SetSelectionType(platform::Listbox::SelectionSingle);
     recent->SetColumnsResizable(false);
     recent->hide();
