@@ -346,6 +346,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class ContainerControl; // opens a list box with the container's other controls
     void RowAdded(int row);
     void CollapseChildren(int row);
     void UpdateGeometry();

@@ -1,0 +1,502 @@
+#pragma once
+// The label editor: the program's working state (its public fields) and its controls (the two
+// toolbar bands, the drop-down panels, the patchbay face with the label strips and jack rows, the
+// File panel, the two key timers and the hidden developer panel).
+//
+// Each area of the program defines the editor members whose behaviour it owns in its own folder;
+// this header declares the class once. Controls are reached by name through an accessor named
+// like the control; event handlers are named after the control and the event.
+#include "grid/ListboxMergable.h"
+#include "grid/MergedLBEF.h"
+#include "platform/Canvas.h"
+#include "platform/CheckBox.h"
+#include "platform/Color.h"
+#include "platform/ContainerControl.h"
+#include "platform/Label.h"
+#include "platform/Listbox.h"
+#include "platform/MenuItem.h"
+#include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
+#include "platform/Separator.h"
+#include "platform/TextEdit.h"
+#include "platform/TextField.h"
+#include "platform/Timer.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+// The selection fields read back as numbers, kept inside the strips: rows 0..1, columns 0..48.
+// An empty range end means there is no range.
+struct StripSelection {
+    int row = 0;
+    int column = 0;
+    std::optional<int> endRow;
+    std::optional<int> endColumn;
+    bool HasRange() const { return endColumn.has_value(); }
+};
+
+class ContainerControl1 : public platform::ContainerControl {
+    Q_OBJECT
+public:
+    explicit ContainerControl1(QWidget* parent = nullptr);
+    ~ContainerControl1() override;
+
+    // The two key timers: a platform timer that knows its editor.
+    class _wrapper_controlkey : public platform::Timer {
+    public:
+        explicit _wrapper_controlkey(ContainerControl1* owner);
+        ContainerControl1* const owner;
+    };
+    class _wrapper_Shiftkey : public platform::Timer {
+    public:
+        explicit _wrapper_Shiftkey(ContainerControl1* owner);
+        ContainerControl1* const owner;
+    };
+
+    // ---- working state ----------------------------------------------------------------------
+    // Document and life cycle
+    std::shared_ptr<QFileInfo> TheFile;
+    std::shared_ptr<QFileInfo> filename;
+    std::shared_ptr<QFileInfo> autosavefilename;
+    QString RecentFolderPath;
+    QString RecentFileClicked;
+    double RecentFileWidth = 500.0;
+    int FileIsDirty = 0;
+    bool CancelClicked = false;
+    bool IsOpening = true;
+    int ConvertedFile = 0;
+    int AutoSaveFrequency = 5;
+    QString CurrentVersion; // the main window gives its editor the program's version
+
+    // Patchbay shown
+    int CurrentBay = 1;
+    int CurrentValueRows = 0;
+    int CurrentDisplayedBay = 1;
+    bool IsRecalling = false;
+    int CopyBayLabelFrom = 1;
+    int CopyBayLabelTo = 1;
+
+    // Cell selection and input
+    int GridSelected = 0;
+    int mRow = 0;
+    int mColumn = 0;
+    int shift = 0;
+    int RowsSelected = 0;
+    int DidClickSomewhere = 0;
+    int toRow = 0;
+    int toColumn = 0;
+    int RowActual = 0;
+    int ColumnActual = 0;
+    int ColumnsToMerge = 0;
+    int Dragging = 0;
+    int Control = 0;
+    std::shared_ptr<platform::MenuItem> mNew;
+    std::shared_ptr<platform::MenuItem> CellHitItem;
+
+    // Strip row offsets of the strip being edited
+    QPointer<grid::ListboxMergable> GridlistValue;
+    int StripValueText = 0;
+    int StripValueMerge = 0;
+    int StripValueBorder = 0;
+    int StripValueBold = 0;
+    int StripValueColor = 0;
+
+    // Label spacing results
+    int ColumsCountLabels = 48;
+    int GroupSpacingLocation = 0;
+    double overallheight = 0.0;
+    double LabelLength = 0.0;
+    double LabelLengthPrint = 0.0;
+    int GridlistPatchPointsTop = -75;
+    int GridlistPatchPoints2Top = -100;
+
+    // Print state
+    int PrintOrPreview = 0;
+    std::int8_t PrintTweakTop = 2;
+    std::int8_t PrintTweakBottom = -2;
+    int LeftMargin = 30;
+    int LeftMarginVariable = 0;
+    std::shared_ptr<QPrinter> PrinterPageSetup;
+    std::shared_ptr<QPrinter> PageSetupVar;
+    QString Settings;
+    bool PSHavePageSettings = false;
+    bool PSLandscape = true;
+    int PSPageLeft = 0;
+    int PSPageTop = 0;
+    int PSPageWidth = 0;
+    int PSPageHeight = 0;
+    int PSWidth = 0;
+    int PSHeight = 0;
+    int PSComputedWidth = 0;
+    int PSComputedHeight = 0;
+    int PSMaxHorizRes = 0;
+    int PSMaxVertRes = 0;
+
+    // Fonts
+    QString DefaultFont = QStringLiteral("Arial");
+    int MasterFontCount = 0;
+    QString SavedFont;
+    int SavedFontsize = 0;
+
+    // Colours
+    platform::Color ColorPickerC = platform::RGB(0, 0, 0);
+    int PatchbayBackground = 0;
+    platform::Color SelectedTextColor = platform::RGB(0, 0, 0);
+    int SelectedTransparency = 0;
+
+    // Clipboard
+    int GridCopied = 0;
+    int RowCopied = 0;
+    int RowstoPaste = 0;
+    int ColumnstoPaste = 0;
+    int StartingPoint = 0;
+    bool IsCutting = false;
+
+    // Undo
+    int UndoCurrentLevel = 0;
+    int RedoCurrentLevel = 0;
+
+    // Panels
+    bool ToolButtonLabelIsClicked = false;
+    bool ToolButtonColorsClicked = false;
+
+    // Data files found at start-up
+    bool FileFoundSystemPresetGear = false;
+    bool FileFoundSystemBay = false;
+    bool FileFoundUserBay = false;
+    bool FileFoundPref = false;
+
+    // ---- reading the state safely -----------------------------------------------------------
+    // A print offset from its text: the lenient number clamped to what the offsets hold
+    // (-128..127), so "300" is 127 rather than a wrapped 44.
+    static std::int8_t PrintTweakFromText(const QString& text);
+    // The selection fields, each clamped to the strips (rows 0..1, columns 0..48); an empty range
+    // end stays "none". Every reader of the fields goes through this.
+    StripSelection Selection() const;
+    static int SelectionValue(const QString& text, int highest);
+    static std::optional<int> SelectionEnd(const QString& text, int highest);
+
+    // The system font at a size in pixels (0 the default size), for controls without a text
+    // style of their own (list boxes, text areas).
+    static QFont SystemFont(int pixels, bool bold);
+
+    // ---- construction -----------------------------------------------------------------------
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+
+    // ---- control accessors, in creation order -----------------------------------------------
+#define QM_CONTROL(Kind, Name)                                                                     \
+    Kind* Name() const {                                                                           \
+        return Find<Kind>(QStringLiteral(#Name));                                                  \
+    }
+    // second toolbar band and its panels
+    QM_CONTROL(platform::Canvas, CanvasTopBackground)
+    QM_CONTROL(platform::Canvas, CanvasCopyLabel)
+    QM_CONTROL(platform::PopupMenu, PatchbayInventoryCopyTO)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallCopyLabel)
+    QM_CONTROL(platform::Label, SmallLabelCopy)
+    QM_CONTROL(platform::Canvas, CanvasClose6)
+    QM_CONTROL(platform::Label, LabelTo)
+    QM_CONTROL(platform::Label, LabelFrom)
+    QM_CONTROL(platform::PopupMenu, PatchbayInventoryCopyFROM)
+    QM_CONTROL(platform::Canvas, CanvasColorDropdown)
+    QM_CONTROL(platform::Canvas, CanasClose4)
+    QM_CONTROL(platform::Canvas, ToolButtonRed)
+    QM_CONTROL(platform::Canvas, ToolButtonPurple)
+    QM_CONTROL(platform::Canvas, ToolButtonBlue)
+    QM_CONTROL(platform::Canvas, ToolButtonGreen)
+    QM_CONTROL(platform::Canvas, ToolButtonOrange)
+    QM_CONTROL(platform::Canvas, ToolButtonYellow)
+    QM_CONTROL(platform::Canvas, ToolButtonWhite)
+    QM_CONTROL(platform::Canvas, ToolButtonColorPicker)
+    QM_CONTROL(platform::Canvas, CanvasSpacingDropdown)
+    QM_CONTROL(platform::Canvas, CanvasClose5)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallEdit)
+    QM_CONTROL(platform::Label, SmallLabelRecall1)
+    QM_CONTROL(platform::PopupMenu, UserBayCombo)
+    QM_CONTROL(platform::PopupMenu, SystemBayCombo)
+    QM_CONTROL(platform::Canvas, CanvasFonts2)
+    QM_CONTROL(platform::Canvas, CanvasSystemSpacing)
+    QM_CONTROL(platform::Canvas, CanvasPrintalign1)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallSync)
+    QM_CONTROL(platform::Label, SmallLabelSync)
+    // patchbay face and main toolbar band
+    QM_CONTROL(platform::Canvas, CanvasPatchbay)
+    QM_CONTROL(platform::Listbox, GridListPatchPoints)
+    QM_CONTROL(platform::Listbox, GridListPatchPoints2)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallRecall1)
+    QM_CONTROL(platform::Label, LabelCurrentBay)
+    QM_CONTROL(grid::ListboxMergable, GridList2)
+    QM_CONTROL(grid::MergedLBEF, MergedLBEF2)
+    QM_CONTROL(grid::ListboxMergable, GridList)
+    QM_CONTROL(grid::MergedLBEF, MergedLBEF1)
+    QM_CONTROL(platform::TextArea, TextPatchbayNotes)
+    QM_CONTROL(platform::Label, CientNotesLabel)
+    QM_CONTROL(platform::TextField, TextClientName)
+    QM_CONTROL(platform::Label, CientNameLabel)
+    QM_CONTROL(platform::Canvas, CanvasToolBar)
+    QM_CONTROL(platform::PopupMenu, FontMenu)
+    QM_CONTROL(platform::Separator, Separator5)
+    QM_CONTROL(platform::Separator, Separator1)
+    QM_CONTROL(platform::TextField, TextFieldGaps)
+    QM_CONTROL(platform::TextField, TextFieldPoints)
+    QM_CONTROL(platform::TextField, TextFieldWidth)
+    QM_CONTROL(platform::TextField, TextFieldHeight)
+    QM_CONTROL(platform::Separator, Separator2)
+    QM_CONTROL(platform::Separator, Separator6)
+    QM_CONTROL(platform::Separator, Separator4)
+    QM_CONTROL(platform::Canvas, CanvasWidth)
+    QM_CONTROL(platform::Canvas, CanvasHeight)
+    QM_CONTROL(platform::Canvas, CanvasPoints)
+    QM_CONTROL(platform::Canvas, CanvasGaps)
+    // tool buttons and font controls
+    QM_CONTROL(platform::Canvas, CanvasFontsSelect)
+    QM_CONTROL(platform::Separator, Separator3)
+    QM_CONTROL(platform::Canvas, ToolButtonLabel)
+    QM_CONTROL(platform::Canvas, ToolButtonMerge)
+    QM_CONTROL(platform::Canvas, ToolButtonFontDown)
+    QM_CONTROL(platform::Canvas, ToolButtonFontUp)
+    QM_CONTROL(platform::Canvas, ToolButtonBold)
+    QM_CONTROL(platform::Canvas, ToolButtonColorSwatch)
+    QM_CONTROL(platform::Canvas, ToolButtonHelp)
+    QM_CONTROL(platform::Canvas, ToolButtonPrint)
+    QM_CONTROL(platform::Canvas, ToolbuttonUndo)
+    QM_CONTROL(platform::Canvas, ToolButtonDraw)
+    QM_CONTROL(platform::Canvas, ToolbuttonPaste1)
+    QM_CONTROL(platform::Canvas, ToolbuttonCopy)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallSave)
+    QM_CONTROL(platform::Label, SmallLabelSave)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallApply)
+    QM_CONTROL(platform::Label, SmallLabelApply)
+    QM_CONTROL(platform::PopupMenu, ComboFontSize)
+    QM_CONTROL(platform::Canvas, ToolbuttonSingleLabel)
+    QM_CONTROL(platform::Canvas, ToolbuttonDoubleLabel)
+    QM_CONTROL(platform::Canvas, ToolButtonFile)
+    QM_CONTROL(platform::Canvas, ToolButtonPref)
+    QM_CONTROL(platform::Canvas, CanvasCurrentText)
+    QM_CONTROL(platform::TextField, CurrentCellText)
+    QM_CONTROL(platform::TextField, nullfocus)
+    QM_CONTROL(platform::Canvas, ToolbuttonRedo)
+    QM_CONTROL(platform::Canvas, ToolbuttonCut)
+    QM_CONTROL(platform::Listbox, RecentFilesListbox)
+    // key timers and File panel
+    QM_CONTROL(_wrapper_controlkey, controlkey)
+    QM_CONTROL(_wrapper_Shiftkey, Shiftkey)
+    QM_CONTROL(platform::Canvas, CanvasFileDropdown)
+    QM_CONTROL(platform::Canvas, ToolButtonSaveAs)
+    QM_CONTROL(platform::Label, MenuLabelSaveAs)
+    QM_CONTROL(platform::Canvas, ToolButtonExit1)
+    QM_CONTROL(platform::Label, MenuLabelExit)
+    QM_CONTROL(platform::Canvas, ToolButtonSave)
+    QM_CONTROL(platform::Label, MenuLabelSave)
+    QM_CONTROL(platform::Canvas, ToolButtonOpenRecent)
+    QM_CONTROL(platform::Label, MenuLabelOpenRecent)
+    QM_CONTROL(platform::Canvas, ToolButtonOpen)
+    QM_CONTROL(platform::Label, MenuLabelOpenProject)
+    QM_CONTROL(platform::Canvas, ToolButtonExport)
+    QM_CONTROL(platform::Label, MenuLabelSaveAs1)
+    QM_CONTROL(platform::Canvas, ToolButtonNew)
+    QM_CONTROL(platform::Label, MenuLabelNewProject)
+    // developer panel and selection fields
+    QM_CONTROL(platform::Canvas, HiddenCanvas)
+    QM_CONTROL(platform::PushButton, OpenValueWindow)
+    QM_CONTROL(platform::Label, LabelTextRow3)
+    QM_CONTROL(platform::Label, LabelTextGrid)
+    QM_CONTROL(platform::Label, LabelTextColumn1)
+    QM_CONTROL(platform::Label, LabelTextRow1)
+    QM_CONTROL(platform::Label, LabelTextColumn)
+    QM_CONTROL(platform::Label, LabelTextRow)
+    QM_CONTROL(platform::TextField, TextRowCurrent)
+    QM_CONTROL(platform::TextField, TextColumn1)
+    QM_CONTROL(platform::TextField, TextRow1)
+    QM_CONTROL(platform::TextField, TextGridSelectedOLD)
+    QM_CONTROL(platform::TextField, TextColumn)
+    QM_CONTROL(platform::TextField, TextRow)
+    QM_CONTROL(platform::Label, LabelTextColumn2)
+    QM_CONTROL(platform::TextField, TextRecentRow)
+    QM_CONTROL(platform::Label, LabelCurrentFont)
+    QM_CONTROL(platform::Listbox, GridlistFontlist)
+    QM_CONTROL(platform::PushButton, PastWindowButton)
+    QM_CONTROL(platform::PushButton, OpenUndoRedo)
+    QM_CONTROL(platform::Label, LabelCurrentFontPoint)
+    QM_CONTROL(platform::PushButton, OpenValueWindow1)
+    QM_CONTROL(platform::Label, LabelDragging)
+    QM_CONTROL(platform::TextField, TextDragging)
+    QM_CONTROL(platform::Label, LabelControl)
+    QM_CONTROL(platform::TextField, TextControl)
+    QM_CONTROL(platform::Label, labelDebug)
+    QM_CONTROL(platform::CheckBox, CheckBox0)
+    QM_CONTROL(platform::PushButton, ButtonShowSystemPresetGear)
+    QM_CONTROL(platform::PopupMenu, PatchbayInventoryCombo)
+    QM_CONTROL(platform::PushButton, OpenValueWindowLocal)
+    QM_CONTROL(platform::PushButton, buttonprintcanvas)
+    QM_CONTROL(platform::PushButton, ChangeBackground)
+    QM_CONTROL(platform::PopupMenu, SystemPresetCombo)
+#undef QM_CONTROL
+
+    // ---- tool buttons -----------------------------------------------------------------------
+    // A tool button shows its picture, its "Over" variant while the pointer is inside, its "Down"
+    // variant while pressed and, while disabled, its "Disabled" variant where one exists. Code
+    // that gives a button another picture or enables it goes through these two.
+    void SetToolButtonPicture(platform::Canvas* button, const QString& picture);
+    void SetToolButtonEnabled(platform::Canvas* button, bool enabled);
+    static QString ToolButtonPicture(const platform::Canvas* button);
+
+    // The four mouse handlers every tool button starts from.
+    bool ToolButtonPressed(platform::Canvas& button);
+    void ToolButtonEntered(platform::Canvas& button);
+    void ToolButtonExited(platform::Canvas& button);
+    void ToolButtonReleased(platform::Canvas& button);
+
+#define QM_TOOL_BUTTON_HANDLERS(Name)                                                              \
+    bool Name##_MouseDown(platform::Canvas& button, int x, int y);                                 \
+    void Name##_MouseEnter(platform::Canvas& button);                                              \
+    void Name##_MouseExit(platform::Canvas& button);                                               \
+    void Name##_MouseUp(platform::Canvas& button, int x, int y);
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSmallCopyLabel)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonRed)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonPurple)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonBlue)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonGreen)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonOrange)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonYellow)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonWhite)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonColorPicker)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSmallEdit)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSmallSync)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSmallRecall1)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonLabel)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonMerge)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonFontDown)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonFontUp)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonBold)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonColorSwatch)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonHelp)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonPrint)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonUndo)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonDraw)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonPaste1)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonCopy)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSmallSave)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSmallApply)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonSingleLabel)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonDoubleLabel)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonFile)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonPref)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonRedo)
+    QM_TOOL_BUTTON_HANDLERS(ToolbuttonCut)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSaveAs)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonExit1)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonSave)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonOpen)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonExport)
+    QM_TOOL_BUTTON_HANDLERS(ToolButtonNew)
+#undef QM_TOOL_BUTTON_HANDLERS
+    bool ToolButtonOpenRecent_MouseDown(platform::Canvas& button, int x, int y);
+    void ToolButtonOpenRecent_MouseEnter(platform::Canvas& button);
+    void ToolButtonOpenRecent_MouseExit(platform::Canvas& button);
+
+    // ---- Open and Change handlers -----------------------------------------------------------
+    void CanvasCopyLabel_Open(platform::Canvas& canvas);
+    void PatchbayInventoryCopyTO_Open(platform::PopupMenu& menu);
+    void PatchbayInventoryCopyFROM_Open(platform::PopupMenu& menu);
+    void CanvasColorDropdown_Open(platform::Canvas& canvas);
+    void UserBayCombo_Open(platform::PopupMenu& menu);
+    void SystemBayCombo_Open(platform::PopupMenu& menu);
+    bool GridListPatchPoints_CellBackgroundPaint(platform::Listbox& list, platform::Graphics& g,
+                                                 int row, int column);
+    bool GridListPatchPoints2_CellBackgroundPaint(platform::Listbox& list, platform::Graphics& g,
+                                                  int row, int column);
+    void LabelCurrentBay_Open(platform::Label& label);
+    void FontMenu_Open(platform::PopupMenu& menu);
+    void FontMenu_Change(platform::PopupMenu& menu);
+    void ToolButtonPrint_Open(platform::Canvas& button);
+    void ComboFontSize_Open(platform::PopupMenu& menu);
+    void ComboFontSize_Change(platform::PopupMenu& menu);
+    void CurrentCellText_Open(platform::TextField& field);
+    bool CurrentCellText_MouseDown(platform::TextField& field, int x, int y);
+    bool CurrentCellText_KeyDown(platform::TextField& field, const QString& key);
+    void CurrentCellText_GotFocus(platform::TextField& field);
+    void RecentFilesListbox_Open(platform::Listbox& list);
+    void controlkey_Action(platform::Timer& timer);
+    void Shiftkey_Action(platform::Timer& timer);
+    void CanvasFileDropdown_Open(platform::Canvas& panel);
+    void LabelCurrentFontPoint_Open(platform::Label& label);
+    void PatchbayInventoryCombo_Open(platform::PopupMenu& menu);
+    void PatchbayInventoryCombo_Change(platform::PopupMenu& menu);
+    void SystemPresetCombo_Open(platform::PopupMenu& menu);
+
+    // The editor's own events.
+    void Event_Open();
+    bool Event_MouseDown(int x, int y);
+
+    // ---- font size pop-up -------------------------------------------------------------------
+    // Shows a label size in the size pop-up, clamped into the sizes it offers (6..20). A stored
+    // size outside them is shown at the nearest end without a Change, so the odd stored value is
+    // not overwritten by the pop-up's own handler.
+    void ShowFontSize(int size);
+    // Moves the size pop-up one item up (+1) or down (-1), staying within its items.
+    void StepFontSize(int step);
+    static constexpr int SmallestFontSize = 6;
+    static constexpr int LargestFontSize = 20;
+
+    // ---- operations of other areas that the handlers above already call --------------------
+    void OpeningTasks();              // start-up: data files, strips, patchbay 1, title
+    void RebuildDropdown();           // refills the patchbay pop-ups, marking the empty ones
+    void ImportLabel();               // reads another label file to import one of its patchbays
+    void SetDefaultFont();            // selects DefaultFont in the font menu
+    void FontChange();                // takes the font chosen in the font menu
+    void FontSizeChange();            // takes the size chosen in the size pop-up
+    void FontPlus();                  // label font of the shown patchbay one point larger
+    void FontMinus();                 // label font of the shown patchbay one point smaller
+    void OpenRecent();                // keeps and reads the recent-files list
+    void BuildSystemPatchbaysCombo(); // fills the system model pop-up
+    void BuildSystemDropdown();       // fills the numbering preset pop-up
+
+private:
+    // Building blocks of the control groups: each creates one control, adds it under its name
+    // and places it in the editor's coordinates, whatever control it lies on.
+    platform::Canvas* AddCanvas(const QString& name, QWidget* parent, int left, int top, int width,
+                                int height, const QString& picture, bool transparent,
+                                const QString& helpTag = {});
+    platform::Canvas* AddToolButton(const QString& name, QWidget* parent, int left, int top,
+                                    int width, int height, const QString& picture, bool transparent,
+                                    const QString& helpTag = {});
+    platform::Label* AddLabel(const QString& name, QWidget* parent, int left, int top, int width,
+                              int height, const QString& text, int size, bool bold, int alignment,
+                              platform::Color color, const QString& helpTag = {});
+    platform::PopupMenu* AddPopupMenu(const QString& name, QWidget* parent, int left, int top,
+                                      int width, int height, int size, bool bold,
+                                      const QString& helpTag = {});
+    platform::TextField* AddTextField(const QString& name, QWidget* parent, int left, int top,
+                                      int width, int height);
+    // A developer-panel field: 33 x 15, black on light grey, centred, size 10.
+    platform::TextField* AddSmallField(const QString& name, QWidget* parent, int left, int top);
+    platform::Separator* AddSeparator(const QString& name, QWidget* parent, int left, int top,
+                                      int width, int height);
+    platform::PushButton* AddPushButton(const QString& name, QWidget* parent, int left, int top,
+                                        const QString& caption);
+    using ButtonDown = bool (ContainerControl1::*)(platform::Canvas&, int, int);
+    using ButtonUp = void (ContainerControl1::*)(platform::Canvas&, int, int);
+    using ButtonHover = void (ContainerControl1::*)(platform::Canvas&);
+    void AttachToolButton(platform::Canvas* button, ButtonDown down, ButtonHover enter,
+                          ButtonHover exit, ButtonUp up);
+    void ShowToolButtonFace(platform::Canvas* button);
+};
+
+// Connects a tool button's four mouse events to the editor's handlers named after it.
+#define QM_TOOL_BUTTON_EVENTS(Name)                                                                \
+    AttachToolButton(Name(), &ContainerControl1::Name##_MouseDown,                                 \
+                     &ContainerControl1::Name##_MouseEnter, &ContainerControl1::Name##_MouseExit,  \
+                     &ContainerControl1::Name##_MouseUp)

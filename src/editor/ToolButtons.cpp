@@ -1,0 +1,210 @@
+// Tool buttons: canvases whose picture follows the pointer. The picture a button shows is made
+// from its own picture name and its state: "Disabled" while disabled (where that picture exists),
+// "Down" while pressed, "Over" while the pointer is inside, the plain picture otherwise. A variant
+// that does not exist falls back to the plain picture.
+#include "app/NamedPictures.h"
+#include "editor/ContainerControl1.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr char PictureKey[] = "qmPicture";
+constexpr char OverKey[] = "qmOver";
+constexpr char DownKey[] = "qmDown";
+
+bool PictureExists(const QString& name) {
+    return pictures::SizeOf(name).isValid();
+}
+
+QString Variant(const QString& picture, const char* suffix) {
+    const QString name = picture + QLatin1String(suffix);
+    return PictureExists(name) ? name : QString();
+}
+
+} // namespace
+
+QString ContainerControl1::ToolButtonPicture(const platform::Canvas* button) {
+    return button ? button->property(PictureKey).toString() : QString();
+}
+
+void ContainerControl1::SetToolButtonPicture(platform::Canvas* button, const QString& picture) {
+    button->setProperty(PictureKey, picture);
+    ShowToolButtonFace(button);
+}
+
+void ContainerControl1::SetToolButtonEnabled(platform::Canvas* button, bool enabled) {
+    button->setEnabled(enabled);
+    if (!enabled) {
+        button->setProperty(OverKey, false);
+        button->setProperty(DownKey, false);
+    }
+    ShowToolButtonFace(button);
+}
+
+void ContainerControl1::ShowToolButtonFace(platform::Canvas* button) {
+    const QString picture = ToolButtonPicture(button);
+    if (picture.isEmpty()) {
+        button->SetBackdrop(QImage());
+        return;
+    }
+    QString face;
+    if (!button->isEnabled())
+        face = Variant(picture, "Disabled");
+    else if (button->property(DownKey).toBool())
+        face = Variant(picture, "Down");
+    if (face.isEmpty() && button->isEnabled() &&
+        (button->property(DownKey).toBool() || button->property(OverKey).toBool()))
+        face = Variant(picture, "Over");
+    if (face.isEmpty()) face = picture;
+    const QImage& image = pictures::ByName(face);
+    if (button->Backdrop().cacheKey() != image.cacheKey()) button->SetBackdrop(image);
+}
+
+bool ContainerControl1::ToolButtonPressed(platform::Canvas& button) {
+    if (!button.isEnabled()) return false;
+    button.setProperty(OverKey, true); // a press comes from inside
+    button.setProperty(DownKey, true);
+    ShowToolButtonFace(&button);
+    return true;
+}
+
+void ContainerControl1::ToolButtonEntered(platform::Canvas& button) {
+    if (!button.isEnabled()) return;
+    button.setProperty(OverKey, true);
+    ShowToolButtonFace(&button);
+}
+
+void ContainerControl1::ToolButtonExited(platform::Canvas& button) {
+    button.setProperty(OverKey, false);
+    button.setProperty(DownKey, false);
+    ShowToolButtonFace(&button);
+}
+
+void ContainerControl1::ToolButtonReleased(platform::Canvas& button) {
+    button.setProperty(DownKey, false);
+    ShowToolButtonFace(&button);
+}
+
+void ContainerControl1::AttachToolButton(platform::Canvas* button, ButtonDown down,
+                                         ButtonHover enter, ButtonHover exit, ButtonUp up) {
+    button->MouseDown = [this, button, down](int x, int y) { return (this->*down)(*button, x, y); };
+    button->MouseEnter = [this, button, enter] { (this->*enter)(*button); };
+    button->MouseExit = [this, button, exit] { (this->*exit)(*button); };
+    if (up) button->MouseUp = [this, button, up](int x, int y) { (this->*up)(*button, x, y); };
+}
+
+// The buttons whose handlers so far only move the picture; their actions join them as the
+// editing, file, print and panel commands arrive.
+#define QM_PLAIN_TOOL_BUTTON(Name)                                                                 \
+    bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
+        return ToolButtonPressed(button);                                                          \
+    }                                                                                              \
+    void ContainerControl1::Name##_MouseEnter(platform::Canvas& button) {                          \
+        ToolButtonEntered(button);                                                                 \
+    }                                                                                              \
+    void ContainerControl1::Name##_MouseExit(platform::Canvas& button) {                           \
+        ToolButtonExited(button);                                                                  \
+    }                                                                                              \
+    void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
+        ToolButtonReleased(button);                                                                \
+    }
+
+QM_PLAIN_TOOL_BUTTON(ToolButtonSmallCopyLabel)
+QM_PLAIN_TOOL_BUTTON(ToolButtonRed)
+QM_PLAIN_TOOL_BUTTON(ToolButtonPurple)
+QM_PLAIN_TOOL_BUTTON(ToolButtonBlue)
+QM_PLAIN_TOOL_BUTTON(ToolButtonGreen)
+QM_PLAIN_TOOL_BUTTON(ToolButtonOrange)
+QM_PLAIN_TOOL_BUTTON(ToolButtonYellow)
+QM_PLAIN_TOOL_BUTTON(ToolButtonWhite)
+QM_PLAIN_TOOL_BUTTON(ToolButtonColorPicker)
+QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
+QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
+QM_PLAIN_TOOL_BUTTON(ToolButtonSmallRecall1)
+QM_PLAIN_TOOL_BUTTON(ToolButtonLabel)
+QM_PLAIN_TOOL_BUTTON(ToolButtonMerge)
+QM_PLAIN_TOOL_BUTTON(ToolButtonBold)
+QM_PLAIN_TOOL_BUTTON(ToolButtonColorSwatch)
+QM_PLAIN_TOOL_BUTTON(ToolButtonHelp)
+QM_PLAIN_TOOL_BUTTON(ToolButtonPrint)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonUndo)
+QM_PLAIN_TOOL_BUTTON(ToolButtonDraw)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonPaste1)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonCopy)
+QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
+QM_PLAIN_TOOL_BUTTON(ToolButtonSmallApply)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonSingleLabel)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonDoubleLabel)
+QM_PLAIN_TOOL_BUTTON(ToolButtonFile)
+QM_PLAIN_TOOL_BUTTON(ToolButtonPref)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonRedo)
+QM_PLAIN_TOOL_BUTTON(ToolbuttonCut)
+QM_PLAIN_TOOL_BUTTON(ToolButtonSaveAs)
+QM_PLAIN_TOOL_BUTTON(ToolButtonExit1)
+QM_PLAIN_TOOL_BUTTON(ToolButtonOpen)
+QM_PLAIN_TOOL_BUTTON(ToolButtonExport)
+QM_PLAIN_TOOL_BUTTON(ToolButtonNew)
+#undef QM_PLAIN_TOOL_BUTTON
+
+// The size steps: the label size first, then the size pop-up one item along, never past its ends.
+bool ContainerControl1::ToolButtonFontUp_MouseDown(platform::Canvas& button, int, int) {
+    return ToolButtonPressed(button);
+}
+void ContainerControl1::ToolButtonFontUp_MouseEnter(platform::Canvas& button) {
+    ToolButtonEntered(button);
+}
+void ContainerControl1::ToolButtonFontUp_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}
+void ContainerControl1::ToolButtonFontUp_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    FontPlus();
+    StepFontSize(+1);
+}
+bool ContainerControl1::ToolButtonFontDown_MouseDown(platform::Canvas& button, int, int) {
+    return ToolButtonPressed(button);
+}
+void ContainerControl1::ToolButtonFontDown_MouseEnter(platform::Canvas& button) {
+    ToolButtonEntered(button);
+}
+void ContainerControl1::ToolButtonFontDown_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}
+void ContainerControl1::ToolButtonFontDown_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    FontMinus();
+    StepFontSize(-1);
+}
+
+// Saving means something only with unsaved changes: otherwise the press is declined, so no
+// release follows and nothing is saved.
+bool ContainerControl1::ToolButtonSave_MouseDown(platform::Canvas& button, int, int) {
+    if (FileIsDirty != 1) return false;
+    return ToolButtonPressed(button);
+}
+void ContainerControl1::ToolButtonSave_MouseEnter(platform::Canvas& button) {
+    ToolButtonEntered(button);
+}
+void ContainerControl1::ToolButtonSave_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}
+void ContainerControl1::ToolButtonSave_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+}
+
+// "Open Recent" acts by hovering (it shows the recent-files list); a click does nothing.
+bool ContainerControl1::ToolButtonOpenRecent_MouseDown(platform::Canvas&, int, int) {
+    return false;
+}
+void ContainerControl1::ToolButtonOpenRecent_MouseEnter(platform::Canvas& button) {
+    auto* list = RecentFilesListbox();
+    if (list->ListCount() < 1) return;
+    ToolButtonEntered(button);
+    TextRecentRow()->SetText(QStringLiteral("-1"));
+    list->show();
+    list->resize(int(std::lround(RecentFileWidth)), list->height());
+}
+void ContainerControl1::ToolButtonOpenRecent_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}

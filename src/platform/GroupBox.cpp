@@ -1,0 +1,3 @@
+#include "platform/GroupBox.h"
+
+#include "moc_GroupBox.cpp"

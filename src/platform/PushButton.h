@@ -1,0 +1,23 @@
+#pragma once
+// A push button with a caption; Action follows each click.
+#include "platform/Control.h"
+
+#include <QPushButton>
+#include <functional>
+
+namespace platform {
+
+class PushButton : public QPushButton, public Control, public TextStyle {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Default() const { return isDefault(); } // answers Return in a dialog
+    void SetDefault(bool on) { setDefault(on); }
+
+    std::function<void()> Action;
+};
+
+} // namespace platform

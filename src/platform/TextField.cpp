@@ -1,0 +1,164 @@
+#include "platform/TextField.h"
+
+#include "platform/Guard.h"
+#include "platform/Keyboard.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
+#include <algorithm>
+
+namespace platform {
+
+// Drops the characters the field refuses from whatever the user's typing, pasting or dropping
+// would make of the text; QLineEdit takes the text a validator hands back.
+class CharFilter : public QValidator {
+public:
+    explicit CharFilter(TextField* field) : QValidator(field), field_(field) {}
+    State validate(QString& input, int& pos) const override {
+        if (field_->settingText_ || !field_->AcceptChar) return Acceptable;
+        QString kept;
+        kept.reserve(input.size());
+        int newPos = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            if (field_->Filtered(QString(input[i])).isEmpty()) {
+                if (i < pos) --newPos;
+            } else {
+                kept += input[i];
+            }
+        }
+        input = kept;
+        pos = std::clamp(newPos, 0, int(input.size()));
+        return Acceptable;
+    }
+
+private:
+    TextField* field_;
+};
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
+    setValidator(new CharFilter(this));
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (TextChange) Raise([&] { TextChange(); });
+    });
+}
+
+QString TextField::Filtered(const QString& text) const {
+    QString out;
+    for (QChar c : text)
+        if (Raise([&] { return AcceptChar(c); })) out += c;
+    return out;
+}
+
+void TextField::SetText(const QString& text) {
+    settingText_ = true;
+    setText(text);
+    settingText_ = false;
+}
+
+int TextField::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextField::SelLength() const {
+    return int(selectedText().size());
+}
+
+void TextField::SetSelStart(int start) {
+    setCursorPosition(std::clamp(start, 0, int(text().size())));
+}
+
+void TextField::SetSelLength(int length) {
+    const int start = SelStart();
+    setSelection(start, std::clamp(length, 0, int(text().size()) - start));
+}
+
+void TextField::SetSelText(const QString& text) {
+    settingText_ = true;
+    insert(text);
+    settingText_ = false;
+}
+
+int TextField::Alignment() const {
+    return QtAlignmentToCode(int(alignment()));
+}
+
+void TextField::SetAlignment(int code) {
+    setAlignment(Qt::Alignment(CodeToQtAlignment(code)) | Qt::AlignVCenter);
+}
+
+Color TextField::TextColor() const {
+    return FromQColor(palette().color(QPalette::Text));
+}
+
+void TextField::SetTextColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, ToQColor(c));
+    setPalette(p);
+}
+
+Color TextField::BackColor() const {
+    return FromQColor(palette().color(QPalette::Base));
+}
+
+void TextField::SetBackColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(c));
+    setPalette(p);
+}
+
+void TextField::SetTabStop(bool on) {
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TextField::event(QEvent* e) {
+    // Here rather than in keyPressEvent: Tab goes to the focus chain before that.
+    if (e->type() == QEvent::KeyPress && KeyDown) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const QString name = keyboard::KeyString(*key);
+        if (Raise([&] { return KeyDown(name); })) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void TextField::mousePressEvent(QMouseEvent* e) {
+    if (!pressTaken_ && MouseDown) {
+        const QPoint at = e->position().toPoint();
+        if (Raise([&] { return MouseDown(at.x(), at.y()); })) {
+            pressTaken_ = isVisible() && isEnabled();
+            return;
+        }
+    }
+    if (!pressTaken_) QLineEdit::mousePressEvent(e);
+}
+
+void TextField::mouseMoveEvent(QMouseEvent* e) {
+    if (!pressTaken_) QLineEdit::mouseMoveEvent(e);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* e) {
+    if (!pressTaken_) {
+        QLineEdit::mouseReleaseEvent(e);
+        return;
+    }
+    if (e->buttons() == Qt::NoButton) pressTaken_ = false;
+}
+
+void TextField::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (e->reason() != Qt::PopupFocusReason && GotFocus) Raise([&] { GotFocus(); });
+}
+
+void TextField::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason && LostFocus) Raise([&] { LostFocus(); });
+}
+
+} // namespace platform
+
+#include "moc_TextField.cpp"

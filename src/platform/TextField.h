@@ -1,0 +1,69 @@
+#pragma once
+// A single-line text field over QLineEdit.
+//
+// KeyDown sees every key first, as keyboard::KeyString gives it (Tab included); True consumes
+// it. AcceptChar, when set, is asked for every character typed, pasted or dropped, and the ones it
+// refuses never reach the text; text set by code is kept as given. TextChange follows every
+// change of the text, by the user or by code. Focus moves caused by a pop-up (the field's own
+// context menu) raise neither LostFocus nor GotFocus. Every event runs through Guarded.
+#include "platform/Color.h"
+#include "platform/Control.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace platform {
+
+class TextField : public QLineEdit, public Control, public TextStyle {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text);
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const { return selectedText(); }
+    void SetSelStart(int start);   // caret there, nothing selected
+    void SetSelLength(int length); // selects from SelStart
+    void SetSelText(const QString& text);
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool on) { setReadOnly(on); }
+    int Alignment() const; // 0 left, 1 centred, 2 right
+    void SetAlignment(int code);
+    bool Border() const { return hasFrame(); }
+    void SetBorder(bool on) { setFrame(on); }
+    Color TextColor() const;
+    void SetTextColor(Color c);
+    Color BackColor() const;
+    void SetBackColor(Color c);
+    // A tab stop takes the focus from the Tab key and from clicks, any other field from clicks.
+    bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }
+    void SetTabStop(bool on);
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    std::function<bool(QChar)> AcceptChar;
+
+    std::function<bool(const QString& key)> KeyDown;
+    std::function<bool(int x, int y)> MouseDown; // True: the press is the handler's alone
+    std::function<void()> TextChange;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+protected:
+    bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    friend class CharFilter;
+    QString Filtered(const QString& text) const;
+    bool pressTaken_ = false;
+    bool settingText_ = false;
+};
+
+} // namespace platform
