@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
@@ -203,11 +204,19 @@ void Listbox::DrawDefaultText(Graphics& g, int row, int column, int x, int y) {
     int align = cell->alignment != AlignDefault ? cell->alignment : model_.Column(column).alignment;
     const int offset = cell->alignmentOffset != 0 ? cell->alignmentOffset
                                                   : model_.Column(column).alignmentOffset;
+    if (align == AlignDecimal) {
+        // The point ends one pixel left of the right edge moved by the offset; a number without
+        // a point ends where its point would.
+        const qsizetype point = text.indexOf(u'.');
+        const double upTo = g.StringWidth(point >= 0 ? text.left(point + 1) : text);
+        g.DrawString(text, std::floor(g.Width() - upTo + offset - 1), y);
+        return;
+    }
     const int room = g.Width() - x - 4;
     const double w = g.StringWidth(text);
     double tx = x;
     if (align == AlignCenter) tx = x + std::max((room - w) / 2.0, 0.0);
-    else if (align == AlignRight || align == AlignDecimal) tx = x + std::max(room - w, 0.0);
+    else if (align == AlignRight) tx = x + std::max(room - w, 0.0);
     g.DrawString(text, tx + offset, y, std::max(room, 1), true);
 }
 
@@ -304,13 +313,14 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
         }
         const QRect cell = CellRect(row, column);
         const int cx = p.x() - viewport()->x() - cell.x(), cy = p.y() - viewport()->y() - cell.y();
+        if (OnCellClick(row, column, cx, cy)) return;
+        if (!model_.ValidRow(row) || !model_.ValidColumn(column)) return;
+        // A click on a folder's triangle opens or closes it, after the owner had its say.
         const ListRow& r = model_.Row(row);
         if (column == 0 && hierarchical_ && r.folder && cx >= r.depth * 12 + 2 && cx < r.depth * 12 + 16) {
             SetExpanded(row, !r.expanded);
             return;
         }
-        if (OnCellClick(row, column, cx, cy)) return;
-        if (!model_.ValidRow(row) || !model_.ValidColumn(column)) return;
         const bool wasSoleSelection = Selected(row) && SelCount() == 1;
         SetSelectionFromClick(row, e->modifiers());
         const ListCell* c = model_.Find(row, column);
