@@ -9,6 +9,7 @@
 #include <cmath>
 
 ContainerControl1::ContainerControl1(QWidget* parent) : platform::ContainerControl(parent) {
+    SetMainEditor(this);
     Layout();
     CreateControls();
     Open = [this] { Event_Open(); };
