@@ -1,4 +1,5 @@
-// Undo and redo: whole copies of the value grid, ten undo levels and one redo.
+// Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
+// button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -36,7 +37,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     if (UndoCurrentLevel <= 0) {
         UndoCurrentLevel = 0;
         SetToolButtonEnabled(ToolbuttonUndo(), false);
-        SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndoDisabled"));
+        SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
         return;
     }
     UndoRedoWindow& store = UndoRedoWindow::instance();
@@ -52,7 +53,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     ShowRestoredGrid(*this);
     if (UndoCurrentLevel == 0) {
         SetToolButtonEnabled(ToolbuttonUndo(), false);
-        SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndoDisabled"));
+        SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
     }
     TitleUnsavedChanges();
 }
@@ -66,7 +67,7 @@ void ContainerControl1::RedoRecallFromTempfile() {
         document::RestoreSnapshot(document::ValueGrid(), store.CurrentSnapshotListbox);
     ShowRestoredGrid(*this);
     SetToolButtonEnabled(ToolbuttonRedo(), false);
-    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedoDisabled"));
+    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     TitleUnsavedChanges();
 }
 
@@ -74,7 +75,7 @@ void ContainerControl1::ResetUndoRedo() {
     UndoCurrentLevel = 0;
     RedoCurrentLevel = 0;
     SetToolButtonEnabled(ToolbuttonUndo(), false);
-    SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndoDisabled"));
+    SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
     SetToolButtonEnabled(ToolbuttonRedo(), false);
-    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedoDisabled"));
+    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
 }
