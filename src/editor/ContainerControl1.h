@@ -452,7 +452,6 @@ public:
     static constexpr int LargestFontSize = 20;
 
     // ---- operations of other areas that the handlers above already call --------------------
-    void OpeningTasks();              // start-up: data files, strips, patchbay 1, title
     void RebuildDropdown();           // refills the patchbay pop-ups, marking the empty ones
     void ImportLabel();               // reads another label file to import one of its patchbays
     void SetDefaultFont();            // selects DefaultFont in the font menu
@@ -461,8 +460,29 @@ public:
     void FontPlus();                  // label font of the shown patchbay one point larger
     void FontMinus();                 // label font of the shown patchbay one point smaller
     void OpenRecent();                // keeps and reads the recent-files list
-    void BuildSystemPatchbaysCombo(); // fills the system model pop-up
     void BuildSystemDropdown();       // fills the numbering preset pop-up
+
+    // --- application shell: start-up, model choice, menu commands -----------------------------
+    void OpeningTasks(); // start-up and New: data files, default model, strips, patchbay 1, title
+    void BuildSystemPatchbaysCombo(); // fills the system model pop-up
+    void SystemBayCombo_Change(platform::PopupMenu& menu);
+    void UserBayCombo_Change(platform::PopupMenu& menu);
+    // Menu and toolbar commands of later areas; each does nothing until its area defines it.
+    void NewFile();
+    void OpeningFiles();
+    void SavingFiles();
+    void SavingAsFiles();
+    void ExitProgram(); // for now: quits without asking, as there is no saving yet
+    void Cut();
+    void Copy();
+    void Paste();
+    void CenterMergeMultiple();
+    void DrawMultiple();
+    void BoldMultiple();
+    void Insert();
+    void ColorSelect();
+    void Help();
+    void PatchbayColorMethod(); // shows the face in the scheme of PatchbayBackground
 
     // --- document: the value grid, commit and recall, patchbays, fonts, undo ------------------
     // The editor of the main window, which the value grid lays out when it is created.

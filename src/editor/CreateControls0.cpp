@@ -80,9 +80,11 @@ void ContainerControl1::_CreateControls0() {
     auto* userBays =
         AddPopupMenu(QStringLiteral("UserBayCombo"), spacing, 200, 108, 184, 25, 11, true);
     userBays->Open = [this, userBays] { UserBayCombo_Open(*userBays); };
+    userBays->Change = [this, userBays] { UserBayCombo_Change(*userBays); };
     auto* systemBays =
         AddPopupMenu(QStringLiteral("SystemBayCombo"), spacing, 200, 79, 184, 25, 11, true);
     systemBays->Open = [this, systemBays] { SystemBayCombo_Open(*systemBays); };
+    systemBays->Change = [this, systemBays] { SystemBayCombo_Change(*systemBays); };
     AddCanvas(QStringLiteral("CanvasFonts2"), spacing, 173, 110, 19, 18, QStringLiteral("user_add"),
               true, QStringLiteral("User Spacing"));
     AddCanvas(QStringLiteral("CanvasSystemSpacing"), spacing, 173, 82, 19, 18,

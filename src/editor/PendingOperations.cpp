@@ -2,8 +2,6 @@
 // nothing until its area brings it; the area then defines it in its own folder and drops it here.
 #include "editor/ContainerControl1.h"
 
-void ContainerControl1::OpeningTasks() {}
 void ContainerControl1::ImportLabel() {}
 void ContainerControl1::OpenRecent() {}
-void ContainerControl1::BuildSystemPatchbaysCombo() {}
 void ContainerControl1::BuildSystemDropdown() {}

@@ -271,7 +271,8 @@ TEST(EditorControls, TextsTooltipsAndSettingsAsDesigned) {
     EXPECT_FALSE(ed.ToolbuttonUndo()->isEnabled());
     EXPECT_FALSE(ed.ToolbuttonRedo()->isEnabled());
     EXPECT_EQ(ed.GridList()->ColumnCount(), 48);
-    EXPECT_EQ(ed.GridList2()->ListCount(), 0);
+    // The start-up tasks give each strip its two rows.
+    EXPECT_EQ(ed.GridList2()->ListCount(), 2);
     // The jack rows get their columns and their one row from the label layout.
     EXPECT_EQ(ed.GridListPatchPoints2()->ColumnCount(), 48);
     EXPECT_EQ(ed.GridListPatchPoints2()->ListCount(), 1);

@@ -1,0 +1,112 @@
+#include "app/MainEditingWindow.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/NamedPictures.h"
+#include "editor/ContainerControl1.h"
+
+#include <QEvent>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+MainEditingWindow::MainEditingWindow() {
+    setObjectName(QStringLiteral("MainEditingWindow"));
+    Layout();
+    CreateControls();
+}
+
+void MainEditingWindow::Layout() {
+    QPalette p = palette();
+    p.setBrush(QPalette::Window, QBrush(pictures::MainBackground3()));
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(1416, 768);
+    setMinimumSize(512, 512);
+    setMaximumSize(1940, 1080);
+    SetTitle(QString());
+}
+
+void MainEditingWindow::CreateControls() {
+    _CreateControls0();
+}
+
+void MainEditingWindow::_CreateControls0() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(&MainMenuBar::instance());
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(body_);
+    body_->installEventFilter(this);
+
+    editor_ = new ContainerControl1(body_);
+    editor_->setObjectName(QStringLiteral("ContainerControl11"));
+    editor_->setGeometry(0, 0, 1920, 1080);
+    editor_->CurrentVersion = QStringLiteral("4.6");
+    editor_->GridlistPatchPoints2Top = -195;
+    // The window's editor is the one every other window reaches.
+    ContainerControl1::SetMainEditor(editor_);
+
+    scroll_ = new platform::ScrollBar(Qt::Horizontal, body_);
+    scroll_->setObjectName(QStringLiteral("ScrollBar2"));
+    scroll_->setGeometry(0, 761, 1416, 15);
+    scroll_->SetMinimum(-5);
+    scroll_->SetMaximum(350);
+    scroll_->SetValue(-5);
+    scroll_->SetLineStep(1);
+    scroll_->SetPageStep(200);
+    scroll_->SetLiveScroll(false);
+    scroll_->setFocusPolicy(Qt::ClickFocus);
+    scroll_->hide();
+    scroll_->ValueChanged = [this] { ScrollBar2_ValueChanged(); };
+
+    // Escape is a hidden menu item, and Qt gives hidden items no shortcut.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [] { App::instance().RunCommand(QStringLiteral("Escape")); });
+}
+
+QRect MainEditingWindow::Placement(const QRect& available, const QSize& size,
+                                   const QSize& maximum) {
+    const int width = std::min(available.width(), maximum.width());
+    const int left = int((available.width() - width) / 2.0);
+    const int top = int((available.height() - size.height()) / 2.0);
+    return {left, top, width, size.height()};
+}
+
+void MainEditingWindow::OnOpen() {
+    const QRect place = Placement(AvailableScreen(), size(), maximumSize());
+    resize(place.width(), place.height());
+    move(place.topLeft());
+}
+
+void MainEditingWindow::OnResized() {
+    scroll_->show();
+    scroll_->setGeometry(0, body_->height() - 18, body_->width(), 15);
+    if (auto* face = editor_->CanvasPatchbay()) face->update();
+}
+
+bool MainEditingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize && scroll_ && scroll_->isVisible())
+        scroll_->setGeometry(0, body_->height() - 18, body_->width(), 15);
+    return platform::Window::eventFilter(watched, event);
+}
+
+void MainEditingWindow::ScrollBar2_ValueChanged() {
+    auto* face = editor_->CanvasPatchbay();
+    if (!face) return;
+    face->move(-2 * scroll_->Value(), face->y());
+    face->update();
+}
+
+bool MainEditingWindow::OnMouseWheel(int, int, int, int dy) {
+    scroll_->SetValue(scroll_->Value() + 50 * dy);
+    return false;
+}
+
+bool MainEditingWindow::OnCancelClose() {
+    editor_->ExitProgram();
+    return editor_->CancelClicked;
+}

@@ -1,0 +1,78 @@
+// The editor's start-up tasks, run when the editor opens and again for a new document.
+#include "app/App.h"
+#include "app/PrefWindow.h"
+#include "document/UndoRedoWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+#include "platform/Text.h"
+#include "presets/PresetTables.h"
+#include "spacing/PatchbayModels.h"
+
+#include <algorithm>
+
+namespace {
+
+// Shows and hides a hidden window so that its Open runs, without a flash on the screen.
+void OpenHidden(platform::Window& window) {
+    const bool hidden = window.testAttribute(Qt::WA_DontShowOnScreen);
+    window.setAttribute(Qt::WA_DontShowOnScreen, true);
+    window.Show();
+    window.Hide();
+    window.setAttribute(Qt::WA_DontShowOnScreen, hidden);
+}
+
+void TwoEmptyRows(platform::Listbox& strip, int row, int column) {
+    while (strip.ListCount() < 2)
+        strip.AddRow(QString());
+    if (row >= 0 && row < strip.ListCount() && column >= 0 && column < strip.ColumnCount())
+        strip.SetCellType(row, column, platform::TypeEditable);
+}
+
+void Caution(const QString& text) {
+    App::instance().MessageBoxHandler = platform::dialogs::MsgBox(text, platform::dialogs::IconCaution);
+}
+
+} // namespace
+
+void ContainerControl1::OpeningTasks() {
+    UserPatchbays::instance().OpenUserBays();
+    SystemPatchbays::instance().OpenSystemBays();
+    SystemPresetGear::instance().OpenUserGear();
+    FileIsDirty = 0;
+
+    // The second system model is the default; without one the fields stay as they are.
+    if (SystemBayCombo()->ListCount() >= 2) SystemBayCombo()->SetListIndex(1);
+
+    TwoEmptyRows(*GridList(), mRow, mColumn);
+    TwoEmptyRows(*GridList2(), mRow, mColumn);
+
+    // Centre columns 0..Points, but never past the strips' last column.
+    const double points = platform::Val(TextFieldPoints()->Text());
+    const int last = std::min(GridList()->ColumnCount(), GridList2()->ColumnCount()) - 1;
+    const int upTo = int(std::clamp(points, -1.0, double(last)));
+    for (int i = 0; i <= upTo; ++i) {
+        for (platform::Listbox* strip : {static_cast<platform::Listbox*>(GridList()),
+                                         static_cast<platform::Listbox*>(GridList2())}) {
+            strip->SetCellAlignment(0, i, platform::AlignCenter);
+            strip->SetCellAlignment(1, i, platform::AlignCenter);
+        }
+    }
+
+    RecallPatchbay1();
+    OpenRecent();
+    IsOpening = false;
+    window()->setWindowTitle(QStringLiteral("Tolvo Quillmark Version ") + CurrentVersion);
+
+    OpenHidden(UndoRedoWindow::instance());
+    OpenHidden(PrefWindow::instance());
+
+    const QString locate =
+        QStringLiteral(".  Please locate this file and put it inside the Folder where your program "
+                       "resides.");
+    if (!FileFoundSystemPresetGear) Caution(QStringLiteral("Cannot locate systemgear.dat") + locate);
+    if (!FileFoundUserBay) Caution(QStringLiteral("Cannot locate user.bay") + locate);
+    if (!FileFoundSystemBay) Caution(QStringLiteral("Cannot locate system.bay") + locate);
+    if (!FileFoundPref)
+        Caution(QStringLiteral("Cannot locate preferences file.  Please locate this file and put "
+                               "it inside the folder where your program resides."));
+}

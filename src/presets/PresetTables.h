@@ -1,0 +1,53 @@
+#pragma once
+// The two preset tables, each in the list box of a hidden window: the equipment records read from
+// "systemgear.dat" and the built-in numbering presets.
+#include "platform/Listbox.h"
+#include "platform/Window.h"
+
+#include <QStringList>
+
+class SystemPresetGear : public platform::Window, public platform::GlobalWindow<SystemPresetGear> {
+    Q_OBJECT
+public:
+    static constexpr int Columns = 48;
+    static constexpr int FileFields = 33;
+    static constexpr int RecordLines = 8;
+
+    SystemPresetGear();
+    platform::Listbox* GridlistSystemPreset() const { return list_; }
+    // Reads "systemgear.dat" into the table and numbers the records.
+    void OpenUserGear();
+    // Column 3 of every eighth row: the record number.
+    void CreateIndex();
+
+protected:
+    void OnOpen() override;
+
+private:
+    platform::Listbox* list_ = nullptr;
+};
+
+class SystemPreset : public platform::Window, public platform::GlobalWindow<SystemPreset> {
+    Q_OBJECT
+public:
+    static constexpr int Columns = 49;
+
+    SystemPreset();
+    platform::Listbox* GridlistSystemPreset() const { return list_; }
+    // The built-in presets: name, then its labels.
+    static const std::vector<QStringList>& Presets();
+
+protected:
+    void OnOpen() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    platform::Listbox* list_ = nullptr;
+};
+
+namespace presets {
+// Appends one row per line: fields 0..32 trimmed, the rest of the 48 columns empty.
+void ReadGearLines(platform::Listbox& table, const QStringList& lines);
+// Left and top that centre a window of this size on the available screen.
+QPoint CentredOnScreen(const QSize& size);
+} // namespace presets

@@ -1,0 +1,42 @@
+// The spacing panel's two model pop-ups: a system model is loaded and laid out at once, a user
+// model only fills the fields until Apply.
+#include "editor/ContainerControl1.h"
+#include "spacing/PatchbayModels.h"
+
+void ContainerControl1::BuildSystemPatchbaysCombo() {
+    auto* combo = SystemBayCombo();
+    const auto* table = SystemPatchbays::instance().GridlistSystemBays();
+    combo->RemoveAllRows();
+    for (int row = 0; row < table->ListCount(); ++row)
+        combo->AddRow(table->Cell(row, 0));
+    combo->SetListIndexWithoutChange(-1);
+}
+
+void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {
+    const int k = menu.ListIndex();
+    auto* table = SystemPatchbays::instance().GridlistSystemBays();
+    if (k < 0 || k >= table->ListCount()) return;
+    if (table->Cell(k, 0).isEmpty()) return;
+    // Row 0 keeps the fields as they were before this choice.
+    table->SetCell(0, 1, TextFieldHeight()->Text());
+    table->SetCell(0, 2, TextFieldWidth()->Text());
+    table->SetCell(0, 3, TextFieldPoints()->Text());
+    table->SetCell(0, 4, TextFieldGaps()->Text());
+    TextFieldHeight()->SetText(table->Cell(k, 1));
+    TextFieldWidth()->SetText(table->Cell(k, 2));
+    TextFieldPoints()->SetText(table->Cell(k, 3));
+    TextFieldGaps()->SetText(table->Cell(k, 4));
+    UserBayCombo()->SetListIndexWithoutChange(-1);
+    LabelLayoutTOValueWindow();
+}
+
+void ContainerControl1::UserBayCombo_Change(platform::PopupMenu& menu) {
+    const int k = menu.ListIndex();
+    const auto* table = UserPatchbays::instance().GridlistUserBays();
+    if (k < 0 || k >= table->ListCount()) return;
+    TextFieldHeight()->SetText(table->Cell(k, 1));
+    TextFieldWidth()->SetText(table->Cell(k, 2));
+    TextFieldPoints()->SetText(table->Cell(k, 3));
+    TextFieldGaps()->SetText(table->Cell(k, 4));
+    SystemBayCombo()->SetListIndexWithoutChange(-1);
+}
