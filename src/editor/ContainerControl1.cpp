@@ -9,6 +9,7 @@
 #include <cmath>
 
 ContainerControl1::ContainerControl1(QWidget* parent) : platform::ContainerControl(parent) {
+    SetMainEditor(this);
     Open = [this] { Event_Open(); };
     MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
     Layout();

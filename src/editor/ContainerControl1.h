@@ -464,6 +464,45 @@ public:
     void BuildSystemPatchbaysCombo(); // fills the system model pop-up
     void BuildSystemDropdown();       // fills the numbering preset pop-up
 
+    // --- document: the value grid, commit and recall, patchbays, fonts, undo ------------------
+    // The editor of the main window, which the value grid lays out when it is created.
+    static ContainerControl1* MainEditor();
+    static void SetMainEditor(ContainerControl1* editor);
+    void SetVaraiblesForReplacement(); // strip being edited and its block row offsets
+    void CommitCell();                 // the edited strip cell into the value grid
+    void CommitPatchbayONLY();         // client name and notes into the shown settings row
+    void RecallPatchbay();             // the shown block into the strips, fields and fonts
+    void RecallPatchbayForPasteAndUndo(); // the shown block into the strips only
+    void RecallPatchbay1();               // patchbay 1 becomes the shown one
+    void RecallButton();                  // shows the patchbay chosen in the selector
+    void CopyLabel();                     // one patchbay's label onto another
+    void CheckIfFontExists();             // the recalled font among the installed ones
+    void TempFileUndoMethod();            // edited mark, then an undo snapshot
+    void UndoRecallFromTempfile();
+    void RedoRecallFromTempfile();
+    void ResetUndoRedo();
+    void TitleUnsavedChanges(); // dirty flag, title mark, patchbay pop-ups
+    // The row in GridlistFontlist of an installed font, or of the metric-compatible font the
+    // system draws in its place (*substitute set); -1 when neither is installed.
+    int InstalledFontRow(const QString& name, bool* substitute = nullptr) const;
+    // Strips, Font cell and LabelCurrentFont take the font name.
+    void ApplyFont(const QString& name);
+    // Texts, merged runs, centring, divider lines and bold of both strips from the shown block.
+    void RebuildStripsFromValueGrid();
+    // Spacing fields, client name, notes, caption, font and size from the shown settings row.
+    void RecallFieldsAndFont();
+
+    // --- spacing: label dimensions and the strip layout ---------------------------------------
+    void LabelLayoutTOValueWindow(); // checks the limits, then lays out
+    void LabelSpacing();             // lays the strips out from the spacing fields
+    void LabelSpacingTemporary();    // default dimensions before a block is read
+    // The four spacing fields back from the shown settings row.
+    void RestoreSpacingFields();
+    int spacingRelayouts_ = 0; // re-runs after a refused layout, to stop at one
+
+    // --- editing: reducing the point count ----------------------------------------------------
+    void CheckForMergedMakingSmaller();
+
 private:
     // Building blocks of the control groups: each creates one control, adds it under its name
     // and places it in the editor's coordinates, whatever control it lies on.

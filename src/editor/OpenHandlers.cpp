@@ -77,10 +77,6 @@ void ContainerControl1::CanvasFileDropdown_Open(platform::Canvas& panel) {
     platform::SetPosition(&panel, 0, 70);
 }
 
-// The Point cell of the shown patchbay gets the label's (still empty) text once the value grid
-// is there; until then there is nothing to write into.
-void ContainerControl1::LabelCurrentFontPoint_Open(platform::Label&) {}
-
 void ContainerControl1::PatchbayInventoryCombo_Open(platform::PopupMenu& menu) {
     menu.SetListIndex(0);
     RebuildDropdown();

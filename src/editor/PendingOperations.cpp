@@ -3,13 +3,7 @@
 #include "editor/ContainerControl1.h"
 
 void ContainerControl1::OpeningTasks() {}
-void ContainerControl1::RebuildDropdown() {}
 void ContainerControl1::ImportLabel() {}
-void ContainerControl1::SetDefaultFont() {}
-void ContainerControl1::FontChange() {}
-void ContainerControl1::FontSizeChange() {}
-void ContainerControl1::FontPlus() {}
-void ContainerControl1::FontMinus() {}
 void ContainerControl1::OpenRecent() {}
 void ContainerControl1::BuildSystemPatchbaysCombo() {}
 void ContainerControl1::BuildSystemDropdown() {}

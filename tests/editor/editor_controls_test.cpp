@@ -253,7 +253,8 @@ TEST(EditorControls, TextsTooltipsAndSettingsAsDesigned) {
     EXPECT_EQ(ed.TextFieldHeight()->Text(), QStringLiteral("8"));
     EXPECT_EQ(ed.TextFieldWidth()->Text(), QStringLiteral("7"));
     EXPECT_EQ(ed.TextFieldPoints()->Text(), QStringLiteral("48"));
-    EXPECT_EQ(ed.TextFieldGaps()->Text(), QString());
+    // The value grid lays the label out as it opens, which turns the empty spacing into "0".
+    EXPECT_EQ(ed.TextFieldGaps()->Text(), QStringLiteral("0"));
     EXPECT_EQ(ed.TextFieldGaps()->toolTip(), QStringLiteral("Space Between Groups"));
     EXPECT_EQ(ed.ToolButtonSmallSync()->toolTip(), QStringLiteral("Edit User Patchbay Spacing"));
     EXPECT_EQ(ed.SmallLabelSync()->toolTip(),
@@ -261,7 +262,8 @@ TEST(EditorControls, TextsTooltipsAndSettingsAsDesigned) {
     EXPECT_EQ(ed.SmallLabelCopy()->toolTip(), QString());
     EXPECT_EQ(ed.MenuLabelSave()->TextColor(), platform::RGB(192, 192, 192));
     EXPECT_EQ(ed.MenuLabelNewProject()->Text(), QStringLiteral("New Project"));
-    EXPECT_EQ(ed.LabelCurrentFont()->Text(), QStringLiteral("Current Text Label"));
+    // The font menu's opening applies the default font.
+    EXPECT_EQ(ed.LabelCurrentFont()->Text(), ed.DefaultFont);
     EXPECT_EQ(ed.CheckBox0()->Caption(), QStringLiteral("Show Label Measurments"));
     EXPECT_FALSE(ed.CheckBox0()->Value());
     EXPECT_FALSE(ed.Separator4()->isEnabled());
@@ -270,9 +272,9 @@ TEST(EditorControls, TextsTooltipsAndSettingsAsDesigned) {
     EXPECT_FALSE(ed.ToolbuttonRedo()->isEnabled());
     EXPECT_EQ(ed.GridList()->ColumnCount(), 48);
     EXPECT_EQ(ed.GridList2()->ListCount(), 0);
-    // The jack rows get their columns from the label layout; the platform list keeps one at least.
-    EXPECT_LE(ed.GridListPatchPoints2()->ColumnCount(), 1);
-    EXPECT_EQ(ed.GridListPatchPoints2()->ListCount(), 0);
+    // The jack rows get their columns and their one row from the label layout.
+    EXPECT_EQ(ed.GridListPatchPoints2()->ColumnCount(), 48);
+    EXPECT_EQ(ed.GridListPatchPoints2()->ListCount(), 1);
     EXPECT_EQ(ed.GridListPatchPoints()->DefaultRowHeight(), 30);
     EXPECT_EQ(ed.ComboFontSize()->toolTip(), QStringLiteral("Change Font Size"));
     EXPECT_TRUE(ed.ComboFontSize()->Bold());
@@ -306,7 +308,8 @@ TEST(EditorControls, OpeningMovesThePanelsAndFillsThePopups) {
     for (platform::PopupMenu* m : {ed.PatchbayInventoryCopyFROM(), ed.PatchbayInventoryCopyTO()}) {
         ASSERT_EQ(m->ListCount(), 19);
         EXPECT_EQ(m->List(0), QStringLiteral("Patchbay 1"));
-        EXPECT_EQ(m->List(18), QStringLiteral("Patchbay 19"));
+        // Rebuilt as the selector opens: only patchbay 1 has a font yet.
+        EXPECT_EQ(m->List(18), QStringLiteral("Patchbay 19  *empty"));
         EXPECT_EQ(m->ListIndex(), 0);
     }
     EXPECT_EQ(ed.UserBayCombo()->ListIndex(), -1);

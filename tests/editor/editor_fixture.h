@@ -1,6 +1,7 @@
 #pragma once
 // The label editor in a window of its own, shown offscreen so that every control has opened.
 #include "app/NamedPictures.h"
+#include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "support/Printers.h"
 
@@ -19,6 +20,7 @@ class EditorWindow {
         p.setBrush(QPalette::Window, QBrush(pictures::MainBackground3()));
         window->setPalette(p);
         window->setAutoFillBackground(true);
+        ValueWindow::discard(); // each editor starts on a fresh document
         editor = new ContainerControl1(window.get());
         if (opened) window->show();
     }

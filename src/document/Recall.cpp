@@ -1,0 +1,140 @@
+// Reading the shown patchbay block of the value grid back into the editor.
+#include "document/ValueWindow.h"
+#include "document/StripFont.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+using document::SetVG;
+using document::VG;
+
+namespace {
+
+// IsRecalling silences the change marks of the fields and font controls: it must not outlive
+// the recall, whichever way the recall ends.
+class RecallingScope {
+public:
+    explicit RecallingScope(ContainerControl1& editor) : editor_(editor) {
+        editor_.IsRecalling = true;
+    }
+    ~RecallingScope() { editor_.IsRecalling = false; }
+
+private:
+    ContainerControl1& editor_;
+};
+
+int WholePart(const QString& text) {
+    return int(std::clamp(std::trunc(platform::Val(text)), -1.0e6, 1.0e6));
+}
+
+} // namespace
+
+void ContainerControl1::RebuildStripsFromValueGrid() {
+    grid::ListboxMergable* strips[2] = {GridList(), GridList2()};
+    for (auto* strip : strips) {
+        strip->DeleteAllRows();
+        strip->AddRow(QString());
+        strip->AddRow(QString());
+    }
+    const int base = CurrentValueRows;
+    const int columns[2] = {std::min(ValueWindow::Columns, strips[0]->ColumnCount()),
+                            std::min(ValueWindow::Columns, strips[1]->ColumnCount())};
+    // Strip row k of the four (top 0, top 1, bottom 0, bottom 1) is row k % 2 of strip k / 2.
+    for (int c = 0; c < ValueWindow::Columns; ++c) {
+        for (int k = 0; k < 4; ++k)
+            if (c < columns[k / 2]) strips[k / 2]->SetCell(k % 2, c, VG(base + k, c));
+        platform::YieldToEventLoop();
+    }
+    for (int c = 0; c < ValueWindow::Columns; ++c) {
+        for (int k = 0; k < 4; ++k) {
+            auto* strip = strips[k / 2];
+            const int last = columns[k / 2];
+            if (c >= last) continue;
+            const QString span = VG(base + 4 + k, c);
+            if (!span.isEmpty()) {
+                // A span the strip cannot hold is cut to the strip's end, or skipped when it is
+                // not a run at all; the stored text stays as it is.
+                const int n = std::min(WholePart(span), last - c);
+                if (n >= 1) {
+                    try {
+                        strip->MergeCells(k % 2, c, 1, n);
+                    } catch (const platform::OutOfBoundsException&) {
+                    }
+                }
+            }
+            strip->SetCellAlignment(k % 2, c, platform::AlignCenter);
+        }
+        for (int k = 0; k < 4; ++k)
+            if (c < columns[k / 2] && VG(base + 10 + k, c) == QLatin1String("1"))
+                strips[k / 2]->SetCellBorderLeft(k % 2, c, 1, 1, platform::BorderThickSolid);
+        for (int k = 0; k < 4; ++k)
+            if (c < columns[k / 2] && VG(base + 14 + k, c) == QLatin1String("1"))
+                strips[k / 2]->SetCellBold(k % 2, c, true);
+        platform::YieldToEventLoop();
+    }
+}
+
+void ContainerControl1::RecallFieldsAndFont() {
+    const int settings = CurrentValueRows + ValueWindow::SettingsRow;
+    TextFieldHeight()->SetText(VG(settings, 0));
+    TextFieldWidth()->SetText(VG(settings, 1));
+    TextFieldPoints()->SetText(VG(settings, 2));
+    TextFieldGaps()->SetText(VG(settings, 3));
+    TextClientName()->SetText(VG(ValueWindow::SettingsRow, 6));
+    TextPatchbayNotes()->SetText(VG(settings, 8));
+
+    const int chosen = PatchbayInventoryCombo()->ListIndex();
+    LabelCurrentBay()->SetText(QStringLiteral("Patchbay %1")
+                                   .arg(chosen >= 0 && chosen < 19 ? chosen + 1 : CurrentBay));
+
+    SavedFont = VG(settings, 4);
+    LabelCurrentFont()->SetText(SavedFont);
+    document::SetListFont(GridList(), SavedFont);
+    document::SetListFont(GridList2(), SavedFont);
+
+    SavedFontsize = WholePart(VG(settings, 5));
+    document::SetListTextSize(GridList(), SavedFontsize);
+    document::SetListTextSize(GridList2(), SavedFontsize);
+    LabelCurrentFontPoint()->SetText(QString::number(SavedFontsize));
+    // The pop-up's own Change shows the size 3 larger; a size it has no item for is shown the
+    // same way here.
+    ShowFontSize(SavedFontsize);
+    if (SavedFontsize < SmallestFontSize || SavedFontsize > LargestFontSize) {
+        const int shown = SavedFontsize > 0 ? SavedFontsize + 3 : 0;
+        document::SetListTextSize(GridList(), shown);
+        document::SetListTextSize(GridList2(), shown);
+    }
+}
+
+void ContainerControl1::RecallPatchbay() {
+    RecallingScope recalling(*this);
+    LabelSpacingTemporary();
+
+    const int settings = CurrentValueRows + ValueWindow::SettingsRow;
+    if (VG(settings, 0).isEmpty()) {
+        SetVG(settings, 0, TextFieldHeight()->Text());
+        SetVG(settings, 1, TextFieldWidth()->Text());
+        SetVG(settings, 2, TextFieldPoints()->Text());
+        SetVG(settings, 3, TextFieldGaps()->Text());
+        SetVG(settings, 6, TextClientName()->Text());
+    }
+    if (VG(settings, 4).isEmpty()) {
+        const QString font = LabelCurrentFont()->Text();
+        const QString size = LabelCurrentFontPoint()->Text();
+        SetVG(settings, 4, font.isEmpty() ? DefaultFont : font);
+        SetVG(settings, 5, size.trimmed().isEmpty() ? QStringLiteral("10") : size);
+    }
+
+    RebuildStripsFromValueGrid();
+    RecallFieldsAndFont();
+    LabelLayoutTOValueWindow();
+    CheckIfFontExists();
+}
+
+void ContainerControl1::RecallPatchbayForPasteAndUndo() {
+    RebuildStripsFromValueGrid();
+    LabelLayoutTOValueWindow();
+}

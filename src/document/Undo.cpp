@@ -1,0 +1,81 @@
+// Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
+// button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
+#include "document/UndoRedoWindow.h"
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+
+#include <algorithm>
+
+namespace {
+
+// After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
+// fields, notes, client name, font and size, without counting as an edit.
+void ShowRestoredGrid(ContainerControl1& editor) {
+    editor.IsRecalling = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{editor.IsRecalling};
+    editor.RecallFieldsAndFont();
+    editor.RecallPatchbayForPasteAndUndo();
+}
+
+} // namespace
+
+// The edited mark goes in first, whether or not the preference keeps a snapshot: an edited
+// patchbay must not look empty to the patchbay menu or to a point reduction.
+void ContainerControl1::TempFileUndoMethod() {
+    document::SetVG(CurrentValueRows + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
+    if (!document::UndoRecordingOn()) return;
+    UndoCurrentLevel = std::min(UndoCurrentLevel + 1, int(UndoRedoWindow::Levels));
+    SetToolButtonEnabled(ToolbuttonUndo(), true);
+    SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
+    UndoRedoWindow::instance().PushLevel(document::TakeSnapshot(document::ValueGrid()));
+}
+
+void ContainerControl1::UndoRecallFromTempfile() {
+    if (UndoCurrentLevel <= 0) {
+        UndoCurrentLevel = 0;
+        SetToolButtonEnabled(ToolbuttonUndo(), false);
+        SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
+        return;
+    }
+    UndoRedoWindow& store = UndoRedoWindow::instance();
+    platform::Listbox& grid = document::ValueGrid();
+    SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
+    SetToolButtonEnabled(ToolbuttonRedo(), true);
+    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
+    --UndoCurrentLevel;
+    RedoCurrentLevel = 1;
+    store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
+    const document::GridSnapshot level = store.PopLevel();
+    if (!level.Empty()) document::RestoreSnapshot(grid, level);
+    ShowRestoredGrid(*this);
+    if (UndoCurrentLevel == 0) {
+        SetToolButtonEnabled(ToolbuttonUndo(), false);
+        SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
+    }
+    TitleUnsavedChanges();
+}
+
+void ContainerControl1::RedoRecallFromTempfile() {
+    if (RedoCurrentLevel == 0) return;
+    RedoCurrentLevel = 0;
+    TempFileUndoMethod();
+    UndoRedoWindow& store = UndoRedoWindow::instance();
+    if (!store.CurrentSnapshotListbox.Empty())
+        document::RestoreSnapshot(document::ValueGrid(), store.CurrentSnapshotListbox);
+    ShowRestoredGrid(*this);
+    SetToolButtonEnabled(ToolbuttonRedo(), false);
+    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
+    TitleUnsavedChanges();
+}
+
+void ContainerControl1::ResetUndoRedo() {
+    UndoCurrentLevel = 0;
+    RedoCurrentLevel = 0;
+    SetToolButtonEnabled(ToolbuttonUndo(), false);
+    SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
+    SetToolButtonEnabled(ToolbuttonRedo(), false);
+    SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
+}

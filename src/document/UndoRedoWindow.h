@@ -1,0 +1,33 @@
+#pragma once
+// The undo store: ten whole copies of the value grid, newest first, and the one redo copy. The
+// hidden window exists so the developer panel has something to show.
+#include "document/ValueWindow.h"
+#include "platform/Window.h"
+
+#include <array>
+
+class UndoRedoWindow : public platform::Window, public platform::GlobalWindow<UndoRedoWindow> {
+    Q_OBJECT
+public:
+    static constexpr int Levels = 10;
+
+    UndoRedoWindow();
+    void Layout();
+
+    // Level 1 is levels[0].
+    std::array<document::GridSnapshot, Levels> levels;
+    document::GridSnapshot CurrentSnapshotListbox; // the redo copy
+
+    // Moves every level one down, dropping level 10, and makes the grid the new level 1.
+    void PushLevel(document::GridSnapshot snapshot);
+    // Takes level 1 out and moves the others up one; level 10 is left empty.
+    document::GridSnapshot PopLevel();
+    void Forget();
+};
+
+namespace document {
+// The Undo/Redo preference (the preferences window keeps it here): snapshots are taken only while
+// it is on. Off until set.
+bool UndoRecordingOn();
+void SetUndoRecording(bool on);
+} // namespace document

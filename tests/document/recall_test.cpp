@@ -1,0 +1,143 @@
+// Recalling a patchbay block into the strips, the fields and the font controls.
+#include "document/StripFont.h"
+#include "document_fixture.h"
+
+namespace {
+
+using RecallTest = DocumentTest;
+
+// The run a strip cell belongs to: its first column and its width (1 for a plain cell).
+std::pair<int, int> RunOf(grid::ListboxMergable* strip, int row, int column) {
+    const grid::CellInfo info = strip->CellInfo(row, column);
+    return {info.LeftColumn, info.Columns};
+}
+using Span = std::pair<int, int>;
+
+// Patchbay 2: a run of 3 under "A", lines and bold only where the flag is exactly "1", a colour,
+// notes and its own font and size.
+void FillBlock2() {
+    const int b = 50;
+    for (auto [c, text] : {std::pair{5, "A"}, {6, "B"}, {7, "C"}, {0, "first"}})
+        document::SetVG(b, c, QString::fromLatin1(text));
+    document::SetVG(b + 3, 9, QStringLiteral("bottom row 1"));
+    document::SetVG(b + 4, 5, QStringLiteral("3"));
+    document::SetVG(b + 7, 9, QStringLiteral("2"));
+    document::SetVG(b + 10, 2, QStringLiteral("1"));
+    document::SetVG(b + 10, 3, QStringLiteral("0"));
+    document::SetVG(b + 12, 4, QStringLiteral("1 "));
+    document::SetVG(b + 16, 4, QStringLiteral("1"));
+    document::SetVG(b + 14, 0, QStringLiteral("yes"));
+    document::SetVG(b + 22, 1, QStringLiteral("&h00FCEE21"));
+    const QStringList settings{"9", "7.4", "40", "0", "Liberation Serif", "12", "", "", "notes"};
+    for (int c = 0; c < settings.size(); ++c) document::SetVG(b + 9, c, settings.at(c));
+}
+
+TEST_F(RecallTest, StripsShowTextsRunsLinesAndBoldOfTheStoredBlock) {
+    FillBlock2();
+    ShowPatchbay(2);
+    grid::ListboxMergable* top = ed->GridList();
+    grid::ListboxMergable* bottom = ed->GridList2();
+    ASSERT_EQ(top->ListCount(), 2);
+    EXPECT_EQ(top->Cell(0, 5), QStringLiteral("A"));
+    EXPECT_EQ(top->Cell(0, 7), QStringLiteral("A")); // covered by the run
+    EXPECT_EQ(RunOf(top, 0, 6), Span(5, 3));
+    EXPECT_EQ(top->CellAlignment(0, 20), platform::AlignCenter);
+    EXPECT_EQ(bottom->Cell(1, 10), QStringLiteral("bottom row 1"));
+    EXPECT_EQ(RunOf(bottom, 1, 10), Span(9, 2));
+    EXPECT_EQ(top->CellBorderLeft(0, 2), platform::BorderThickSolid);
+    EXPECT_NE(top->CellBorderLeft(0, 3), platform::BorderThickSolid);    // "0"
+    EXPECT_NE(bottom->CellBorderLeft(0, 4), platform::BorderThickSolid); // "1 "
+    EXPECT_TRUE(bottom->CellBold(0, 4));
+    EXPECT_FALSE(top->CellBold(0, 0)); // "yes"
+    EXPECT_EQ(VG(72, 1), QStringLiteral("&h00FCEE21")); // colours stay for the painting
+
+    EXPECT_EQ(ed->TextFieldWidth()->Text(), QStringLiteral("7.4"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("notes"));
+    EXPECT_EQ(ed->LabelCurrentBay()->Text(), QStringLiteral("Patchbay 2"));
+    EXPECT_EQ(top->ColumnCount(), 40); // laid out: 40 points, no gap
+    EXPECT_EQ(ed->SavedFontsize, 12);
+    EXPECT_EQ(ed->ComboFontSize()->Text(), QStringLiteral("12"));
+    EXPECT_EQ(document::ListTextSize(top), 15);
+    EXPECT_EQ(ed->SavedFont, QStringLiteral("Liberation Serif"));
+    EXPECT_FALSE(ed->IsRecalling);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+}
+
+TEST_F(RecallTest, AnEmptyBlockGetsDefaultsAndTheShownFont) {
+    SetVG(9, 6, QStringLiteral("Client"));
+    ed->TextClientName()->SetText(QStringLiteral("Client"));
+    ShowPatchbay(4);
+    const int s = 159;
+    EXPECT_EQ(QStringList({VG(s, 0), VG(s, 1), VG(s, 2), VG(s, 3)}),
+              QStringList({"7", "7", "48", "10"}));
+    EXPECT_EQ(VG(s, 4), VG(9, 4));
+    EXPECT_EQ(VG(s, 5), VG(9, 5));
+    EXPECT_FALSE(VG(s, 5).isEmpty());
+    EXPECT_EQ(VG(s, 19), QString()); // shown, not edited
+    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("Client"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QString());
+    EXPECT_EQ(ed->LabelCurrentBay()->Text(), QStringLiteral("Patchbay 4"));
+    EXPECT_EQ(ed->GridList()->ColumnCount(), 49);
+}
+
+// Spans no editing stores ("0", not a number, negative, past the strip) are skipped or cut to
+// the strip; the recall finishes and the stored texts stay.
+TEST_F(RecallTest, BadMergeSpansAreSkippedOrCutAndRecallFinishes) {
+    const int b = 100;
+    const struct {
+        int column;
+        const char* span;
+    } spans[] = {{1, "0"}, {3, "abc"}, {5, "-2"}, {40, "60"}};
+    for (const auto& s : spans) {
+        SetVG(b + 4, s.column, QString::fromLatin1(s.span));
+        SetVG(b, s.column, QStringLiteral("t%1").arg(s.column));
+    }
+    ShowPatchbay(3);
+    grid::ListboxMergable* top = ed->GridList();
+    EXPECT_FALSE(ed->IsRecalling);
+    for (int c : {1, 3, 5}) {
+        EXPECT_EQ(RunOf(top, 0, c), Span(c, 1)) << c;
+        EXPECT_EQ(top->Cell(0, c), QStringLiteral("t%1").arg(c));
+    }
+    EXPECT_EQ(RunOf(top, 0, 48), Span(40, 9));
+    EXPECT_EQ(VG(b + 4, 40), QStringLiteral("60"));
+}
+
+TEST_F(RecallTest, AFailedRecallDoesNotLeaveTheChangeMarksSilenced) {
+    ed->CurrentValueRows = 950; // a block running past the grid's last row
+    EXPECT_THROW(ed->RecallPatchbay(), platform::OutOfBoundsException);
+    EXPECT_FALSE(ed->IsRecalling);
+}
+
+TEST_F(RecallTest, EachPatchbayKeepsItsOwnLabelFontAndSize) {
+    Commit(1, 0, 0, "bay one");
+    ed->ComboFontSize()->SetListIndex(8); // 14
+    ShowPatchbay(7);
+    Commit(2, 1, 3, "bay seven");
+    ed->ComboFontSize()->SetListIndex(2); // 8
+    ed->FontMenu()->SetListIndex(ed->InstalledFontRow(QStringLiteral("Liberation Mono")));
+    ShowPatchbay(1);
+    EXPECT_EQ(ed->GridList()->Cell(0, 0), QStringLiteral("bay one"));
+    EXPECT_EQ(ed->GridList2()->Cell(1, 3), QString());
+    EXPECT_EQ(document::ListTextSize(ed->GridList()), 17);
+    EXPECT_EQ(ed->LabelCurrentFont()->Text(), ed->DefaultFont);
+    ShowPatchbay(7);
+    EXPECT_EQ(ed->GridList2()->Cell(1, 3), QStringLiteral("bay seven"));
+    EXPECT_EQ(ed->GridList()->Cell(0, 0), QString());
+    EXPECT_EQ(document::ListTextSize(ed->GridList2()), 11);
+    EXPECT_EQ(ed->GridList()->font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(ed->FontMenu()->Text(), QStringLiteral("Liberation Mono"));
+}
+
+TEST_F(RecallTest, StripOnlyRecallLeavesFieldsAndFontAlone) {
+    FillBlock2();
+    ShowPatchbay(2);
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("typed"));
+    SetVG(50, 0, QStringLiteral("pasted"));
+    ed->RecallPatchbayForPasteAndUndo();
+    EXPECT_EQ(ed->GridList()->Cell(0, 0), QStringLiteral("pasted"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("typed"));
+    EXPECT_EQ(RunOf(ed->GridList(), 0, 7), Span(5, 3));
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// Undo and redo through whole copies of the value grid.
+#include "document/StripFont.h"
+#include "document_fixture.h"
+
+namespace {
+
+using UndoTest = DocumentTest;
+
+TEST_F(UndoTest, TenEditsUndoOneByOneAndTheEleventhUndoDoesNothing) {
+    for (int i = 1; i <= 11; ++i) Commit(1, 0, 0, QString::number(i));
+    EXPECT_EQ(ed->UndoCurrentLevel, 10);
+    for (int i = 10; i >= 1; --i) {
+        ed->UndoRecallFromTempfile();
+        EXPECT_EQ(VG(0, 0), QString::number(i));
+        EXPECT_EQ(ed->GridList()->Cell(0, 0), QString::number(i));
+    }
+    EXPECT_FALSE(ed->ToolbuttonUndo()->isEnabled());
+    ed->UndoRecallFromTempfile(); // nothing left
+    EXPECT_EQ(VG(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_TRUE(ed->window()->windowTitle().endsWith(QStringLiteral("     *  unsaved changes")));
+
+    ed->RedoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 0), QStringLiteral("2"));
+    EXPECT_FALSE(ed->ToolbuttonRedo()->isEnabled());
+    EXPECT_TRUE(ed->ToolbuttonUndo()->isEnabled());
+    ed->RedoRecallFromTempfile(); // only one level
+    EXPECT_EQ(VG(0, 0), QStringLiteral("2"));
+    ed->UndoRecallFromTempfile(); // takes the redo back
+    EXPECT_EQ(VG(0, 0), QStringLiteral("1"));
+}
+
+TEST_F(UndoTest, UndoNewEditRedoBringsBackTheStateBeforeTheUndo) {
+    Commit(1, 0, 0, "a");
+    Commit(1, 0, 0, "b");
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 0), QStringLiteral("a"));
+    EXPECT_TRUE(ed->ToolbuttonRedo()->isEnabled());
+    Commit(1, 0, 1, "new");
+    ed->RedoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 0), QStringLiteral("b"));
+    EXPECT_EQ(VG(0, 1), QString());
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 1), QStringLiteral("new"));
+}
+
+// A tab- and return-joined copy would split these cells across their neighbours.
+TEST_F(UndoTest, CellsHoldingTabsAndLineEndsComeBackWhole) {
+    const QString notes = QStringLiteral("one\ttwo\r\nthree\rfour\n");
+    SetVG(9, 8, notes);
+    SetVG(0, 3, QStringLiteral("a\tb"));
+    Commit(1, 0, 0, "x");
+    Commit(1, 0, 0, "y");
+    ed->UndoRecallFromTempfile();
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(9, 8), notes);
+    EXPECT_EQ(VG(0, 3), QStringLiteral("a\tb"));
+    EXPECT_EQ(VG(0, 4), QString());
+    EXPECT_EQ(VG(1, 0), QString());
+    EXPECT_EQ(document::ValueGrid().ListCount(), 960);
+}
+
+TEST_F(UndoTest, UndoShowsTheRestoredNotesClientNameFontAndSize) {
+    SetVG(9, 6, QStringLiteral("Old client"));
+    SetVG(9, 8, QStringLiteral("old notes"));
+    ed->ComboFontSize()->SetListIndex(6); // 12
+    Commit(1, 0, 0, "edit");
+    SetVG(9, 6, QStringLiteral("New client"));
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("new notes"));
+    ed->CommitPatchbayONLY();
+    ed->ComboFontSize()->SetListIndex(10); // 16
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("Old client"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("old notes"));
+    EXPECT_EQ(ed->ComboFontSize()->Text(), QStringLiteral("12"));
+    EXPECT_EQ(document::ListTextSize(ed->GridList()), 15);
+    EXPECT_FALSE(ed->IsRecalling);
+}
+
+TEST_F(UndoTest, ANewDocumentForgetsTheUndoStepsOfTheOldOne) {
+    Commit(1, 0, 0, "old project");
+    ValueWindow::instance().Close(); // what a new document does
+    EXPECT_EQ(VG(0, 0), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 0), QString());
+}
+
+TEST_F(UndoTest, WithThePreferenceOffEditsKeepNoSnapshot) {
+    document::SetUndoRecording(false);
+    Commit(2, 0, 0, "x");
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    EXPECT_FALSE(ed->ToolbuttonUndo()->isEnabled());
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(2, 0), QStringLiteral("x"));
+}
+
+TEST_F(UndoTest, SwitchingPatchbaysForgetsUndoAndAnUndoRestoresEveryPatchbay) {
+    Commit(1, 0, 0, "one");
+    ShowPatchbay(2);
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    Commit(1, 0, 0, "two");
+    SetVG(0, 0, QStringLiteral("changed behind"));
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(50, 0), QString());
+    EXPECT_EQ(VG(0, 0), QStringLiteral("one"));
+    EXPECT_EQ(VG(59, 19), QStringLiteral("1")); // the mark was in the snapshot
+}
+
+} // namespace
