@@ -41,6 +41,7 @@ bool PrintPreviewWindow::PageSettings() {
     editor->Settings = platform::SetupString(*setup);
     PageSettingsUpdate();
     PlaceOnScreen();
+    KeepOnScreen();
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
@@ -205,6 +206,8 @@ void PrintPreviewWindow::_CreateControls1() {
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("SheetScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setLineWidth(0);
+    scroller_->setContentsMargins(0, 0, 0, 0);
     scroller_->setWidgetResizable(false);
     scroller_->setGeometry(200, 10, 1056, 816);
 
@@ -247,12 +250,15 @@ void PrintPreviewWindow::_CreateControls1() {
 
 void PrintPreviewWindow::PlaceOnScreen() {
     const QRect screen = platform::Window::AvailableScreen();
-    int left = screen.x() + (screen.width() - width()) / 2;
-    int top = screen.y() + (screen.height() - height()) / 2 + 75;
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2 + 75);
+}
+
+void PrintPreviewWindow::KeepOnScreen() {
     // Never partly off the screen: the title bar and the buttons stay within reach.
-    left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - width()));
-    top = std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() + 1 - height()));
-    move(left, top);
+    const QRect screen = platform::Window::AvailableScreen();
+    move(std::clamp(x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())),
+         std::clamp(y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
 }
 
 void PrintPreviewWindow::SizeSheet(int pageWidth, int pageHeight) {
@@ -265,6 +271,9 @@ void PrintPreviewWindow::SizeSheet(int pageWidth, int pageHeight) {
     const int h = std::max(600, std::min(pageHeight + 20, screen.height()));
     setFixedSize(w, h);
     scroller_->setGeometry(200, 10, std::min(pageWidth, w - 210), std::min(pageHeight, h - 20));
+    // A hidden scroll area lays its viewport out only when shown; the page's place is read before.
+    QEvent relayout(QEvent::StyleChange);
+    QCoreApplication::sendEvent(scroller_, &relayout);
 }
 
 void PrintPreviewWindow::Event_Open() {
@@ -278,10 +287,7 @@ void PrintPreviewWindow::Event_Open() {
     else if (editor && editor->PrinterPageSetup)
         platform::SetLandscape(*editor->PrinterPageSetup, true);
     ClearSheet();
-    // Keep the moved place, but wholly on the screen at the final size.
-    const QRect screen = platform::Window::AvailableScreen();
-    move(std::clamp(x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())),
-         std::clamp(y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
+    KeepOnScreen();
 }
 
 void PrintPreviewWindow::Event_Close() {}

@@ -115,8 +115,9 @@ public:
     void ClearSheet();
     void DrawSheet(const print::SheetSource& source);
     const QImage& Sheet() const { return sheet_; }
-    // Centres the window on the available screen, 75 down, kept wholly on it.
+    // Centres the window on the available screen, 75 down; then keeps it wholly on the screen.
     void PlaceOnScreen();
+    void KeepOnScreen();
 
     // The sideways offset stays within a page's width either way.
     int SlideLimit() const;
