@@ -30,6 +30,9 @@
 #include <optional>
 
 class QPrinter;
+namespace print {
+struct SheetSource;
+}
 
 // The selection fields read back as numbers, kept inside the strips: rows 0..1, columns 0..48.
 // An empty range end means there is no range.
@@ -522,6 +525,16 @@ public:
 
     // --- editing: reducing the point count ----------------------------------------------------
     void CheckForMergedMakingSmaller();
+
+    // --- printing: the label sheet, the print preview, offsets and page setup -----------------
+    // File > Print and the print tool button: the print preview, modally; returns once it closed.
+    void ShowPrintPreview();
+    // Draws the label sheet of the shown patchbay on the preview (PrintOrPreview 0), or asks for a
+    // printer and prints it on one page (PrintOrPreview 1). Returns with PrintOrPreview 0 and
+    // LeftMargin equal to LeftMarginVariable.
+    void PrintFiles();
+    // Everything one drawing of the sheet reads, taken at once from the fields and the value grid.
+    print::SheetSource PrintSheetSource() const;
 
 private:
     // Building blocks of the control groups: each creates one control, adds it under its name

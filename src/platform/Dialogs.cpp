@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <deque>
 
 namespace platform::dialogs {
@@ -18,6 +21,8 @@ struct Seam {
     std::deque<std::optional<Color>> colors;
     std::deque<QString> menus;
     std::deque<ModalAnswer> modals;
+    std::deque<PrinterAnswer> pageSetups;
+    std::deque<PrinterAnswer> prints;
     std::vector<Shown> log;
 };
 
@@ -113,7 +118,37 @@ QString FileAnswer(Shown::Kind kind, QFileDialog::AcceptMode mode, const QList<F
     return *path;
 }
 
+// An answer that cancels leaves the printer alone, as the real dialogs do.
+bool PrinterDialog(Shown::Kind kind, std::deque<PrinterAnswer>& queue, QPrinter& printer,
+                   const std::function<bool(QPrinter&)>& run) {
+    std::optional<PrinterAnswer> answer = Take(queue);
+    bool confirmed = false;
+    if (answer)
+        confirmed = (*answer)(printer);
+    else if (!TestMode())
+        confirmed = run(printer);
+    Shown shown{kind};
+    shown.answer = confirmed ? QStringLiteral("OK") : QStringLiteral("Cancel");
+    Record(shown);
+    return confirmed;
+}
+
 } // namespace
+
+bool PageSetupDialog(QPrinter& printer) {
+    return PrinterDialog(Shown::PageSetup, S().pageSetups, printer, [](QPrinter& p) {
+        QPageSetupDialog dialog(&p, nullptr);
+        return dialog.exec() == QDialog::Accepted;
+    });
+}
+
+bool PrintDialog(QPrinter& printer) {
+    return PrinterDialog(Shown::Print, S().prints, printer, [](QPrinter& p) {
+        QPrintDialog dialog(&p, nullptr);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        return dialog.exec() == QDialog::Accepted;
+    });
+}
 
 int MsgBox(const QString& text, int flags, const QString& title) {
     std::optional<int> result = Take(S().answers);
@@ -192,11 +227,17 @@ void QueueMenuAnswer(const QString& caption) {
 void QueueModalAnswer(ModalAnswer answer) {
     S().modals.push_back(std::move(answer));
 }
+void QueuePageSetupAnswer(PrinterAnswer answer) {
+    S().pageSetups.push_back(std::move(answer));
+}
+void QueuePrintAnswer(PrinterAnswer answer) {
+    S().prints.push_back(std::move(answer));
+}
 
 int PendingAnswers() {
     const Seam& s = S();
     return int(s.answers.size() + s.files.size() + s.colors.size() + s.menus.size() +
-               s.modals.size());
+               s.modals.size() + s.pageSetups.size() + s.prints.size());
 }
 
 const std::vector<Shown>& Log() {

@@ -3,8 +3,8 @@
 // in order, every dialog shown is logged, and in test mode a dialog with no queued answer returns
 // its default at once (a test never blocks on one). Queued answers are used outside test mode too.
 //
-// Page setup and print dialogs join later in the same way: an answer queue, a Shown kind and a
-// function each.
+// The page-setup and print dialogs edit a printer set-up in place; a test's answer changes the
+// printer as the user would (page, orientation, output file) and says whether the user confirmed.
 #include "platform/Color.h"
 
 #include <QList>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace platform::dialogs {
@@ -60,6 +61,12 @@ std::optional<QString> NextMenuChoice();
 using ModalAnswer = std::function<void(QWidget* window)>;
 std::optional<ModalAnswer> NextModalAnswer();
 
+// Page setup and print dialogs, shown without a parent window. True when the user confirmed;
+// a cancelled dialog leaves the printer as it was. In test mode without an answer: cancelled.
+bool PageSetupDialog(QPrinter& printer);
+bool PrintDialog(QPrinter& printer);
+using PrinterAnswer = std::function<bool(QPrinter& printer)>;
+
 // ---- Test seam ----
 
 // Test mode is on when a test sets it, or when nothing set it and the platform is offscreen.
@@ -71,10 +78,12 @@ void QueueFileAnswer(const QString& path);         // "" cancels
 void QueueColorAnswer(std::optional<Color> color); // nullopt cancels
 void QueueMenuAnswer(const QString& caption);
 void QueueModalAnswer(ModalAnswer answer);
+void QueuePageSetupAnswer(PrinterAnswer answer);
+void QueuePrintAnswer(PrinterAnswer answer);
 int PendingAnswers(); // of every kind
 
 struct Shown {
-    enum Kind { Message, OpenFile, SaveFile, ColorChooser, Menu, ModalWindow };
+    enum Kind { Message, OpenFile, SaveFile, ColorChooser, Menu, ModalWindow, PageSetup, Print };
     Shown() = default;
     explicit Shown(Kind k, const QString& text = {}, int flags = 0, const QString& title = {})
         : kind(k), text(text), flags(flags), title(title) {}

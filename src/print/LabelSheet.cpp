@@ -1,0 +1,289 @@
+#include "print/LabelSheet.h"
+
+#include "platform/Text.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace print {
+
+namespace {
+
+const platform::Color Black = platform::RGB(0, 0, 0);
+const platform::Color GuideGrey = platform::RGB(200, 200, 200);
+const platform::Color White = platform::RGB(255, 255, 255);
+
+// A reading that stays well inside int whatever a field holds.
+double Bounded(double v) {
+    if (std::isnan(v)) return 0;
+    return std::clamp(v, -1e8, 1e8);
+}
+
+double Number(const QString& text) {
+    return Bounded(platform::Val(text));
+}
+
+// The block rows one strip reads, from the top strip's; the bottom strip's are two further on.
+struct PassRows {
+    int text = 0;   // strip row 0; strip row 1 is the next
+    int merge = 4;
+    int line = 10;
+    int bold = 14;
+    int color = 22;
+    void NextStrip() {
+        text += 2;
+        merge += 2;
+        line += 2;
+        bold += 2;
+        color += 2;
+    }
+};
+
+// The vertical places of one pass, moved together from pass to pass.
+struct PassPlace {
+    int centre = 110;
+    int top = 0;
+    int bottom = 0;
+    int upperBaseline = 0;
+    int lowerBaseline = 0;
+    void Move(int by) {
+        centre += by;
+        top += by;
+        bottom += by;
+        upperBaseline += by;
+        lowerBaseline += by;
+    }
+};
+
+enum class Stretch { FirstHalf, Gap, SecondHalf };
+struct Column {
+    int c;
+    double left; // the x cursor: the column's left edge, fraction kept
+    double width;
+    Stretch stretch;
+};
+
+// One walk along the strip: the first half, the gap column, then up to secondHalf columns; never
+// past the value grid's last column.
+std::vector<Column> Walk(const SheetGeometry& geo, int leftMargin, int secondHalf) {
+    std::vector<Column> out;
+    out.reserve(SheetColumns);
+    double x = geo.pitch + leftMargin;
+    for (int c = 0; c < SheetColumns && c <= geo.points / 2 - 1; ++c) {
+        out.push_back({c, x, geo.pitch, Stretch::FirstHalf});
+        x += geo.pitch;
+    }
+    const int h = geo.gapColumn;
+    if (h >= SheetColumns) return out;
+    out.push_back({h, x, geo.gapWidth, Stretch::Gap});
+    x += geo.gapWidth;
+    for (int c = h + 1; c <= h + secondHalf && c < SheetColumns; ++c) {
+        out.push_back({c, x, geo.pitch, Stretch::SecondHalf});
+        x += geo.pitch;
+    }
+    return out;
+}
+
+void DrawHeader(platform::Graphics& g, const SheetSource& s) {
+    const int lm = s.leftMarginVariable;
+    auto text = [&](const QString& t, int x, int y) {
+        if (!t.isEmpty()) g.DrawString(t, lm + x, y);
+    };
+    g.SetForeColor(Black);
+    g.SetTextFont(QStringLiteral("System"));
+    g.SetBold(false);
+    g.SetTextSize(10);
+    text(QStringLiteral("File Name:  "), 25, 40);
+    text(QStringLiteral("Client Project Name:  "), 25, 50);
+    text(QStringLiteral("Patchbay Number: "), 25, 60);
+    g.SetBold(true);
+    text(s.fileName, 140, 40);
+    text(s.clientName, 140, 50);
+    text(s.patchbayNumber, 140, 60);
+    g.SetBold(false);
+    text(QStringLiteral("Label Spacing: "), 375, 40);
+    text(QStringLiteral("Height: "), 375, 50);
+    text(QStringLiteral("Width: "), 375, 60);
+    text(QStringLiteral("Points: "), 475, 50);
+    text(QStringLiteral("Gap: "), 475, 60);
+    g.SetBold(true);
+    text(s.systemModel, 475, 40);
+    text(s.userModel, 475, 40);
+    if (s.systemModel.isEmpty() && s.userModel.isEmpty())
+        text(QStringLiteral("* Custom Spacing Used * "), 475, 40);
+    text(s.height, 415, 50);
+    text(s.width, 415, 60);
+    text(s.points, 515, 50);
+    text(s.gaps, 515, 60);
+    g.SetBold(false);
+}
+
+void DrawFills(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
+               const PassRows& rows, const PassPlace& place, int leftMargin) {
+    const double half = geo.labelHeight / 2;
+    g.SetTransparency(0);
+    for (const Column& col : Walk(geo, leftMargin, 25)) {
+        const int x = Int(col.left), w = Int(col.width + 1);
+        g.SetForeColor(FillColor(s.Cell(rows.color, col.c)));
+        g.FillRect(x, place.top - 5, w, Int(half + 5));
+        g.SetForeColor(FillColor(s.Cell(rows.color + 1, col.c)));
+        g.FillRect(x, Int(place.top + half), w, Int(half + 5));
+    }
+}
+
+void DrawGuides(platform::Graphics& g, const PassPlace& place) {
+    g.SetForeColor(GuideGrey);
+    g.SetPenWidth(1);
+    g.SetPenHeight(1);
+    g.DrawLine(0, place.top, 2000, place.top);
+    g.DrawLine(0, place.bottom, 2000, place.bottom);
+}
+
+void DrawDividers(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
+                  const PassRows& rows, const PassPlace& place, int leftMargin) {
+    g.SetForeColor(Black);
+    for (const Column& col : Walk(geo, leftMargin, 27)) {
+        const int x = Int(col.left);
+        if (s.Cell(rows.line, col.c) == QLatin1String("1"))
+            g.DrawLine(x, place.top, x, place.centre);
+        if (s.Cell(rows.line + 1, col.c) == QLatin1String("1"))
+            g.DrawLine(x, place.bottom, x, place.centre);
+    }
+}
+
+// Where a text starts so that it is centred over its column or over the run it starts.
+double TextX(const SheetGeometry& geo, const Column& col, const QString& merge, double w) {
+    const double l = col.left, p = geo.pitch, g = geo.gapWidth;
+    if (merge.isEmpty()) return l - w / 2 + (col.stretch == Stretch::Gap ? g : p) / 2;
+    const double m = Number(merge);
+    const int span = Int(m);
+    switch (col.stretch) {
+    case Stretch::FirstHalf:
+        // A run that reaches the gap column covers the gap in place of one pitch.
+        if (geo.gapIndex < col.c + span) return l - w / 2 + (m - 1) * p / 2 + g / 2;
+        return l - w / 2 + m * p / 2;
+    case Stretch::Gap:
+        // Without a group spacing the gap column is an ordinary point; with one, a run starting
+        // there covers the gap and the pitches after it.
+        if (!geo.hasGap) return l - w / 2 + m * p / 2;
+        return l - w / 2 + (g + (m - 1) * p) / 2;
+    case Stretch::SecondHalf:
+        break;
+    }
+    return l - w / 2 + m * p / 2;
+}
+
+void PlaceText(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
+               const Column& col, int textRow, int mergeRow, int boldRow, int baseline) {
+    const QString& text = s.Cell(textRow, col.c);
+    if (text.isEmpty()) return;
+    // Placed by its regular width, also when it prints bold.
+    const double w = g.StringWidth(text);
+    g.SetBold(s.Cell(boldRow, col.c) == QLatin1String("1"));
+    g.DrawString(text, Int(TextX(geo, col, s.Cell(mergeRow, col.c), w)), baseline);
+    g.SetBold(false);
+}
+
+void DrawTexts(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
+               const PassRows& rows, const PassPlace& place, int leftMargin) {
+    g.SetForeColor(Black);
+    g.SetBold(false);
+    for (const Column& col : Walk(geo, leftMargin, 25)) {
+        const int baselines[2] = {place.upperBaseline, place.lowerBaseline};
+        if (col.stretch == Stretch::Gap) {
+            // Runs first, then the plain cells, as the strip rows come.
+            for (int r = 0; r < 2; ++r)
+                if (!s.Cell(rows.merge + r, col.c).isEmpty())
+                    PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r,
+                              baselines[r]);
+            for (int r = 0; r < 2; ++r)
+                if (s.Cell(rows.merge + r, col.c).isEmpty())
+                    PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r,
+                              baselines[r]);
+            continue;
+        }
+        for (int r = 0; r < 2; ++r)
+            PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r, baselines[r]);
+    }
+}
+
+} // namespace
+
+const QString& SheetSource::Cell(int blockRow, int column) const {
+    static const QString empty;
+    if (blockRow < 0 || blockRow >= SheetBlockRows || column < 0 || column >= SheetColumns)
+        return empty;
+    return cells[size_t(blockRow)][size_t(column)];
+}
+
+int Int(double v) {
+    return int(std::trunc(Bounded(v)));
+}
+
+platform::Color FillColor(const QString& code) {
+    // A number: "&h" with hexadecimal digits, or a decimal one.
+    static const QRegularExpression readable(
+        QStringLiteral("^\\s*(&[hH][0-9A-Fa-f]|[+-]?[0-9]|[+-]?\\.[0-9])"));
+    if (!readable.match(code).hasMatch()) return White;
+    const double v = platform::Val(code);
+    if (std::isnan(v) || std::isinf(v)) return White;
+    const long long whole = static_cast<long long>(std::trunc(std::clamp(v, -1e15, 1e15)));
+    return platform::Color(whole & 0xFFFFFF);
+}
+
+SheetGeometry Geometry(const SheetSource& s, int textHeight) {
+    SheetGeometry geo;
+    geo.labelHeight = Number(s.height) * PrintScale;
+    geo.pitch = Number(s.width) * PrintScale;
+    const double gaps = Number(s.gaps);
+    geo.hasGap = gaps > 0;
+    geo.gapWidth = geo.hasGap ? gaps * PrintScale : geo.pitch;
+    geo.points = std::clamp(Number(s.points), 0.0, 1000.0);
+    geo.gapColumn = Int(geo.points) / 2;
+    geo.gapIndex = geo.hasGap ? geo.gapColumn : 0;
+    geo.top = Int(110 - geo.labelHeight / 2);
+    geo.bottom = Int(110 + geo.labelHeight / 2);
+    geo.upperBaseline = geo.top + textHeight - s.tweakTop;
+    geo.lowerBaseline = geo.bottom + s.tweakBottom;
+    return geo;
+}
+
+void DrawLabelSheet(platform::Graphics& g, const SheetSource& s) {
+    DrawHeader(g, s);
+
+    g.SetTextFont(s.font);
+    g.SetTextSize(std::clamp(Int(Number(s.fontSize)), 0, 1000));
+    g.SetForeColor(Black);
+    g.SetBold(false);
+    const SheetGeometry geo = Geometry(s, g.TextHeight());
+
+    PassPlace place;
+    place.top = geo.top;
+    place.bottom = geo.bottom;
+    place.upperBaseline = geo.upperBaseline;
+    place.lowerBaseline = geo.lowerBaseline;
+    PassRows rows;
+    // The second copy of a strip starts a little less than half the label's length further left,
+    // so a label longer than the page shows its right-hand part there.
+    const int secondCopyMargin = Int(s.leftMarginVariable - Bounded(s.labelLengthPrint) / 2.2);
+    for (int strip = 0; strip < 2; ++strip) {
+        for (int copy = 0; copy < 2; ++copy) {
+            const int leftMargin = copy == 0 ? s.leftMarginVariable : secondCopyMargin;
+            DrawFills(g, s, geo, rows, place, leftMargin);
+            DrawGuides(g, place);
+            DrawDividers(g, s, geo, rows, place, leftMargin);
+            DrawTexts(g, s, geo, rows, place, leftMargin);
+            place.Move(90);
+        }
+        place.Move(20);
+        rows.NextStrip();
+    }
+    for (int round = 0; round < 2; ++round) {
+        DrawGuides(g, place);
+        place.Move(60);
+    }
+}
+
+} // namespace print

@@ -1,0 +1,83 @@
+// The editor's printing: the label sheet of the shown patchbay on the preview or on one printer
+// page, and the print tool button.
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "print/LabelSheet.h"
+#include "print/PrintPreviewWindow.h"
+
+#include <QPrinter>
+
+print::SheetSource ContainerControl1::PrintSheetSource() const {
+    print::SheetSource s;
+    s.fileName = TheFile ? TheFile->fileName() : QString();
+    s.clientName = TextClientName()->Text();
+    s.patchbayNumber = QString::number(PatchbayInventoryCombo()->ListIndex() + 1);
+    s.systemModel = SystemBayCombo()->Text();
+    s.userModel = UserBayCombo()->Text();
+    s.height = TextFieldHeight()->Text();
+    s.width = TextFieldWidth()->Text();
+    s.points = TextFieldPoints()->Text();
+    s.gaps = TextFieldGaps()->Text();
+    s.font = LabelCurrentFont()->Text();
+    s.fontSize = LabelCurrentFontPoint()->Text();
+    s.tweakTop = PrintTweakTop;
+    s.tweakBottom = PrintTweakBottom;
+    s.leftMarginVariable = LeftMarginVariable;
+    s.labelLengthPrint = LabelLengthPrint;
+    const platform::Listbox& grid = document::ValueGrid();
+    for (int r = 0; r < print::SheetBlockRows; ++r) {
+        const int row = CurrentValueRows + r;
+        if (row < 0 || row >= grid.ListCount()) continue;
+        for (int c = 0; c < print::SheetColumns && c < grid.ColumnCount(); ++c)
+            s.cells[size_t(r)][size_t(c)] = grid.Cell(row, c);
+    }
+    return s;
+}
+
+void ContainerControl1::PrintFiles() {
+    LeftMargin = LeftMarginVariable;
+    const bool toPrinter = PrintOrPreview == 1;
+    PrintOrPreview = 0; // a print is one drawing; the next one goes to the preview again
+    const print::SheetSource source = PrintSheetSource();
+    if (!toPrinter) {
+        // Only an open preview is drawn on; drawing makes no window.
+        if (PrintPreviewWindow::exists()) PrintPreviewWindow::instance().DrawSheet(source);
+        return;
+    }
+    if (!PrinterPageSetup) PrinterPageSetup = platform::NewPrinterSetup();
+    if (!platform::dialogs::PrintDialog(*PrinterPageSetup)) return;
+    platform::PrinterPage page(*PrinterPageSetup);
+    bool printed = page.Begin();
+    if (printed) {
+        print::DrawLabelSheet(page.G(), source);
+        printed = page.End();
+    }
+    if (!printed)
+        platform::dialogs::MsgBox(
+            QStringLiteral("The label could not be printed. Check the printer, or the file "
+                           "chosen to print to, and try again."),
+            platform::dialogs::IconCaution);
+}
+
+void ContainerControl1::ShowPrintPreview() {
+    PrintOrPreview = 0;
+    PrintPreviewWindow::instance().ShowModal();
+}
+
+// The print tool button opens the preview on the press, and shows its pressed face once the
+// preview has closed.
+bool ContainerControl1::ToolButtonPrint_MouseDown(platform::Canvas& button, int, int) {
+    ShowPrintPreview();
+    return ToolButtonPressed(button);
+}
+void ContainerControl1::ToolButtonPrint_MouseEnter(platform::Canvas& button) {
+    ToolButtonEntered(button);
+}
+void ContainerControl1::ToolButtonPrint_MouseExit(platform::Canvas& button) {
+    ToolButtonExited(button);
+}
+void ContainerControl1::ToolButtonPrint_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+}

@@ -1,0 +1,164 @@
+// The print offsets of the preview: the top and bottom text rows up and down (kept with the
+// document), the whole sheet sideways (kept for the run).
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Text.h"
+#include "print/PrintPreviewWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int OffsetRow = 9; // the settings row of patchbay 1 holds the file-wide offsets
+constexpr int TopOffsetColumn = 10;
+constexpr int BottomOffsetColumn = 11;
+constexpr int TweakMin = -128;
+constexpr int TweakMax = 127;
+
+// What the document keeps of an offset field: the number in use, or "" for an emptied field.
+QString StoredText(const QString& text, int value) {
+    return text.trimmed().isEmpty() ? QString() : QString::number(value);
+}
+
+} // namespace
+
+int PrintPreviewWindow::SlideLimit() const {
+    return std::max(CanvasPreview()->width(), 1);
+}
+
+void PrintPreviewWindow::TextPrintingTweakTop_Open() {
+    if (!Editor()) return;
+    // The default offsets a document gets here are not an edit.
+    if (document::VG(OffsetRow, TopOffsetColumn).isEmpty())
+        document::SetVG(OffsetRow, TopOffsetColumn, QStringLiteral("2"));
+    loading_ = true;
+    TextPrintingTweakTop()->SetText(document::VG(OffsetRow, TopOffsetColumn));
+    loading_ = false;
+    ShowValueInUse(TextPrintingTweakTop());
+}
+
+void PrintPreviewWindow::TextPrintingTweakBottom_Open() {
+    if (!Editor()) return;
+    if (document::VG(OffsetRow, BottomOffsetColumn).isEmpty())
+        document::SetVG(OffsetRow, BottomOffsetColumn, QStringLiteral("-2"));
+    loading_ = true;
+    TextPrintingTweakBottom()->SetText(document::VG(OffsetRow, BottomOffsetColumn));
+    loading_ = false;
+    ShowValueInUse(TextPrintingTweakBottom());
+}
+
+void PrintPreviewWindow::TextPrintingTweakSlide_Open() {
+    if (!Editor()) return;
+    loading_ = true;
+    TextPrintingTweakSlide()->SetText(QString::number(Editor()->LeftMarginVariable));
+    loading_ = false;
+}
+
+void PrintPreviewWindow::TextPrintingTweakTop_TextChange() {
+    ContainerControl1* editor = Editor();
+    if (!editor) return;
+    const QString text = TextPrintingTweakTop()->Text();
+    editor->PrintTweakTop = ContainerControl1::PrintTweakFromText(text);
+    if (loading_) return;
+    const QString stored = StoredText(text, editor->PrintTweakTop);
+    if (document::VG(OffsetRow, TopOffsetColumn) == stored) return;
+    document::SetVG(OffsetRow, TopOffsetColumn, stored);
+    editor->TitleUnsavedChanges();
+}
+
+void PrintPreviewWindow::TextPrintingTweakBottom_TextChange() {
+    ContainerControl1* editor = Editor();
+    if (!editor) return;
+    const QString text = TextPrintingTweakBottom()->Text();
+    editor->PrintTweakBottom = ContainerControl1::PrintTweakFromText(text);
+    if (loading_) return;
+    const QString stored = StoredText(text, editor->PrintTweakBottom);
+    if (document::VG(OffsetRow, BottomOffsetColumn) == stored) return;
+    document::SetVG(OffsetRow, BottomOffsetColumn, stored);
+    editor->TitleUnsavedChanges();
+}
+
+void PrintPreviewWindow::TextPrintingTweakSlide_TextChange() {
+    ContainerControl1* editor = Editor();
+    if (!editor) return;
+    const double v = platform::Val(TextPrintingTweakSlide()->Text());
+    const double limit = SlideLimit();
+    editor->LeftMarginVariable = std::isnan(v) ? 0 : int(std::trunc(std::clamp(v, -limit, limit)));
+}
+
+void PrintPreviewWindow::ShowValueInUse(platform::TextField* field) {
+    ContainerControl1* editor = Editor();
+    if (!editor || field->Text().trimmed().isEmpty()) return;
+    int value = editor->LeftMarginVariable;
+    if (field == TextPrintingTweakTop()) value = editor->PrintTweakTop;
+    if (field == TextPrintingTweakBottom()) value = editor->PrintTweakBottom;
+    const QString shown = QString::number(value);
+    if (field->Text() == shown) return;
+    const bool was = loading_;
+    loading_ = true; // the value is in use already; showing it is no edit
+    field->SetText(shown);
+    loading_ = was;
+}
+
+bool PrintPreviewWindow::TweakField_KeyDown(platform::TextField& field, const QString& key) {
+    if (key.size() != 1) return true;
+    const QChar k = key.at(0);
+    if (k.unicode() == 13) {
+        ShowValueInUse(&field);
+        field.selectAll();
+        return false;
+    }
+    if (k.isDigit() || k == u'.' || k == u'-') return false;
+    switch (k.unicode()) {
+    case 8:   // backspace
+    case 127: // forward delete
+    case 28:  // left arrow
+    case 29:  // right arrow
+    case 1:   // home
+    case 4:   // end
+    case 9:   // tab
+        return false;
+    default:
+        return true;
+    }
+}
+
+// An arrow step the user made: the field shows the new value, the document keeps it, the sheet
+// is drawn again. At a limit the arrow does nothing.
+void PrintPreviewWindow::SetTweak(platform::TextField* field, int value) {
+    if (value < TweakMin || value > TweakMax) return;
+    field->SetText(QString::number(value));
+    Redraw();
+}
+
+void PrintPreviewWindow::UpDownArrows1_Up() {
+    if (ContainerControl1* editor = Editor())
+        SetTweak(TextPrintingTweakTop(), editor->PrintTweakTop + 1);
+}
+void PrintPreviewWindow::UpDownArrows1_Down() {
+    if (ContainerControl1* editor = Editor())
+        SetTweak(TextPrintingTweakTop(), editor->PrintTweakTop - 1);
+}
+// The up arrow moves the lower text row up, as it moves the upper one: its offset falls.
+void PrintPreviewWindow::UpDownArrows2_Up() {
+    if (ContainerControl1* editor = Editor())
+        SetTweak(TextPrintingTweakBottom(), editor->PrintTweakBottom - 1);
+}
+void PrintPreviewWindow::UpDownArrows2_Down() {
+    if (ContainerControl1* editor = Editor())
+        SetTweak(TextPrintingTweakBottom(), editor->PrintTweakBottom + 1);
+}
+
+void PrintPreviewWindow::SlideArrows_Up() {
+    ContainerControl1* editor = Editor();
+    if (!editor || editor->LeftMarginVariable + 2 > SlideLimit()) return;
+    TextPrintingTweakSlide()->SetText(QString::number(editor->LeftMarginVariable + 2));
+    Redraw();
+}
+void PrintPreviewWindow::SlideArrows_Down() {
+    ContainerControl1* editor = Editor();
+    if (!editor || editor->LeftMarginVariable - 2 < -SlideLimit()) return;
+    TextPrintingTweakSlide()->SetText(QString::number(editor->LeftMarginVariable - 2));
+    Redraw();
+}

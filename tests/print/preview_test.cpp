@@ -1,0 +1,293 @@
+// The print preview window over a real editor and value grid: opening, the first drawing, the
+// offsets, page setup, printing and closing.
+#include "document/document_fixture.h"
+#include "platform/Keyboard.h"
+#include "platform/Printer.h"
+#include "print/PrintPreviewWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+namespace {
+
+using platform::dialogs::Shown;
+
+class PreviewTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 878));
+        ed->TextFieldHeight()->SetText(QStringLiteral("8"));
+        ed->TextFieldWidth()->SetText(QStringLiteral("7"));
+        ed->TextFieldPoints()->SetText(QStringLiteral("48"));
+        ed->TextFieldGaps()->SetText(QStringLiteral("10"));
+        ed->LabelLengthPrint = 1280.2;
+    }
+    void TearDown() override {
+        PrintPreviewWindow::discard();
+        platform::Window::SetTestAvailableScreen(std::nullopt);
+        platform::keyboard::SetTestState(std::nullopt);
+        DocumentTest::TearDown();
+    }
+    static PrintPreviewWindow& Preview() { return PrintPreviewWindow::instance(); }
+    static int DarkPixels(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100) ++n;
+        return n;
+    }
+    static int Count(Shown::Kind kind) {
+        int n = 0;
+        for (const auto& shown : platform::dialogs::Log()) n += shown.kind == kind;
+        return n;
+    }
+};
+
+TEST_F(PreviewTest, OpensOnScreenFillsTheOffsetsAndDrawsOnce200msLater) {
+    bool checked = false;
+    platform::dialogs::QueueModalAnswer([&](QWidget* w) {
+        auto* preview = qobject_cast<PrintPreviewWindow*>(w);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->pos(), QPoint(87, 96));
+        EXPECT_EQ(preview->size(), QSize(1002, 632));
+        EXPECT_EQ(preview->CanvasPreview()->size(), QSize(792, 612));
+        EXPECT_EQ(DarkPixels(preview->Sheet()), 0); // only the white sheet until the timer
+        EXPECT_EQ(preview->TextPrintingTweakTop()->Text(), "2");
+        EXPECT_EQ(preview->TextPrintingTweakBottom()->Text(), "-2");
+        EXPECT_EQ(preview->TextPrintingTweakSlide()->Text(), "0");
+        EXPECT_TRUE(preview->HiddenInfo()->isHidden());
+        EXPECT_EQ(preview->Label1()->Text(), "Untitled");
+        QTest::qWait(350);
+        EXPECT_GT(DarkPixels(preview->Sheet()), 500);
+        preview->ToolButtonPrint3_MouseUp(0, 0); // Cancel
+        checked = true;
+    });
+    ed->ShowPrintPreview();
+    EXPECT_TRUE(checked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(PrintPreviewWindow::exists());
+    // The defaults a document gets on opening are no edit.
+    EXPECT_EQ(VG(9, 10), "2");
+    EXPECT_EQ(VG(9, 11), "-2");
+    EXPECT_EQ(ed->FileIsDirty, 0);
+}
+
+TEST_F(PreviewTest, ArrowsStepTheOffsetsWithinTheirLimitsAndTheDocumentKeepsThem) {
+    PrintPreviewWindow& p = Preview();
+    for (int i = 0; i < 3; ++i) p.UpDownArrows1_Up();
+    EXPECT_EQ(p.TextPrintingTweakTop()->Text(), "5");
+    EXPECT_EQ(VG(9, 10), "5");
+    EXPECT_EQ(ed->PrintTweakTop, 5);
+    EXPECT_EQ(ed->FileIsDirty, 1); // a change the user makes is kept at exit
+    p.UpDownArrows2_Up();          // the lower rows move up: the number falls
+    EXPECT_EQ(p.TextPrintingTweakBottom()->Text(), "-3");
+    EXPECT_EQ(VG(9, 11), "-3");
+    EXPECT_EQ(ed->PrintTweakBottom, -3);
+
+    struct Case {
+        const char* start;
+        void (PrintPreviewWindow::*arrow)();
+        platform::TextField* (PrintPreviewWindow::*field)() const;
+        const char* after;
+    };
+    const Case limits[] = {
+        {"127", &PrintPreviewWindow::UpDownArrows1_Up, &PrintPreviewWindow::TextPrintingTweakTop, "127"},
+        {"-128", &PrintPreviewWindow::UpDownArrows1_Down, &PrintPreviewWindow::TextPrintingTweakTop, "-128"},
+        {"-128", &PrintPreviewWindow::UpDownArrows2_Up, &PrintPreviewWindow::TextPrintingTweakBottom, "-128"},
+        {"127", &PrintPreviewWindow::UpDownArrows2_Down, &PrintPreviewWindow::TextPrintingTweakBottom, "127"},
+        {"792", &PrintPreviewWindow::SlideArrows_Up, &PrintPreviewWindow::TextPrintingTweakSlide, "792"},
+        {"-792", &PrintPreviewWindow::SlideArrows_Down, &PrintPreviewWindow::TextPrintingTweakSlide, "-792"},
+    };
+    for (const Case& c : limits) {
+        (p.*c.field)()->SetText(QString::fromLatin1(c.start));
+        (p.*c.arrow)();
+        EXPECT_EQ((p.*c.field)()->Text(), c.after) << c.start;
+    }
+    EXPECT_EQ(ed->PrintTweakTop, -128);
+    EXPECT_EQ(ed->PrintTweakBottom, 127);
+    EXPECT_EQ(ed->LeftMarginVariable, -792);
+}
+
+TEST_F(PreviewTest, TypedOffsetsAreClampedAndShownAsTheValueInUse) {
+    PrintPreviewWindow& p = Preview();
+    struct Case {
+        const char* typed;
+        int top;
+        const char* cell;
+    };
+    for (const Case& c : {Case{"300", 127, "127"}, Case{"-129", -128, "-128"}, Case{"1.5", 1, "1"},
+                          Case{"-", 0, "0"}, Case{"", 0, ""}}) {
+        p.TextPrintingTweakTop()->SetText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(ed->PrintTweakTop, c.top) << c.typed;
+        EXPECT_EQ(VG(9, 10), c.cell) << c.typed;
+        p.TextPrintingTweakTop()->LostFocus();
+        EXPECT_EQ(p.TextPrintingTweakTop()->Text(), c.cell) << c.typed;
+    }
+    p.TextPrintingTweakSlide()->SetText(QStringLiteral("99999999999"));
+    EXPECT_EQ(ed->LeftMarginVariable, 792);
+}
+
+TEST_F(PreviewTest, OnlyNumberKeysAndPastedDigitsReachTheOffsetFields) {
+    PrintPreviewWindow& p = Preview();
+    platform::TextField& top = *p.TextPrintingTweakTop();
+    for (const char* refused : {"a", " ", "+", ",", "\x1e", "\x1f", "\x03"})
+        EXPECT_TRUE(p.TweakField_KeyDown(top, QString::fromLatin1(refused))) << refused;
+    for (QString key : {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("."),
+                        QString(QChar(8)), QString(QChar(127)), QString(QChar(28)),
+                        QString(QChar(29)), QString(QChar(1)), QString(QChar(4)), QString(QChar(9))})
+        EXPECT_FALSE(p.TweakField_KeyDown(top, key));
+    top.SetText(QStringLiteral("12"));
+    EXPECT_FALSE(p.TweakField_KeyDown(top, QString(QChar(13))));
+    EXPECT_EQ(top.SelText(), "12");
+
+    QApplication::clipboard()->setText(QStringLiteral("1,5"));
+    top.clear();
+    top.paste();
+    EXPECT_EQ(top.Text(), "15");
+    EXPECT_EQ(VG(9, 10), "15");
+}
+
+TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
+    SetVG(0, 3, QStringLiteral("Mic 1"));
+    PrintPreviewWindow& p = Preview();
+    ed->PrintFiles();
+    const QImage first = p.Sheet().copy();
+    p.UpDownArrows1_Up();
+    EXPECT_NE(p.Sheet(), first);
+    p.UpDownArrows1_Down();
+    EXPECT_EQ(p.Sheet(), first);
+    p.SlideArrows_Up();
+    p.SlideArrows_Down();
+    EXPECT_EQ(p.Sheet(), first);
+    EXPECT_EQ(ed->LeftMargin, ed->LeftMarginVariable);
+    EXPECT_EQ(ed->PrintOrPreview, 0);
+}
+
+// Letter, landscape, a quarter inch of margin all round.
+bool LetterWithQuarterInchMargins(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    return true;
+}
+
+TEST_F(PreviewTest, PageSetupSizesThePreviewToThePage) {
+    PrintPreviewWindow& p = Preview();
+    platform::keyboard::State shift;
+    shift.shift = true;
+    platform::keyboard::SetTestState(shift);
+    platform::dialogs::QueuePageSetupAnswer(LetterWithQuarterInchMargins);
+    EXPECT_FALSE(p.Canvas2_MouseDown(0, 0));
+    EXPECT_TRUE(platform::Visible(p.HiddenInfo()));
+    EXPECT_TRUE(ed->PSHavePageSettings);
+    EXPECT_FALSE(ed->Settings.isEmpty());
+    EXPECT_EQ(p.size(), QSize(1002, 632));
+    EXPECT_EQ(QRect(platform::Left(p.CanvasPreviewMargin()), platform::Top(p.CanvasPreviewMargin()),
+                    p.CanvasPreviewMargin()->width(), p.CanvasPreviewMargin()->height()),
+              QRect(200, 10, 792, 612));
+    EXPECT_EQ(QRect(platform::Left(p.CanvasPreview()), platform::Top(p.CanvasPreview()),
+                    p.CanvasPreview()->width(), p.CanvasPreview()->height()),
+              QRect(218, 28, 756, 576));
+    const QStringList labels{p.Label1()->Text(), p.Label2()->Text(), p.Label3()->Text(),
+                             p.Label4()->Text(), p.Label5()->Text(), p.Label6()->Text(),
+                             p.Label7()->Text(), p.Label8()->Text(), p.Label9()->Text()};
+    EXPECT_EQ(labels, (QStringList{"PageLeft=-18", "PageTop=-18", "PageHeight=612",
+                                   "PageWidth=792", "Height=576", "Width=756",
+                                   "Computed height=612", "Computed width=792", "Landscape=True"}));
+    // The print uses the same page.
+    EXPECT_EQ(platform::Geometry(*ed->PrinterPageSetup).width, 756);
+    EXPECT_GT(DarkPixels(p.Sheet()), 500); // drawn again
+
+    // A cancelled dialog changes nothing.
+    const QString kept = ed->Settings;
+    const auto setup = ed->PageSetupVar;
+    platform::dialogs::QueuePageSetupAnswer([](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return false;
+    });
+    p.Canvas2_MouseDown(0, 0);
+    EXPECT_EQ(ed->Settings, kept);
+    EXPECT_EQ(ed->PageSetupVar, setup);
+    EXPECT_EQ(p.CanvasPreview()->size(), QSize(756, 576));
+
+    // The next opening takes the kept page at once, with the diagnostics hidden again.
+    PrintPreviewWindow::discard();
+    PrintPreviewWindow& again = Preview();
+    EXPECT_TRUE(again.HiddenInfo()->isHidden());
+    EXPECT_EQ(again.CanvasPreview()->size(), QSize(756, 576));
+    EXPECT_EQ(platform::Geometry(*ed->PrinterPageSetup).width, 756);
+}
+
+TEST_F(PreviewTest, AFirstPageSetupCancelledLeavesThePreviewAsItWas) {
+    PrintPreviewWindow& p = Preview();
+    const QPoint place = p.pos();
+    platform::dialogs::QueuePageSetupAnswer([](QPrinter&) { return false; });
+    p.Canvas2_MouseDown(0, 0);
+    EXPECT_FALSE(ed->PSHavePageSettings);
+    EXPECT_EQ(ed->PageSetupVar, nullptr);
+    EXPECT_EQ(p.pos(), place);
+    EXPECT_EQ(p.size(), QSize(1002, 632));
+    EXPECT_EQ(p.Label1()->Text(), "Untitled");
+}
+
+TEST_F(PreviewTest, StaysOnASmallScreenAndAPageLargerThanItScrolls) {
+    platform::Window::SetTestAvailableScreen(QRect(0, 30, 1024, 600));
+    PrintPreviewWindow& p = Preview();
+    EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry())) << p.geometry().x() << ","
+                                                                  << p.geometry().y();
+    platform::dialogs::QueuePageSetupAnswer(LetterWithQuarterInchMargins);
+    p.Canvas2_MouseDown(0, 0);
+    EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry()));
+    auto* scroller = p.findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_LT(scroller->height(), 612);
+    EXPECT_EQ(p.CanvasPreviewMargin()->size(), QSize(792, 612)); // whole, to scroll over
+}
+
+TEST_F(PreviewTest, EscapeClosesAnOpenPreviewAndCreatesNone) {
+    PrintPreviewWindow::CloseIfOpen();
+    EXPECT_FALSE(PrintPreviewWindow::exists());
+    Preview();
+    PrintPreviewWindow::CloseIfOpen();
+    EXPECT_FALSE(PrintPreviewWindow::exists());
+}
+
+TEST_F(PreviewTest, PrintLabelCancelledPrintsNothingAndCloses) {
+    PrintPreviewWindow& p = Preview();
+    platform::dialogs::QueuePrintAnswer([](QPrinter&) { return false; });
+    p.ToolButtonPrint2_MouseUp(0, 0);
+    EXPECT_EQ(Count(Shown::Print), 1);
+    EXPECT_EQ(Count(Shown::Message), 0);
+    EXPECT_EQ(ed->PrintOrPreview, 0);
+    EXPECT_FALSE(PrintPreviewWindow::exists());
+}
+
+TEST_F(PreviewTest, APrintThatFailsSaysSo) {
+    PrintPreviewWindow& p = Preview();
+    platform::dialogs::QueuePrintAnswer([](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/nonexistent-folder/label.pdf"));
+        return true;
+    });
+    p.ToolButtonPrint2_MouseUp(0, 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].startsWith("The label could not be printed."));
+    EXPECT_EQ(ed->PrintOrPreview, 0);
+}
+
+TEST_F(PreviewTest, ThePrintToolButtonOpensThePreview) {
+    platform::dialogs::QueueModalAnswer([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Print Preview");
+        PrintPreviewWindow::CloseIfOpen();
+    });
+    ed->ToolButtonPrint_MouseDown(*ed->ToolButtonPrint(), 0, 0);
+    EXPECT_EQ(Count(Shown::ModalWindow), 1);
+    EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+}
+
+} // namespace
