@@ -3,7 +3,5 @@
 #include "editor/ContainerControl1.h"
 
 void ContainerControl1::OpeningTasks() {}
-void ContainerControl1::ImportLabel() {}
-void ContainerControl1::OpenRecent() {}
 void ContainerControl1::BuildSystemPatchbaysCombo() {}
 void ContainerControl1::BuildSystemDropdown() {}
