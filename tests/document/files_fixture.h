@@ -5,6 +5,7 @@
 #include "document/LabelFiles.h"
 #include "document/document_fixture.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>
