@@ -1,13 +1,95 @@
-// Marking the document changed. Only what editing needs so far: the dirty flag, the title mark
-// and the patchbay pop-ups; label files add the automatic-save countdown.
+// The document's life: the unsaved-changes mark and countdown, the prompt that guards every
+// operation replacing or ending the document, a new document, the exit and help.
+#include "document/LabelFiles.h"
+#include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+namespace {
+
+void DeleteAutosave(const ContainerControl1& ed) {
+    if (ed.autosavefilename) platform::files::Delete(ed.autosavefilename->absoluteFilePath());
+}
+
+} // namespace
 
 void ContainerControl1::TitleUnsavedChanges() {
     if (IsOpening) return;
     RebuildDropdown();
-    const QString name = TheFile ? TheFile->fileName() : QStringLiteral("Tolvo Quillmark");
-    window()->setWindowTitle(QStringLiteral("Tolvo Quillmark Version ") + CurrentVersion +
-                             QStringLiteral("    |    ") + name +
-                             QStringLiteral("     *  unsaved changes"));
+    if (AutoSaveFrequency <= 0) {
+        AutoSave();
+        AutoSaveFrequency = 5;
+    }
+    --AutoSaveFrequency;
+    window()->setWindowTitle(
+        document::UnsavedTitle(CurrentVersion, TheFile ? TheFile->fileName() : QString()));
     FileIsDirty = 1;
+}
+
+void ContainerControl1::BeforeClosing() {
+    ChangesDiscarded = false;
+    if (FileIsDirty != 1) {
+        CancelClicked = false;
+        IsOpening = true;
+        DeleteAutosave(*this);
+        return;
+    }
+    const int answer = platform::dialogs::MsgBox(
+        QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before "
+                       "continuing?"),
+        67);
+    if (answer == platform::dialogs::ResultYes) {
+        SavingFiles();
+        // A save that was cancelled or failed keeps the document and its recovery copy.
+        if (!LastSaveCompleted || FileIsDirty != 0) {
+            CancelClicked = true;
+            return;
+        }
+        CancelClicked = false;
+        IsOpening = true;
+        DeleteAutosave(*this);
+    } else if (answer == platform::dialogs::ResultNo) {
+        CancelClicked = false;
+        FileIsDirty = 0;
+        IsOpening = true;
+        ChangesDiscarded = true;
+        DeleteAutosave(*this);
+    } else {
+        CancelClicked = true;
+    }
+}
+
+void ContainerControl1::NewFile() {
+    BeforeClosing();
+    if (CancelClicked) return;
+    TheFile.reset();
+    GridList()->DeleteAllRows();
+    GridList2()->DeleteAllRows();
+    if (ValueWindow::exists()) ValueWindow::instance().Close();
+    SetDefaultFont();
+    ComboFontSize()->SetListIndex(4);
+    CanvasPatchbay()->hide();
+    OpeningTasks();
+    // The clean, untitled start whatever the start-up tasks left: patchbay 1 of the fresh grid.
+    RecallPatchbay1();
+    RecallPatchbay();
+    FileIsDirty = 0;
+    ChangesDiscarded = false;
+    IsOpening = false;
+    window()->setWindowTitle(document::StartUpTitle(CurrentVersion));
+    CanvasPatchbay()->show();
+}
+
+bool ContainerControl1::ExitProgram() {
+    if (FileIsDirty == 1) {
+        BeforeClosing();
+        if (CancelClicked) return false;
+    }
+    document::Quit(0);
+    return true;
+}
+
+void ContainerControl1::Help() {
+    document::ShowHelp();
 }

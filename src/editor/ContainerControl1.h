@@ -515,6 +515,26 @@ public:
     // Spacing fields, client name, notes, caption, font and size from the shown settings row.
     void RecallFieldsAndFont();
 
+    // --- label files: saving, opening, conversion, life cycle, recent files, import ----------
+    void SavingFiles();     // under TheFile, or asks for a file first
+    void SavingAsFiles();   // always asks
+    void AutoSave();        // the recovery copy in the program's folder
+    void OpeningFiles();    // the handed-over file, or one chosen in the open dialog
+    void OpeningFilesFromRecentList(); // the path in RecentFileClicked
+    bool OpenAndConvertFiles();        // an older single-patchbay file; false when unreadable
+    void OpeningFilesAfter();          // patchbay 1 shown, file bound, listed, clean
+    void VersionCheck();               // converts merges and colours of another version
+    void BeforeClosing();              // the unsaved-changes prompt; sets CancelClicked
+    void NewFile();
+    bool ExitProgram(); // false when the user kept the program running
+    void Help();
+    void ImportCopyLabel(); // the Import window's chosen block into the document
+    // True after a save that wrote its file; false after a cancelled or failed one.
+    bool LastSaveCompleted = false;
+    // True when the latest prompt was answered No (its changes were given up).
+    bool ChangesDiscarded = false;
+    bool ImportDone = false; // the Import window copied a block
+
     // --- spacing: label dimensions and the strip layout ---------------------------------------
     void LabelLayoutTOValueWindow(); // checks the limits, then lays out
     void LabelSpacing();             // lays the strips out from the spacing fields

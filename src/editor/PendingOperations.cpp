@@ -2,6 +2,4 @@
 // nothing until its area brings it; the area then defines it in its own folder and drops it here.
 #include "editor/ContainerControl1.h"
 
-void ContainerControl1::ImportLabel() {}
-void ContainerControl1::OpenRecent() {}
 void ContainerControl1::BuildSystemDropdown() {}

@@ -1,0 +1,71 @@
+#pragma once
+// The label file: one line per value-grid row, 50 comma-separated fields (the last always empty),
+// a line end after every line. No header, no quoting: a cell can never hold a comma or a line
+// break, so the writer takes them out and the reader splits at every comma.
+//
+// Reading never touches the document: a file is parsed whole into a fresh grid, which the caller
+// swaps in only when every line was read.
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace TolvoFileTypes {
+platform::dialogs::FileType LabelFiles(); // "Label File", .lbl
+platform::dialogs::FileType BayFile();    // "Bay File", .bay
+// The save dialog's types: label files only, so nothing is saved as a .bay by mistake.
+QList<platform::dialogs::FileType> All();
+} // namespace TolvoFileTypes
+
+namespace document {
+
+// A grid of texts of the value grid's shape, row-major.
+struct LabelGrid {
+    static constexpr int Rows = 960;
+    static constexpr int Columns = 49;
+    std::vector<QString> cells = std::vector<QString>(size_t(Rows) * Columns);
+    const QString& At(int row, int column) const { return cells[size_t(row) * Columns + column]; }
+    QString& At(int row, int column) { return cells[size_t(row) * Columns + column]; }
+};
+
+// What a cell may hold in a label file: commas and line breaks become blanks.
+QString CleanCellText(const QString& text);
+bool NeedsCleaning(const QString& text);
+
+// The whole file text of rows texts (rows x 49 cells; column 49 is always empty).
+QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
+
+// Files of 99 lines or fewer hold the older single-patchbay layout.
+constexpr int OlderLayoutMaxLines = 99;
+
+enum class ReadStatus {
+    Ok,
+    Corrupt, // a stored line with fewer than 49 fields, or more lines than the grid has rows
+};
+struct ReadResult {
+    ReadStatus status = ReadStatus::Corrupt;
+    bool olderLayout = false;
+    int lineCount = 0;
+    LabelGrid grid; // every row the file does not supply is empty
+};
+
+// The lines of a label file as the reader counts them: an empty file is one empty line.
+QStringList LabelFileLines(const QString& text);
+// Reads the current layout (100 lines or more) or the older one into a fresh grid.
+ReadResult ReadLabelLines(const QStringList& lines);
+// The same from the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8).
+ReadResult ReadLabelBytes(const QByteArray& bytes);
+// The text of raw bytes as the program reads every text file.
+QString DecodeText(const QByteArray& bytes);
+
+// "Config.dat" and "user.bay", in any letter case: the program's own data files.
+bool IsProgramDataFile(const QString& fileName);
+
+// Messages of the label-file commands.
+QString NotALabelFileMessage();
+QString CorruptFileMessage();
+QString OlderFormatMessage();
+
+} // namespace document

@@ -1,0 +1,78 @@
+#include "document/LabelFiles.h"
+
+#include <QCoreApplication>
+
+namespace document {
+
+namespace {
+
+struct Seams {
+    bool autosave = false;
+    QString fileItem;
+    std::function<void(int)> quit;
+    std::function<void()> help;
+};
+
+Seams& S() {
+    static Seams seams;
+    return seams;
+}
+
+const QString& Product() {
+    static const QString name = QStringLiteral("Tolvo Quillmark");
+    return name;
+}
+
+} // namespace
+
+bool AutosaveOn() {
+    return S().autosave;
+}
+void SetAutosave(bool on) {
+    S().autosave = on;
+}
+
+void SetFileItem(const QString& path) {
+    S().fileItem = path;
+}
+QString TakeFileItem() {
+    return std::exchange(S().fileItem, QString());
+}
+bool HasFileItem() {
+    return !S().fileItem.isEmpty();
+}
+
+void SetQuitHandler(std::function<void(int)> quit) {
+    S().quit = std::move(quit);
+}
+void Quit(int exitCode) {
+    if (S().quit)
+        S().quit(exitCode);
+    else
+        QCoreApplication::exit(exitCode); // leaves the event loop without closing windows again
+}
+
+void SetHelpHandler(std::function<void()> show) {
+    S().help = std::move(show);
+}
+void ShowHelp() {
+    if (S().help) S().help();
+}
+
+QString AutosaveName(const QString& documentFileName) {
+    if (documentFileName.isEmpty()) return QStringLiteral("AUTOSAVE.lbl");
+    return QStringLiteral("AUTOSAVE  ") + documentFileName;
+}
+
+QString StartUpTitle(const QString& version) {
+    return Product() + QStringLiteral(" Version ") + version;
+}
+QString FileTitle(const QString& version, const QString& fileName) {
+    return StartUpTitle(version) + QStringLiteral("    |    ") + fileName;
+}
+QString UnsavedTitle(const QString& version, const QString& fileName) {
+    return FileTitle(version, fileName.isEmpty() ? Product() : fileName) +
+           QStringLiteral("     *  unsaved changes");
+}
+
+} // namespace document

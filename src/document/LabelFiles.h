@@ -1,0 +1,35 @@
+#pragma once
+// What the label-file commands need from the rest of the program, each a small seam the
+// application sets at start-up and tests set at will.
+#include <QString>
+#include <functional>
+
+namespace document {
+
+// The Autosave preference (the preferences window keeps it here). Off until set.
+bool AutosaveOn();
+void SetAutosave(bool on);
+
+// A document the operating system handed over that no open has taken yet; the next open takes
+// it instead of asking.
+void SetFileItem(const QString& path);
+QString TakeFileItem();
+bool HasFileItem();
+
+// Quitting the program; the application's quit by default. Tests record the exit code.
+void SetQuitHandler(std::function<void(int exitCode)> quit);
+void Quit(int exitCode);
+
+// Showing the help window without blocking; the help area sets it. Nothing until set.
+void SetHelpHandler(std::function<void()> show);
+void ShowHelp();
+
+// The autosave file's name: "AUTOSAVE.lbl" while untitled, else "AUTOSAVE  " + the file's name.
+QString AutosaveName(const QString& documentFileName);
+
+// The window titles of the document's states.
+QString StartUpTitle(const QString& version);
+QString FileTitle(const QString& version, const QString& fileName);
+QString UnsavedTitle(const QString& version, const QString& fileName); // "" fileName: untitled
+
+} // namespace document

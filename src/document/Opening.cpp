@@ -1,0 +1,223 @@
+// Opening label files: from the open dialog or the operating system, from the recent-files list,
+// older single-patchbay files, and the finish every open shares.
+//
+// A file is parsed whole into a fresh grid and swapped in only when every line was read, so a
+// file that cannot be read leaves the open document exactly as it was.
+#include "document/LabelFile.h"
+#include "document/LabelFiles.h"
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <exception>
+
+namespace {
+
+constexpr char CouldNotOpen[] = "The file could not be opened.";
+constexpr char CannotBeFound[] = "The file you selected cannot be found.  It may have moved.";
+
+// What an open that ends without replacing the document gives back.
+struct OpenState {
+    QString title;
+    QString fields[4];
+    bool fieldsSaved = false;
+};
+
+void SaveSpacingFields(ContainerControl1& ed, OpenState& state) {
+    state.fields[0] = ed.TextFieldHeight()->Text();
+    state.fields[1] = ed.TextFieldWidth()->Text();
+    state.fields[2] = ed.TextFieldPoints()->Text();
+    state.fields[3] = ed.TextFieldGaps()->Text();
+    state.fieldsSaved = true;
+}
+
+// The open ends with the old document: editable again, its strips and spacing shown, and still
+// marked changed when the prompt's No had cleared the mark.
+void KeepDocument(ContainerControl1& ed, const OpenState& state) {
+    if (state.fieldsSaved) {
+        ed.IsRecalling = true;
+        ed.TextFieldHeight()->SetText(state.fields[0]);
+        ed.TextFieldWidth()->SetText(state.fields[1]);
+        ed.TextFieldPoints()->SetText(state.fields[2]);
+        ed.TextFieldGaps()->SetText(state.fields[3]);
+        ed.IsRecalling = false;
+        ed.RecallPatchbayForPasteAndUndo();
+        ed.GridList()->setVisible(true);
+        ed.GridList2()->setVisible(true);
+    }
+    ed.IsOpening = false;
+    ed.ConvertedFile = 0;
+    if (ed.ChangesDiscarded) {
+        ed.ChangesDiscarded = false;
+        ed.FileIsDirty = 1;
+        ed.window()->setWindowTitle(state.title);
+    }
+}
+
+// The grid read from a file becomes the document. Rows the file does not supply are empty, but
+// for the settings captions a fresh grid carries.
+void SwapIn(document::LabelGrid&& read, bool olderLayout) {
+    document::GridSnapshot snapshot;
+    snapshot.rows = document::LabelGrid::Rows;
+    snapshot.columns = document::LabelGrid::Columns;
+    snapshot.cells = std::move(read.cells);
+    if (olderLayout) {
+        const QStringList& captions = ValueWindow::SettingsCaptions();
+        for (int c = 0; c < captions.size(); ++c)
+            snapshot.cells[size_t(8) * snapshot.columns + c] = captions.at(c);
+    }
+    document::RestoreSnapshot(document::ValueGrid(), snapshot);
+}
+
+double PathWidth(const QString& path) {
+    QImage picture(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&picture);
+    return QFontMetricsF(painter.font()).horizontalAdvance(path);
+}
+
+enum class ReadOutcome { Read, Unreadable, Corrupt };
+
+// Reads filename into the document; the older layout goes through OpenAndConvertFiles.
+ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
+    const std::optional<QStringList> raw = platform::files::ReadTextLines(path);
+    if (!raw) return ReadOutcome::Unreadable;
+    SaveSpacingFields(ed, state);
+    ed.LabelSpacingTemporary();
+    QStringList lines = *raw;
+    if (lines.isEmpty()) lines.append(QString());
+    if (lines.size() <= document::OlderLayoutMaxLines)
+        return ed.OpenAndConvertFiles() ? ReadOutcome::Read : ReadOutcome::Corrupt;
+    document::ReadResult result = document::ReadLabelLines(lines);
+    if (result.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
+    SwapIn(std::move(result.grid), false);
+    return ReadOutcome::Read;
+}
+
+// The common road of both opens once the file is known.
+void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& unreadableText,
+                    int unreadableFlags) {
+    try {
+        const QString path = ed.filename->absoluteFilePath();
+        switch (ReadDocument(ed, path, state)) {
+        case ReadOutcome::Unreadable:
+            platform::dialogs::MsgBox(unreadableText, unreadableFlags);
+            KeepDocument(ed, state);
+            return;
+        case ReadOutcome::Corrupt:
+            platform::dialogs::MsgBox(document::CorruptFileMessage(), 48);
+            KeepDocument(ed, state);
+            return;
+        case ReadOutcome::Read:
+            break;
+        }
+        // Both roads check the version, so old colour and merge codes are never taken as new.
+        const bool wasOpening = ed.IsOpening;
+        ed.VersionCheck();
+        if (wasOpening && !ed.IsOpening) {
+            // The question was cancelled: VersionCheck has started a new document, which ends
+            // the replacing state.
+            ed.ConvertedFile = 0;
+            return;
+        }
+        ed.OpeningFilesAfter();
+    } catch (const std::exception& e) {
+        platform::dialogs::MsgBox(QStringLiteral("The file could not be opened.") +
+                                      platform::EndOfLine() + QString::fromUtf8(e.what()),
+                                  48);
+        KeepDocument(ed, state);
+    }
+}
+
+} // namespace
+
+void ContainerControl1::OpeningFiles() {
+    OpenState state{window()->windowTitle()};
+    BeforeClosing();
+    if (CancelClicked) return;
+
+    QString path = document::TakeFileItem();
+    if (path.isEmpty()) {
+        path = platform::dialogs::GetOpenFile({TolvoFileTypes::LabelFiles()});
+        if (path.isEmpty()) {
+            KeepDocument(*this, state);
+            return;
+        }
+    }
+    filename = std::make_shared<QFileInfo>(path);
+    if (document::IsProgramDataFile(filename->fileName())) {
+        platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
+        KeepDocument(*this, state);
+        return;
+    }
+    OpenChosenFile(*this, state, QString::fromLatin1(CouldNotOpen), 0);
+}
+
+void ContainerControl1::OpeningFilesFromRecentList() {
+    OpenState state{window()->windowTitle()};
+    BeforeClosing();
+    if (CancelClicked) return;
+    filename = std::make_shared<QFileInfo>(QDir::fromNativeSeparators(RecentFileClicked));
+    if (RecentFileClicked.isEmpty() || !filename->isFile()) {
+        platform::dialogs::MsgBox(QString::fromLatin1(CannotBeFound), 48);
+        KeepDocument(*this, state);
+        return;
+    }
+    OpenChosenFile(*this, state, QString::fromLatin1(CannotBeFound), 48);
+}
+
+bool ContainerControl1::OpenAndConvertFiles() {
+    platform::dialogs::MsgBox(document::OlderFormatMessage(), 48);
+    const std::optional<QStringList> lines =
+        platform::files::ReadTextLines(filename->absoluteFilePath());
+    if (!lines) return false;
+    document::ReadResult result =
+        document::ReadLabelLines(lines->isEmpty() ? QStringList{QString()} : *lines);
+    if (result.status != document::ReadStatus::Ok || !result.olderLayout) return false;
+    SwapIn(std::move(result.grid), true);
+    ConvertedFile = 1;
+    return true;
+}
+
+void ContainerControl1::OpeningFilesAfter() {
+    RecentFolderPath = QDir::toNativeSeparators(filename->absoluteFilePath());
+    const double width = PathWidth(RecentFolderPath);
+    if (RecentFileWidth < width) RecentFileWidth = width + 40;
+
+    RecallPatchbay1();
+    RecallPatchbay();
+
+    bool saved = true;
+    if (ConvertedFile == 1) {
+        platform::dialogs::MsgBox(QStringLiteral("The file has been converted to Version ") +
+                                      CurrentVersion +
+                                      QStringLiteral(".  Please save this as a new file."),
+                                  48);
+        SavingAsFiles();
+        ConvertedFile = 0;
+        saved = LastSaveCompleted;
+    }
+
+    if (saved) {
+        TheFile = filename;
+        window()->setWindowTitle(document::FileTitle(CurrentVersion, TheFile->fileName()));
+        FileIsDirty = 0;
+    } else {
+        // The converted document was never written: it stays untitled and changed.
+        TheFile.reset();
+        filename.reset();
+        window()->setWindowTitle(document::UnsavedTitle(CurrentVersion, QString()));
+        FileIsDirty = 1;
+    }
+    ChangesDiscarded = false;
+    ResetUndoRedo();
+    OpenRecent();
+    IsOpening = false;
+    AutoSaveFrequency = 5;
+}

@@ -1,0 +1,85 @@
+// Saving the document as a label file, and the automatic recovery copy.
+#include "document/LabelFile.h"
+#include "document/LabelFiles.h"
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <QDir>
+
+namespace {
+
+// The whole value grid as label-file text. A cell holding a comma or a line break would shift
+// the fields or lines of the file; such a cell is cleaned in the grid first, so the document
+// shown is the document saved.
+QString DocumentText() {
+    platform::Listbox& grid = document::ValueGrid();
+    const document::GridSnapshot snapshot = document::TakeSnapshot(grid);
+    for (int r = 0; r < snapshot.rows; ++r)
+        for (int c = 0; c < snapshot.columns; ++c)
+            if (document::NeedsCleaning(snapshot.At(r, c)))
+                grid.SetCell(r, c, document::CleanCellText(snapshot.At(r, c)));
+    return document::LabelFileText(snapshot.cells, snapshot.rows, snapshot.columns);
+}
+
+} // namespace
+
+void ContainerControl1::SavingFiles() {
+    LastSaveCompleted = false;
+    CommitPatchbayONLY();
+    document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
+
+    if (TheFile) {
+        filename = TheFile;
+    } else {
+        const QString chosen =
+            platform::dialogs::GetSaveFile(TolvoFileTypes::All(), QString());
+        if (chosen.isEmpty()) {
+            filename.reset();
+            return;
+        }
+        filename = std::make_shared<QFileInfo>(chosen);
+    }
+    // Saving over the program's own data files would destroy them.
+    if (document::IsProgramDataFile(filename->fileName())) {
+        platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
+        filename.reset();
+        return;
+    }
+
+    QString error;
+    if (!platform::files::WriteTextFile(filename->absoluteFilePath(), DocumentText(), &error)) {
+        QString text = QStringLiteral("The file could not be created!");
+        if (!error.isEmpty()) text += platform::EndOfLine() + error;
+        platform::dialogs::MsgBox(text, 48);
+        filename.reset();
+        return;
+    }
+
+    TheFile = filename;
+    RecentFolderPath = QDir::toNativeSeparators(filename->absoluteFilePath());
+    RecallPatchbay();
+    window()->setWindowTitle(document::FileTitle(CurrentVersion, TheFile->fileName()));
+    FileIsDirty = 0;
+    LastSaveCompleted = true;
+    OpenRecent();
+}
+
+void ContainerControl1::SavingAsFiles() {
+    // A Save As whose dialog is cancelled leaves the document untitled: the next Save asks.
+    TheFile.reset();
+    SavingFiles();
+}
+
+void ContainerControl1::AutoSave() {
+    if (!document::AutosaveOn()) return;
+    // Typed notes and the client name belong in the recovery copy too.
+    CommitPatchbayONLY();
+    document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
+    const QString name = document::AutosaveName(TheFile ? TheFile->fileName() : QString());
+    autosavefilename = std::make_shared<QFileInfo>(platform::files::AppFile(name));
+    // A folder that cannot be written loses only the copy; the edit goes on.
+    platform::files::WriteTextFile(autosavefilename->absoluteFilePath(), DocumentText());
+}

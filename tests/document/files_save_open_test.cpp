@@ -1,0 +1,307 @@
+// Saving and opening through the editor: the round trip, conversion, and the faults mended.
+#include "document/files_fixture.h"
+
+namespace {
+
+using platform::dialogs::QueueAnswer;
+using platform::dialogs::QueueFileAnswer;
+using platform::dialogs::ResultCancel;
+using platform::dialogs::ResultOK;
+
+TEST_F(FilesTest, AStudioFileOpensAndSavesBackByteForByte) {
+    const QString path = CopyFixture(QStringLiteral("studio.lbl"));
+    Open(path);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(VG(100, 0), QStringLiteral("Tape 1"));
+    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("Studio A"));
+    EXPECT_EQ(ed->CurrentBay, 1);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_FALSE(ed->IsOpening);
+    EXPECT_EQ(Title(), QStringLiteral("Tolvo Quillmark Version 4.6    |    studio.lbl"));
+
+    const QString copy = Path(QStringLiteral("copy.lbl"));
+    SaveAs(copy);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(FixturePath(QStringLiteral("studio.lbl"))));
+}
+
+TEST_F(FilesTest, SaveAsksOnceThenSavesSilentlyAnd960LinesComeBackIdentical) {
+    Edit(1, 0, 0, QStringLiteral("Kick"));
+    Edit(2, 1, 3, QStringLiteral("Snare"));
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("typed notes"));
+    ed->TextClientName()->SetText(QStringLiteral("Client"));
+    const QString path = Path(QStringLiteral("session.lbl"));
+    QueueFileAnswer(path);
+    ed->SavingFiles();
+    EXPECT_EQ(platform::dialogs::Log().size(), 1u);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(Title(), QStringLiteral("Tolvo Quillmark Version 4.6    |    session.lbl"));
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.count('\n'), 960);
+    EXPECT_EQ(platform::SplitLines(QString::fromUtf8(bytes)).at(9).split(u',').at(9),
+              QStringLiteral("4.6"));
+
+    Edit(1, 1, 1, QStringLiteral("Hat"));
+    platform::dialogs::ResetTestSeam();
+    ed->SavingFiles();
+    EXPECT_TRUE(platform::dialogs::Log().empty()); // no dialog the second time
+    const document::GridSnapshot saved = Grid();
+
+    ed->NewFile();
+    EXPECT_EQ(VG(0, 0), QString());
+    Open(path);
+    EXPECT_TRUE(SameTexts(Grid(), saved));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("typed notes"));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+}
+
+TEST_F(FilesTest, OpeningAShortFileLeavesNoRowOfThePreviousDocument) {
+    SetVG(700, 5, QStringLiteral("left over"));
+    QByteArray bytes;
+    for (int i = 0; i < 120; ++i) bytes += QByteArray(49, ',') + "\n";
+    const QString path = Path(QStringLiteral("short.lbl"));
+    WriteBytes(path, bytes);
+    // Another version (its version cell is empty): accept the conversion, then cancel the save.
+    QueueFileAnswer(path);
+    QueueAnswer(ResultOK);
+    QueueFileAnswer(QString());
+    ed->OpeningFiles();
+    EXPECT_EQ(VG(700, 5), QString());
+}
+
+TEST_F(FilesTest, ACorruptFileSaysSoAndLeavesTheDocumentAsItWas) {
+    Edit(1, 0, 0, QStringLiteral("Keep me"));
+    const document::GridSnapshot before = Grid();
+    const QString title = Title();
+    QueueAnswer(platform::dialogs::ResultNo); // do not save first
+    Open(CopyFixture(QStringLiteral("short_line.lbl")));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages().back(), document::CorruptFileMessage());
+    EXPECT_TRUE(SameTexts(Grid(), before));
+    EXPECT_EQ(ed->GridList()->Cell(0, 0), QStringLiteral("Keep me"));
+    EXPECT_TRUE(ed->GridList()->isVisible());
+    EXPECT_FALSE(ed->IsOpening);
+    EXPECT_EQ(ed->FileIsDirty, 1); // the No was for a replacement that never came
+    EXPECT_EQ(Title(), title);
+}
+
+TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
+    struct Case {
+        const char* name;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"missing", Path(QStringLiteral("gone.lbl")), QStringLiteral("The file could not be opened.")},
+        {"Config.dat", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("config.DAT")),
+         document::NotALabelFileMessage()},
+        {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
+         document::NotALabelFileMessage()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::dialogs::ResetTestSeam();
+        Edit(1, 0, 0, QStringLiteral("mine"));
+        QueueAnswer(platform::dialogs::ResultNo);
+        Open(c.path);
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages().back(), c.message);
+        EXPECT_EQ(VG(0, 0), QStringLiteral("mine"));
+        EXPECT_FALSE(ed->IsOpening);
+        EXPECT_EQ(ed->FileIsDirty, 1);
+        // A later edit is marked again.
+        ed->FileIsDirty = 0;
+        Edit(1, 0, 1, QStringLiteral("x"));
+        EXPECT_EQ(ed->FileIsDirty, 1);
+    }
+}
+
+TEST_F(FilesTest, ACancelledOpenDialogRestoresTheStateTheNoHadCleared) {
+    Edit(1, 0, 0, QStringLiteral("mine"));
+    const QString title = Title();
+    QueueAnswer(platform::dialogs::ResultNo);
+    Open(QString());
+    EXPECT_FALSE(ed->IsOpening);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(Title(), title);
+}
+
+TEST_F(FilesTest, AFailedSaveSaysWhyAndChangesNothing) {
+    Edit(1, 0, 0, QStringLiteral("x"));
+    const QString title = Title();
+    const QString path = Path(QStringLiteral("no-such-folder/a.lbl"));
+    QueueFileAnswer(path);
+    ed->SavingFiles();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("The file could not be created!")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(ed->TheFile);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(Title(), title);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Config.dat"))));
+}
+
+TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
+    for (const char* name : {"Config.dat", "USER.bay"}) {
+        platform::dialogs::ResetTestSeam();
+        Edit(1, 0, 0, QStringLiteral("x"));
+        SaveAs(Path(QLatin1String(name)));
+        ASSERT_EQ(Messages().size(), 1u) << name;
+        EXPECT_EQ(Messages().front(), document::NotALabelFileMessage());
+        EXPECT_FALSE(QFile::exists(Path(QLatin1String(name))));
+        EXPECT_EQ(ed->FileIsDirty, 1);
+    }
+    // And the save dialog offers label files only.
+    QueueFileAnswer(QString());
+    ed->SavingAsFiles();
+    EXPECT_EQ(platform::dialogs::Log().back().kind, platform::dialogs::Shown::SaveFile);
+    EXPECT_EQ(TolvoFileTypes::All().size(), 1);
+    EXPECT_EQ(TolvoFileTypes::All().front().name, QStringLiteral("Label File"));
+}
+
+TEST_F(FilesTest, CommasAndLineBreaksInNotesAndClientNameNeverShiftTheFile) {
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("first, second\nthird"));
+    ed->TextClientName()->SetText(QStringLiteral("Smith, Jones"));
+    const QString path = Path(QStringLiteral("commas.lbl"));
+    SaveAs(path);
+    const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(path)));
+    ASSERT_EQ(lines.size(), 960);
+    for (const QString& line : lines) EXPECT_EQ(line.count(u','), 49);
+    EXPECT_EQ(VG(9, 8), QStringLiteral("first  second third"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("first  second third"));
+}
+
+TEST_F(FilesTest, AnOlderFileConvertsWithItsMessagesInOrderThenSaveAs) {
+    const QString path = CopyFixture(QStringLiteral("older.lbl"));
+    const QString saved = Path(QStringLiteral("converted.lbl"));
+    QueueFileAnswer(path);  // the open dialog
+    QueueAnswer(ResultOK);  // older-layout message
+    QueueAnswer(ResultOK);  // version question
+    QueueAnswer(ResultOK);  // converted message
+    QueueFileAnswer(saved); // the forced Save As
+    ed->OpeningFiles();
+    const auto texts = Messages();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], document::OlderFormatMessage());
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The file you are opening needs to be updated")));
+    EXPECT_EQ(texts[2], QStringLiteral(
+                            "The file has been converted to Version 4.6.  Please save this as a new file."));
+    EXPECT_EQ(VG(0, 0), QStringLiteral("Old top"));
+    EXPECT_EQ(VG(4, 0), QStringLiteral("2"));            // merge flag 1 became a span of 2
+    EXPECT_EQ(VG(22, 1), QStringLiteral("&h00FFB03B"));  // colour 2 became orange
+    EXPECT_EQ(VG(8, 0), QStringLiteral("Height"));       // a fresh grid's captions
+    EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("converted.lbl"));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_TRUE(QFile::exists(saved));
+}
+
+TEST_F(FilesTest, ACancelledSaveAsAfterConversionLeavesTheDocumentUntitledAndChanged) {
+    const QString path = CopyFixture(QStringLiteral("older.lbl"));
+    QueueFileAnswer(path);
+    QueueAnswer(ResultOK);
+    QueueAnswer(ResultOK);
+    QueueAnswer(ResultOK);
+    QueueFileAnswer(QString());
+    ed->OpeningFiles();
+    EXPECT_FALSE(ed->TheFile);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(Title(), document::UnsavedTitle(QStringLiteral("4.6"), QString()));
+    EXPECT_FALSE(ed->IsOpening);
+    // The old file is still listed, and the next Save asks for a name.
+    QueueFileAnswer(QString());
+    ed->SavingFiles();
+    EXPECT_EQ(platform::dialogs::Log().back().kind, platform::dialogs::Shown::SaveFile);
+}
+
+struct VersionCase {
+    const char* name;
+    QString version;
+    bool asks;
+};
+
+TEST_F(FilesTest, VersionTable) {
+    const VersionCase cases[] = {
+        {"current", QStringLiteral("4.6"), false},
+        {"older", QStringLiteral("4.5"), true},
+        {"later", QStringLiteral("5.0"), true},
+        {"empty", QString(), true},
+        {"padded", QStringLiteral("4.60"), true},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::dialogs::ResetTestSeam();
+        ed->NewFile();
+        SetVG(9, 9, c.version);
+        SetVG(4, 0, QStringLiteral("1"));
+        SetVG(22, 0, QStringLiteral("3"));
+        ed->ConvertedFile = 0;
+        QueueAnswer(ResultOK);
+        ed->VersionCheck();
+        EXPECT_EQ(Messages().size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(VG(4, 0), c.asks ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(VG(22, 0), c.asks ? QStringLiteral("&h008CC144") : QStringLiteral("3"));
+        EXPECT_EQ(ed->ConvertedFile, c.asks ? 1 : 0);
+        EXPECT_EQ(VG(9, 9), c.version); // only a save stamps the version
+    }
+}
+
+TEST_F(FilesTest, ConversionRewritesOnlyMergeColourAndUsedCells) {
+    Open(CopyFixture(QStringLiteral("version45.lbl")));
+    // No answer queued for the question: its default is OK; then the converted message and a
+    // cancelled Save As.
+    EXPECT_EQ(VG(4, 0), QStringLiteral("2"));
+    EXPECT_EQ(VG(4, 1), QString());
+    EXPECT_EQ(VG(4, 2), QStringLiteral("3"));
+    EXPECT_EQ(VG(22, 0), QStringLiteral("&h008CC144"));
+    EXPECT_EQ(VG(22, 1), QString());
+    EXPECT_EQ(VG(22, 2), QStringLiteral("7"));
+    EXPECT_EQ(VG(22, 3), QStringLiteral("&h00FCEE21"));
+    EXPECT_EQ(VG(10, 0), QStringLiteral("1"));
+    EXPECT_EQ(VG(14, 0), QStringLiteral("0"));
+    EXPECT_EQ(VG(59, 19), QStringLiteral("1")); // Height "0" counts as set
+    EXPECT_EQ(VG(109, 19), QString());
+}
+
+TEST_F(FilesTest, CancellingTheVersionQuestionGivesANewDocument) {
+    Open(CopyFixture(QStringLiteral("version45.lbl")));
+    platform::dialogs::ResetTestSeam();
+    QueueAnswer(platform::dialogs::ResultNo); // the unconverted copy is not kept
+    QueueAnswer(ResultCancel);                // the version question
+    Open(CopyFixture(QStringLiteral("version45.lbl"), QStringLiteral("again.lbl")));
+    EXPECT_EQ(VG(0, 0), QString());
+    EXPECT_FALSE(ed->TheFile);
+    EXPECT_EQ(ed->ConvertedFile, 0);
+    EXPECT_FALSE(ed->IsOpening);
+    EXPECT_EQ(Title(), document::StartUpTitle(QStringLiteral("4.6")));
+}
+
+TEST_F(FilesTest, TheRecentListPathChecksTheVersionToo) {
+    const QString path = CopyFixture(QStringLiteral("version45.lbl"));
+    ed->RecentFileClicked = QDir::toNativeSeparators(path);
+    QueueAnswer(ResultOK);
+    ed->OpeningFilesFromRecentList();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("The file you are opening needs")));
+    EXPECT_EQ(VG(4, 0), QStringLiteral("2"));
+}
+
+TEST_F(FilesTest, ARecentPathThatIsGoneSaysSoAndKeepsTheDocument) {
+    Edit(1, 0, 0, QStringLiteral("mine"));
+    ed->RecentFileClicked = Path(QStringLiteral("moved.lbl"));
+    QueueAnswer(platform::dialogs::ResultNo);
+    ed->OpeningFilesFromRecentList();
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages().back(),
+              QStringLiteral("The file you selected cannot be found.  It may have moved."));
+    EXPECT_EQ(VG(0, 0), QStringLiteral("mine"));
+    EXPECT_FALSE(ed->IsOpening);
+}
+
+TEST_F(FilesTest, AHandedOverFileOpensWithoutTheDialog) {
+    document::SetFileItem(CopyFixture(QStringLiteral("studio.lbl")));
+    ed->OpeningFiles();
+    for (const auto& shown : platform::dialogs::Log())
+        EXPECT_NE(shown.kind, platform::dialogs::Shown::OpenFile);
+    EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("studio.lbl"));
+    EXPECT_FALSE(document::HasFileItem());
+}
+
+} // namespace
