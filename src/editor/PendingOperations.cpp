@@ -7,3 +7,14 @@ void ContainerControl1::ImportLabel() {}
 void ContainerControl1::OpenRecent() {}
 void ContainerControl1::BuildSystemPatchbaysCombo() {}
 void ContainerControl1::BuildSystemDropdown() {}
+void ContainerControl1::CenterMergeMultiple() {}
+void ContainerControl1::UnCenterMergeMultiple() {}
+void ContainerControl1::DrawMultiple() {}
+void ContainerControl1::RemoveDrawMultiple() {}
+void ContainerControl1::BoldMultiple() {}
+void ContainerControl1::UnBoldMultiple() {}
+void ContainerControl1::ColorSelect() {}
+void ContainerControl1::Insert() {}
+void ContainerControl1::Delete() {}
+void ContainerControl1::Copy() {}
+void ContainerControl1::Paste() {}
