@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <malloc.h>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -22,10 +23,10 @@ QApplication* App() {
 }
 
 struct Editor {
+    QApplication* app = App();
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     ContainerControl1* editor = nullptr;
     Editor() {
-        App();
         platform::dialogs::SetTestMode(true);
         ValueWindow::discard();
         UndoRedoWindow::discard();
@@ -65,15 +66,54 @@ void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoSnapshotOfAFullProject)->Unit(benchmark::kMicrosecond);
 
-// The whole of TempFileUndoMethod: edited mark, snapshot, ten levels moved.
-void BM_TempFileUndoMethod(benchmark::State& state) {
+// The snapshot an edit takes: one cell changed since the newest level.
+void BM_UndoSnapshotAfterAnEdit(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    platform::Listbox& grid = document::ValueGrid();
+    document::GridSnapshot newest = document::TakeSnapshot(grid);
+    int i = 0;
+    for (auto _ : state) {
+        document::SetVG(i % 4, i % 48, QString::number(i));
+        newest = document::TakeSnapshot(grid, &newest);
+        ++i;
+    }
+}
+BENCHMARK(BM_UndoSnapshotAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+// Memory of ten undo levels in the worst case: every level a full copy sharing no row with the
+// others (texts themselves are shared with the grid as long as they are unchanged).
+void BM_TenFullLevelsMemory(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    platform::Listbox& grid = document::ValueGrid();
+    double bytes = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        std::vector<document::GridSnapshot> levels;
+        for (int i = 0; i < 10; ++i) levels.push_back(document::TakeSnapshot(grid));
+        bytes = double(mallinfo2().uordblks - before);
+    }
+    state.counters["MB"] = bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_TenFullLevelsMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole of TempFileUndoMethod as an edit runs it: one cell changed since the last snapshot,
+// then the edited mark, the snapshot and the ten levels moved.
+void BM_TempFileUndoMethodAfterAnEdit(benchmark::State& state) {
     Editor e;
     FillProject();
     document::SetUndoRecording(true);
-    for (auto _ : state) e.editor->TempFileUndoMethod();
+    e.editor->TempFileUndoMethod();
+    int i = 0;
+    for (auto _ : state) {
+        document::SetVG(i % 4, i % 48, QString::number(i));
+        e.editor->TempFileUndoMethod();
+        ++i;
+    }
     document::SetUndoRecording(false);
 }
-BENCHMARK(BM_TempFileUndoMethod)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TempFileUndoMethodAfterAnEdit)->Unit(benchmark::kMicrosecond);
 
 void BM_RecallButtonWithAFullLabel(benchmark::State& state) {
     Editor e;
