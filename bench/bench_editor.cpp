@@ -105,6 +105,7 @@ void BuildAndPaintEditor(benchmark::State& state) {
         QWidget window;
         window.resize(1920, 1080);
         new ContainerControl1(&window);
+        window.show(); // opens the editor
         benchmark::DoNotOptimize(window.grab());
     }
 }

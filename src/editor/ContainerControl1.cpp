@@ -10,10 +10,10 @@
 
 ContainerControl1::ContainerControl1(QWidget* parent) : platform::ContainerControl(parent) {
     SetMainEditor(this);
-    Layout();
-    CreateControls();
     Open = [this] { Event_Open(); };
     MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+    Layout();
+    CreateControls();
 }
 
 // Declared here so that the printer setups are destroyed where QPrinter is complete.
@@ -23,8 +23,7 @@ void ContainerControl1::Layout() {
     setGeometry(0, 0, 1920, 1080);
     setAutoFillBackground(false); // see-through: the window shows where no control covers it
     setFocusPolicy(Qt::NoFocus);
-    setVisible(true);
-    setEnabled(true);
+    setEnabled(true); // and visible with its window: it is never hidden itself
 }
 
 void ContainerControl1::CreateControls() {

@@ -182,6 +182,10 @@ public:
     static int SelectionValue(const QString& text, int highest);
     static std::optional<int> SelectionEnd(const QString& text, int highest);
 
+    // The system font at a size in pixels (0 the default size), for controls without a text
+    // style of their own (list boxes, text areas).
+    static QFont SystemFont(int pixels, bool bold);
+
     // ---- construction -----------------------------------------------------------------------
     void Layout();
     void CreateControls();

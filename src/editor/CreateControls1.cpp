@@ -1,20 +1,11 @@
 // The patchbay face with the label strips and jack rows, the notes and client fields, and the
 // main toolbar band with the font menu and the four spacing fields.
 #include "editor/ContainerControl1.h"
-#include "platform/QtGraphics.h"
 
 namespace {
 
 constexpr platform::Color White = platform::RGB(255, 255, 255);
 constexpr platform::Color Black = platform::RGB(0, 0, 0);
-
-QFont SystemFont(int pixels, bool bold) {
-    QFont f;
-    f.setFamily(platform::ResolveFontFamily(QStringLiteral("System")));
-    f.setPixelSize(pixels > 0 ? pixels : platform::DefaultTextSize);
-    f.setBold(bold);
-    return f;
-}
 
 void SetColors(QWidget* w, platform::Color text, platform::Color back) {
     QPalette p = w->palette();
@@ -32,7 +23,7 @@ void SetUpJackRow(platform::Listbox* row) {
     row->SetGridLinesHorizontal(platform::BorderNone);
     row->SetGridLinesVertical(platform::BorderNone);
     row->SetDefaultRowHeight(30);
-    row->setFont(SystemFont(0, true));
+    row->setFont(ContainerControl1::SystemFont(0, true));
     row->SetScrollBarVertical(false);
     row->SetScrollBarHorizontal(false);
     row->setFocusPolicy(Qt::NoFocus);
@@ -51,7 +42,7 @@ void SetUpStrip(grid::ListboxMergable* strip) {
     strip->SetGridLinesHorizontal(platform::BorderNone);
     strip->SetGridLinesVertical(platform::BorderNone);
     strip->SetDefaultRowHeight(-1);
-    strip->setFont(SystemFont(10, false));
+    strip->setFont(ContainerControl1::SystemFont(10, false));
     strip->SetScrollBarVertical(false);
     strip->SetScrollBarHorizontal(false);
     strip->SetHierarchical(false);

@@ -1,7 +1,6 @@
 // The tool buttons of the main band, the font-size pop-up, the current-text mirror with its focus
 // sink, the spacing Apply and Save buttons and the recent-files list of the File panel.
 #include "editor/ContainerControl1.h"
-#include "platform/QtGraphics.h"
 
 namespace {
 constexpr platform::Color CaptionGrey = platform::RGB(64, 64, 64);
@@ -16,57 +15,44 @@ void ContainerControl1::_CreateControls2() {
               QStringLiteral("font_go"), true, QStringLiteral("Change Font"));
     AddSeparator(QStringLiteral("Separator3"), toolbar, 703, 6, 1, 56);
 
-    AddToolButton(QStringLiteral("ToolButtonLabel"), toolbar, 110, 15, 50, 40,
-                  QStringLiteral("ButtonCombo"), false,
-                  QStringLiteral("Label Spacing Template Menu"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonLabel);
-    AddToolButton(QStringLiteral("ToolButtonMerge"), toolbar, 756, 15, 50, 40,
-                  QStringLiteral("ButtonCenter"), false, QStringLiteral("Merge Cell"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonMerge);
-    AddToolButton(QStringLiteral("ToolButtonFontDown"), toolbar, 1102, 38, 25, 25,
-                  QStringLiteral("MenuEditFontSmaller"), true, QStringLiteral("Font Size Smaller"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonFontDown);
-    AddToolButton(QStringLiteral("ToolButtonFontUp"), toolbar, 1075, 38, 25, 25,
-                  QStringLiteral("MenuEditFontBigger"), true, QStringLiteral("Font Size Bigger"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonFontUp);
-    AddToolButton(QStringLiteral("ToolButtonBold"), toolbar, 861, 15, 50, 40,
-                  QStringLiteral("ButtonBold"), false, QStringLiteral("Bold Text"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonBold);
-    AddToolButton(QStringLiteral("ToolButtonColorSwatch"), toolbar, 706, 15, 50, 40,
-                  QStringLiteral("ButtonColor"), false, QStringLiteral("Color Menu Dropdown"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonColorSwatch);
-    AddToolButton(QStringLiteral("ToolButtonHelp"), toolbar, 1145, 9, 25, 25,
-                  QStringLiteral("MenuHelp"), true, QStringLiteral("Show Help"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonHelp);
-    auto* print =
-        AddToolButton(QStringLiteral("ToolButtonPrint"), toolbar, 53, 15, 50, 40,
-                      QStringLiteral("ButtonPrinter"), false, QStringLiteral("Print Menu"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonPrint);
+    // The band's buttons; the 25 x 25 ones let the band show through their pictures.
+    struct Button {
+        const char* name;
+        int left, top, width, height;
+        const char* picture;
+        const char* help;
+    };
+    auto addButtons = [&](std::initializer_list<Button> buttons) {
+        for (const Button& b : buttons)
+            AddToolButton(QLatin1String(b.name), toolbar, b.left, b.top, b.width, b.height,
+                          QLatin1String(b.picture), b.width == 25, QLatin1String(b.help));
+    };
+    addButtons({
+        {"ToolButtonLabel", 110, 15, 50, 40, "ButtonCombo", "Label Spacing Template Menu"},
+        {"ToolButtonMerge", 756, 15, 50, 40, "ButtonCenter", "Merge Cell"},
+        {"ToolButtonFontDown", 1102, 38, 25, 25, "MenuEditFontSmaller", "Font Size Smaller"},
+        {"ToolButtonFontUp", 1075, 38, 25, 25, "MenuEditFontBigger", "Font Size Bigger"},
+        {"ToolButtonBold", 861, 15, 50, 40, "ButtonBold", "Bold Text"},
+        {"ToolButtonColorSwatch", 706, 15, 50, 40, "ButtonColor", "Color Menu Dropdown"},
+        {"ToolButtonHelp", 1145, 9, 25, 25, "MenuHelp", "Show Help"},
+        {"ToolButtonPrint", 53, 15, 50, 40, "ButtonPrinter", "Print Menu"},
+        {"ToolbuttonUndo", 493, 9, 58, 25, "ButtonUndo", "Undo"},
+        {"ToolButtonDraw", 806, 15, 50, 40, "ButtonLine", "Draw Line"},
+        {"ToolbuttonPaste1", 652, 15, 50, 40, "ButtonPaste", "Paste"},
+        {"ToolbuttonCopy", 602, 15, 50, 40, "ButtonCopy", "Copy"},
+    });
+    auto* print = ToolButtonPrint();
     print->Open = [this, print] { ToolButtonPrint_Open(*print); };
     // Undo and Redo start disabled; enabling them shows their plain pictures.
-    auto* undo = AddToolButton(QStringLiteral("ToolbuttonUndo"), toolbar, 493, 9, 58, 25,
-                               QStringLiteral("ButtonUndo"), false, QStringLiteral("Undo"));
-    SetToolButtonEnabled(undo, false);
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonUndo);
-    AddToolButton(QStringLiteral("ToolButtonDraw"), toolbar, 806, 15, 50, 40,
-                  QStringLiteral("ButtonLine"), false, QStringLiteral("Draw Line"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonDraw);
-    AddToolButton(QStringLiteral("ToolbuttonPaste1"), toolbar, 652, 15, 50, 40,
-                  QStringLiteral("ButtonPaste"), false, QStringLiteral("Paste"));
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonPaste1);
-    AddToolButton(QStringLiteral("ToolbuttonCopy"), toolbar, 602, 15, 50, 40,
-                  QStringLiteral("ButtonCopy"), false, QStringLiteral("Copy"));
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonCopy);
+    SetToolButtonEnabled(ToolbuttonUndo(), false);
     auto* save = AddToolButton(QStringLiteral("ToolButtonSmallSave"), toolbar, 328, 38, 58, 25,
                                QStringLiteral("SmallButtonAdd"), false,
                                QStringLiteral("Save Current Label Spacing"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonSmallSave);
     AddLabel(QStringLiteral("SmallLabelSave"), save, 353, 40, 31, 20, QStringLiteral("Save"), 9,
              false, TextAlignLeft, CaptionGrey);
     auto* apply = AddToolButton(QStringLiteral("ToolButtonSmallApply"), toolbar, 328, 9, 58, 25,
                                 QStringLiteral("SmallButtonCheck"), false,
                                 QStringLiteral("Apply Current Label Spacing"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonSmallApply);
     AddLabel(QStringLiteral("SmallLabelApply"), apply, 353, 11, 31, 20, QStringLiteral("Apply"), 9,
              false, TextAlignLeft, CaptionGrey);
 
@@ -75,20 +61,12 @@ void ContainerControl1::_CreateControls2() {
     sizes->Open = [this, sizes] { ComboFontSize_Open(*sizes); };
     sizes->Change = [this, sizes] { ComboFontSize_Change(*sizes); };
 
-    AddToolButton(QStringLiteral("ToolbuttonSingleLabel"), toolbar, 390, 15, 50, 40,
-                  QStringLiteral("ButtonLabelSingle"), false,
-                  QStringLiteral("Insert System Preset"));
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonSingleLabel);
-    AddToolButton(QStringLiteral("ToolbuttonDoubleLabel"), toolbar, 440, 15, 50, 40,
-                  QStringLiteral("ButtonLabelDouble"), false,
-                  QStringLiteral("Insert System Equipment"));
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonDoubleLabel);
-    AddToolButton(QStringLiteral("ToolButtonFile"), toolbar, 3, 15, 50, 40,
-                  QStringLiteral("ButtonFile"), false, QStringLiteral("Project File Options"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonFile);
-    AddToolButton(QStringLiteral("ToolButtonPref"), toolbar, 1175, 9, 25, 25,
-                  QStringLiteral("MenuPref"), true, QStringLiteral("Preferences"));
-    QM_TOOL_BUTTON_EVENTS(ToolButtonPref);
+    addButtons({
+        {"ToolbuttonSingleLabel", 390, 15, 50, 40, "ButtonLabelSingle", "Insert System Preset"},
+        {"ToolbuttonDoubleLabel", 440, 15, 50, 40, "ButtonLabelDouble", "Insert System Equipment"},
+        {"ToolButtonFile", 3, 15, 50, 40, "ButtonFile", "Project File Options"},
+        {"ToolButtonPref", 1175, 9, 25, 25, "MenuPref", "Preferences"},
+    });
     AddCanvas(QStringLiteral("CanvasCurrentText"), toolbar, 918, 38, 25, 25,
               QStringLiteral("document_font"), true, QStringLiteral("Current Text"));
 
@@ -113,13 +91,11 @@ void ContainerControl1::_CreateControls2() {
     sink->SetBorder(true);
     sink->SetTabStop(true);
 
-    auto* redo = AddToolButton(QStringLiteral("ToolbuttonRedo"), toolbar, 493, 38, 58, 25,
-                               QStringLiteral("ButtonRedo"), false, QStringLiteral("Redo"));
-    SetToolButtonEnabled(redo, false);
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonRedo);
-    AddToolButton(QStringLiteral("ToolbuttonCut"), toolbar, 551, 15, 50, 40,
-                  QStringLiteral("ButtonCut"), false, QStringLiteral("Cut"));
-    QM_TOOL_BUTTON_EVENTS(ToolbuttonCut);
+    addButtons({
+        {"ToolbuttonRedo", 493, 38, 58, 25, "ButtonRedo", "Redo"},
+        {"ToolbuttonCut", 551, 15, 50, 40, "ButtonCut", "Cut"},
+    });
+    SetToolButtonEnabled(ToolbuttonRedo(), false);
 
     auto* recent = Add(QStringLiteral("RecentFilesListbox"), new platform::Listbox(this));
     platform::SetBounds(recent, 229, 843, 200, 200);
@@ -132,13 +108,30 @@ void ContainerControl1::_CreateControls2() {
     recent->SetDefaultRowHeight(40);
     recent->SetScrollBarVertical(false);
     recent->SetScrollBarHorizontal(false);
-    QFont font;
-    font.setFamily(platform::ResolveFontFamily(QStringLiteral("System")));
-    font.setPixelSize(11);
-    font.setBold(true);
-    recent->setFont(font);
+    recent->setFont(SystemFont(11, true));
     recent->SetSelectionType(platform::Listbox::SelectionSingle);
     recent->SetColumnsResizable(false);
     recent->hide();
     recent->platformEvents.Open = [this, recent] { RecentFilesListbox_Open(*recent); };
+
+    QM_TOOL_BUTTON_EVENTS(ToolButtonLabel);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonMerge);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonFontDown);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonFontUp);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonBold);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonColorSwatch);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonHelp);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonPrint);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonUndo);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonDraw);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonPaste1);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonCopy);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonSmallSave);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonSmallApply);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonSingleLabel);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonDoubleLabel);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonFile);
+    QM_TOOL_BUTTON_EVENTS(ToolButtonPref);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonRedo);
+    QM_TOOL_BUTTON_EVENTS(ToolbuttonCut);
 }

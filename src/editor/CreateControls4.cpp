@@ -1,7 +1,6 @@
 // The rest of the developer panel: selection and monitor fields, the font holders, the window
 // buttons and the two pop-ups that hold the chosen patchbay and numbering preset.
 #include "editor/ContainerControl1.h"
-#include "platform/QtGraphics.h"
 
 namespace {
 constexpr platform::Color Black = platform::RGB(0, 0, 0);
@@ -47,9 +46,7 @@ void ContainerControl1::_CreateControls4() {
     fontList->SetScrollBarVertical(true);
     fontList->SetScrollBarHorizontal(false);
     fontList->SetSelectionType(platform::Listbox::SelectionSingle);
-    QFont listFont = fontList->font();
-    listFont.setFamily(platform::ResolveFontFamily(QStringLiteral("System")));
-    fontList->setFont(listFont);
+    fontList->setFont(SystemFont(0, false));
 
     AddPushButton(QStringLiteral("PastWindowButton"), hidden, 1047, 664,
                   QStringLiteral("Open Paste Win"));

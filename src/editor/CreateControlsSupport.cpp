@@ -3,6 +3,7 @@
 // says so.
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
+#include "platform/QtGraphics.h"
 
 platform::Canvas* ContainerControl1::AddCanvas(const QString& name, QWidget* parent, int left,
                                                int top, int width, int height,
@@ -75,4 +76,12 @@ platform::PushButton* ContainerControl1::AddPushButton(const QString& name, QWid
     b->SetCaption(caption);
     b->setFocusPolicy(Qt::ClickFocus);
     return b;
+}
+
+QFont ContainerControl1::SystemFont(int pixels, bool bold) {
+    QFont f;
+    f.setFamily(platform::ResolveFontFamily(QStringLiteral("System")));
+    f.setPixelSize(pixels > 0 ? pixels : platform::DefaultTextSize);
+    f.setBold(bold);
+    return f;
 }

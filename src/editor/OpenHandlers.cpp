@@ -2,20 +2,27 @@
 // editor owns.
 #include "editor/ContainerControl1.h"
 
+namespace {
+
+// The copy-label panel's two pop-ups list every patchbay and start at the first.
+void ListPatchbays(platform::PopupMenu& menu) {
+    for (int bay = 1; bay <= 19; ++bay)
+        menu.AddRow(QStringLiteral("Patchbay %1").arg(bay));
+    menu.SetListIndex(0);
+}
+
+} // namespace
+
 void ContainerControl1::CanvasCopyLabel_Open(platform::Canvas& canvas) {
     platform::SetPosition(&canvas, 116, 71);
 }
 
 void ContainerControl1::PatchbayInventoryCopyTO_Open(platform::PopupMenu& menu) {
-    for (int bay = 1; bay <= 19; ++bay)
-        menu.AddRow(QStringLiteral("Patchbay %1").arg(bay));
-    menu.SetListIndex(0);
+    ListPatchbays(menu);
 }
 
 void ContainerControl1::PatchbayInventoryCopyFROM_Open(platform::PopupMenu& menu) {
-    for (int bay = 1; bay <= 19; ++bay)
-        menu.AddRow(QStringLiteral("Patchbay %1").arg(bay));
-    menu.SetListIndex(0);
+    ListPatchbays(menu);
 }
 
 void ContainerControl1::CanvasColorDropdown_Open(platform::Canvas&) {}

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Listbox.h"
+#include "platform/TextEdit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,9 +13,23 @@ namespace platform {
 ContainerControl::ContainerControl(QWidget* parent) : QWidget(parent) {}
 
 ContainerControl::~ContainerControl() {
+    // The handlers belong to the container's owner, already gone; Qt still moves the focus among
+    // the controls while it deletes them.
     Mute();
-    for (const Entry& e : controls_)
-        if (auto* c = dynamic_cast<Control*>(e.object.data())) c->Mute();
+    for (const Entry& e : controls_) {
+        QObject* o = e.object.data();
+        if (auto* c = dynamic_cast<Control*>(o)) {
+            c->Mute();
+        } else if (auto* list = qobject_cast<Listbox*>(o)) {
+            list->platformEvents = {};
+        } else if (auto* edit = qobject_cast<TextEdit*>(o)) {
+            edit->KeyDown = {};
+            edit->GotFocus = {};
+            edit->LostFocus = {};
+            edit->TextChange = {};
+            edit->ContextMenu = {};
+        }
+    }
 }
 
 void ContainerControl::AddControl(const QString& name, QObject* control) {

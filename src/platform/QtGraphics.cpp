@@ -56,10 +56,21 @@ QString ResolveFontFamily(const QString& name) {
     return IsSystemFont(name) ? QGuiApplication::font().family() : name;
 }
 
+// Asking the font database is slow, and the installed families do not change while the program
+// runs, so each answer is kept.
+static bool HasFamily(const QString& family) {
+    static QHash<QString, bool> known;
+    auto it = known.constFind(family);
+    if (it != known.constEnd()) return *it;
+    const bool has = QFontDatabase::hasFamily(family);
+    known.insert(family, has);
+    return has;
+}
+
 bool FontInstalled(const QString& family) {
-    if (IsSystemFont(family) || QFontDatabase::hasFamily(family)) return true;
+    if (IsSystemFont(family) || HasFamily(family)) return true;
     for (const QString& twin : MetricTwins().value(family.toLower()))
-        if (QFontDatabase::hasFamily(twin)) return true;
+        if (HasFamily(twin)) return true;
     return false;
 }
 
@@ -136,22 +147,28 @@ void QtGraphics::SetTransparency(int percent) {
 }
 
 void QtGraphics::SetTextFont(const QString& family) {
+    // Painting sets the same font for every cell; rebuilding it each time is the cost of a frame.
+    if (st_.fontName == family) return;
     st_.fontName = family;
     font_.reset();
 }
 void QtGraphics::SetTextSize(int pixels) {
+    if (st_.textSize == std::max(0, pixels)) return;
     st_.textSize = std::max(0, pixels);
     font_.reset();
 }
 void QtGraphics::SetBold(bool on) {
+    if (st_.bold == on) return;
     st_.bold = on;
     font_.reset();
 }
 void QtGraphics::SetItalic(bool on) {
+    if (st_.italic == on) return;
     st_.italic = on;
     font_.reset();
 }
 void QtGraphics::SetUnderline(bool on) {
+    if (st_.underline == on) return;
     st_.underline = on;
     font_.reset();
 }
@@ -161,7 +178,7 @@ const QFont& QtGraphics::Font() const {
         QFont f;
         const QString family = ResolveFontFamily(st_.fontName);
         QStringList families{family};
-        if (!QFontDatabase::hasFamily(family)) families << MetricTwins().value(family.toLower());
+        if (!HasFamily(family)) families << MetricTwins().value(family.toLower());
         f.setFamilies(families);
         f.setPixelSize(st_.textSize > 0 ? st_.textSize : DefaultTextSize);
         f.setBold(st_.bold);
@@ -306,15 +323,7 @@ void QtGraphics::DrawString(const QString& text, double x, double y, double maxW
 void QtGraphics::DrawPicture(const QImage& picture, int x, int y, int w, int h, int sx, int sy,
                              int sw, int sh) {
     if (picture.isNull()) return;
-    if (sw < 0 || sh < 0) {
-        sx = sy = 0;
-        sw = picture.width();
-        sh = picture.height();
-    }
-    if (w < 0 || h < 0) {
-        w = sw;
-        h = sh;
-    }
+    ResolvePictureRects(picture, w, h, sx, sy, sw, sh);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_->drawImage(QRect(x, y, w, h), picture, QRect(sx, sy, sw, sh));
 }

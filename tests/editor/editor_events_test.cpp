@@ -305,3 +305,30 @@ TEST(EditorFontSize, SizeButtonsStepThePopupWithinItsItems) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditorOpen, AnEditorWithoutAWindowWaitsUntilItIsShown) {
+    ContainerControl1 ed;
+    EXPECT_FALSE(ed.isVisible());
+    EXPECT_FALSE(ed.Opened());
+    EXPECT_EQ(ed.ComboFontSize()->ListCount(), 0);
+    ed.show();
+    EXPECT_TRUE(ed.Opened());
+    EXPECT_EQ(ed.ComboFontSize()->ListCount(), 15);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorToolButtons, APressOnACaptionPressesItsButton) {
+    EditorWindow w;
+    ContainerControl1& ed = *w.editor;
+    QTest::mousePress(ed.SmallLabelApply(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ed.ToolButtonSmallApply()->Backdrop().cacheKey(), Key("SmallButtonCheckDown"));
+    QTest::mouseRelease(ed.SmallLabelApply(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ed.ToolButtonSmallApply()->Backdrop().cacheKey(), Key("SmallButtonCheckOver"));
+}
+
+} // namespace

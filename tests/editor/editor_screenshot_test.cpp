@@ -71,3 +71,33 @@ TEST(EditorScreenshot, FaceStripsToolbarsAndFieldsAreDrawn) {
 }
 
 } // namespace
+
+namespace {
+
+// The drop-down panels and the developer panel opened, kept as editor-panels.png.
+TEST(EditorScreenshot, PanelsDrawTheirButtonsAndFields) {
+    EditorWindow w;
+    ContainerControl1& ed = *w.editor;
+    ed.CanvasColorDropdown()->show();
+    ed.CanvasSpacingDropdown()->show();
+    ed.CanvasFileDropdown()->show();
+    ed.HiddenCanvas()->show();
+    const QImage shot = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("editor-panels.png")));
+    for (platform::Canvas* b :
+         {ed.ToolButtonRed(), ed.ToolButtonWhite(), ed.ToolButtonColorPicker(),
+          ed.ToolButtonSmallEdit(), ed.ToolButtonSmallSync(), ed.ToolButtonNew(),
+          ed.ToolButtonOpenRecent(), ed.ToolButtonExit1()}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_GT(
+            Colours(shot, QRect(platform::Left(b), platform::Top(b), b->width(), b->height())), 8);
+    }
+    // The red swatch shows red.
+    const QColor red = shot.pixelColor(platform::Left(ed.ToolButtonRed()) + 25,
+                                       platform::Top(ed.ToolButtonRed()) + 20);
+    EXPECT_GT(red.red(), 200);
+    EXPECT_LT(red.green(), 80);
+}
+
+} // namespace

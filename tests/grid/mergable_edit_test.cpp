@@ -2,6 +2,7 @@
 // edit ends.
 #include "mergable_support.h"
 #include "platform/Keyboard.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -351,10 +352,6 @@ TEST_F(EditTest, DragTimerRepaintsWhileTheButtonIsHeld) {
     EXPECT_EQ(timer->Mode(), 0);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(EditTest, KeypadEnterCommitsLikeReturn) {
     grid->EditCell(1, 2);
     QTest::keyClicks(field, "enter");
@@ -366,6 +363,78 @@ TEST_F(EditTest, KeypadEnterCommitsLikeReturn) {
 TEST_F(EditTest, EditingACellOutsideTheListLeavesNoEditBehind) {
     EXPECT_ANY_THROW(grid->EditCell(9, 0));
     EXPECT_EQ(Status(), ListboxMergable::NotEditing);
+}
+
+TEST_F(EditTest, FieldKeyTable) {
+    const QString eol = platform::EndOfLine();
+    struct Case {
+        const char* name;
+        bool multiLine;
+        Qt::Key key;
+        bool option;
+        bool staysOpen;
+        QString fieldText; // while it stays open
+        QString cellText;  // once it has closed
+    };
+    const Case cases[] = {
+        {"single Return", false, Qt::Key_Return, false, false, {}, "a"},
+        {"single Option+Return", false, Qt::Key_Return, true, true, "a" + eol, {}},
+        {"single Tab", false, Qt::Key_Tab, false, false, {}, "a"},
+        {"single Option+Tab", false, Qt::Key_Tab, true, true, "a\t", {}},
+        {"multi Return", true, Qt::Key_Return, false, true, "a" + eol, {}},
+        {"multi Option+Return", true, Qt::Key_Return, true, false, {}, "a"},
+        {"multi Tab", true, Qt::Key_Tab, false, false, {}, "a"},
+        {"multi Option+Tab", true, Qt::Key_Tab, true, true, "a\t", {}},
+        {"Escape", false, Qt::Key_Escape, false, false, {}, "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetCell(1, 2, "old");
+        field->SetMultiLine(c.multiLine);
+        grid->EditCell(1, 2);
+        QTest::keyClicks(field, "a");
+        platform::keyboard::State state;
+        state.option = c.option;
+        platform::keyboard::SetTestState(state);
+        QTest::keyClick(field, c.key);
+        platform::keyboard::SetTestState(std::nullopt);
+        EXPECT_EQ(field->isVisible(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(platform::ReplaceLineEndings(field->Text(), eol), c.fieldText);
+            grid->setFocus();
+        } else {
+            EXPECT_EQ(grid->Cell(1, 2), c.cellText);
+        }
+    }
+}
+
+TEST_F(EditTest, HorizontalScrollingBringsTheBlockIntoView) {
+    grid->resize(400, 100);
+    grid->SetScrollPositionX(200);
+    ASSERT_EQ(grid->ScrollPositionX(), 200);
+    grid->EditCell(1, 2); // columns 2-4 start at 80, left of the view
+    EXPECT_EQ(grid->ScrollPositionX(), 80);
+    EXPECT_EQ(field->x(), 0);
+    EXPECT_EQ(field->width(), 119);
+    grid->setFocus();
+
+    grid->MergeCells(3, 0, 1, 15); // 600 pixels, wider than the view
+    grid->SetCellType(3, 0, 3);
+    grid->EditCell(3, 7);
+    EXPECT_EQ(field->x(), 0);
+    EXPECT_EQ(field->width(), grid->ViewportWidth() - 1);
+}
+
+TEST_F(EditTest, WheelNeverReachesTheOwnerButADoubleClickDoes) {
+    bool wheel = false, doubleClick = false;
+    grid->platformEvents.MouseWheel = [&](int, int, int, int) { return wheel = true; };
+    grid->platformEvents.DoubleClick = [&] { doubleClick = true; };
+    QWheelEvent event(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &event);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(3, 8));
+    EXPECT_FALSE(wheel);
+    EXPECT_TRUE(doubleClick);
 }
 
 } // namespace

@@ -150,10 +150,6 @@ TEST_F(SelectionTest, WithoutAHeadingNoResizeEverStarts) {
     EXPECT_EQ(g.ColumnWidthActual(2), 40);
 }
 
-} // namespace
-
-namespace {
-
 TEST(DragTimerTest, ATickRepaintsTheBlocksOfTheOldAndNewRows) {
     LoggingGrid g;
     g.SetRowHeight(20);

@@ -6,11 +6,13 @@
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
+#include "platform/TextEdit.h"
 #include "platform/TextField.h"
 #include "platform/Timer.h"
 
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -146,24 +148,47 @@ TEST(ContainerControlTest, PressOnItsOwnSurfaceFollowsThePressTakenRule) {
 }
 
 TEST(ContainerControlTest, DestroyingTheContainerRaisesNoMoreEvents) {
-    // The handlers belong to the container's owner, which is gone by the time Qt moves the focus
-    // among the dying controls.
-    auto editor = std::make_unique<ContainerControl>();
-    auto* notes = editor->Add("TextPatchbayNotes", new TextField);
-    auto* client = editor->Add("TextClientName", new TextField);
-    client->setGeometry(0, 30, 100, 20);
-    int events = 0;
-    for (TextField* f : {notes, client}) {
-        f->GotFocus = [&] { ++events; };
-        f->LostFocus = [&] { ++events; };
+    // The handlers belong to the container's owner, which is gone by the time Qt deletes the
+    // controls; the focused one still loses the focus as the window goes.
+    using Receiver = std::function<QWidget*(ContainerControl&, int& events)>;
+    const std::pair<const char*, Receiver> receivers[] = {
+        {"text field",
+         [](ContainerControl& c, int& events) {
+             auto* f = c.Add("TextClientName", new TextField);
+             f->GotFocus = [&events] { ++events; };
+             f->LostFocus = [&events] { ++events; };
+             return f;
+         }},
+        {"text area",
+         [](ContainerControl& c, int& events) {
+             auto* a = c.Add("TextPatchbayNotes", new TextArea);
+             a->GotFocus = [&events] { ++events; };
+             a->LostFocus = [&events](Qt::FocusReason) { ++events; };
+             return a;
+         }},
+        {"list box",
+         [](ContainerControl& c, int& events) {
+             auto* l = c.Add("RecentFilesListbox", new Listbox);
+             l->platformEvents.GotFocus = [&events] { ++events; };
+             l->platformEvents.LostFocus = [&events] { ++events; };
+             l->platformEvents.Close = [&events] { ++events; };
+             return l;
+         }},
+    };
+    for (const auto& [kind, make] : receivers) {
+        int events = 0;
+        auto editor = std::make_unique<ContainerControl>();
+        QWidget* receiver = make(*editor, events);
+        receiver->setGeometry(0, 30, 100, 40);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        receiver->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return receiver->hasFocus(); }));
+        EXPECT_GT(events, 0) << kind; // the handler runs while the container lives
+        events = 0;
+        editor.reset();
+        EXPECT_EQ(events, 0) << kind;
     }
-    editor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
-    notes->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notes->hasFocus(); }));
-    events = 0;
-    editor.reset();
-    EXPECT_EQ(events, 0);
 }
 
 } // namespace
