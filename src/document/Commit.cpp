@@ -47,8 +47,12 @@ void ContainerControl1::CommitCell() {
                     GridlistValue->Cell(mRow, mColumn));
 }
 
+// The client name is the project's, kept in block 1: a name typed just before a save or a switch
+// must not be lost to the older one stored there. Notes keep to one line of the label file.
 void ContainerControl1::CommitPatchbayONLY() {
     const int settings = CurrentValueRows + ValueWindow::SettingsRow;
-    document::SetVG(settings, 6, TextClientName()->Text());
-    document::SetVG(settings, 8, TextPatchbayNotes()->Text());
+    const QString name = StorableText(TextClientName()->Text());
+    document::SetVG(settings, 6, name);
+    document::SetVG(ValueWindow::SettingsRow, 6, name);
+    document::SetVG(settings, 8, StorableText(TextPatchbayNotes()->Text()));
 }

@@ -32,6 +32,7 @@ void ContainerControl1::CreateControls() {
     _CreateControls2();
     _CreateControls3();
     _CreateControls4();
+    ConnectLabelStrips();
 }
 
 void ContainerControl1::Event_Open() {

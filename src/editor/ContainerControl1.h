@@ -556,6 +556,98 @@ public:
     // Everything one drawing of the sheet reads, taken at once from the fields and the value grid.
     print::SheetSource PrintSheetSource() const;
 
+    // --- label strips: cell events, keyboard, painting, context menu, jack rows, patchbay menu,
+    // copy-label panel, notes and client name; the selection and the toolbar that follows it ----
+    // Connects the strips, jack rows, fields and panel controls to the handlers below.
+    void ConnectLabelStrips();
+    grid::ListboxMergable* Strip(int number) const; // 1 the top strip, 2 the bottom strip
+
+    bool GridList_CellClick(int row, int column, int x, int y);
+    bool GridList2_CellClick(int row, int column, int x, int y);
+    void GridList_DoubleClick();
+    void GridList2_DoubleClick();
+    bool GridList_CellKeyDown(int row, int column, const QString& key);
+    bool GridList2_CellKeyDown(int row, int column, const QString& key);
+    void GridList_CellLostFocus(int row, int column);
+    void GridList2_CellLostFocus(int row, int column);
+    void GridList_CellTextChange(int row, int column);
+    void GridList2_CellTextChange(int row, int column);
+    void GridList_Open();
+    void GridList2_Open();
+    void EditCurrentCell(int row, int column);
+    bool GridList_KeyDown(const QString& key);
+    bool GridList2_KeyDown(const QString& key);
+    bool GridList_CellBackgroundPaint(platform::Graphics& g, int row, int column, bool selected);
+    bool GridList2_CellBackgroundPaint(platform::Graphics& g, int row, int column, bool selected);
+    bool GridList_CellTextPaint(platform::Graphics& g, int row, int column, int x, int y,
+                                bool selected, int& VertAlign, int& VertOffset, int& LineSpacing);
+    bool GridList2_CellTextPaint(platform::Graphics& g, int row, int column, int x, int y,
+                                 bool selected, int& VertAlign, int& VertOffset, int& LineSpacing);
+    bool GridList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool GridList2_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool GridList_ContextualMenuAction(platform::MenuItem& hitItem);
+    bool GridList2_ContextualMenuAction(platform::MenuItem& hitItem);
+    void CellContextualActionMethod();
+    // The built-in numbering presets by name, in table order (the context menu's submenu).
+    static const QStringList& NumberingPresetNames();
+
+    // Jack rows and the patchbay face.
+    bool GridListPatchPoints_CellTextPaint(platform::Listbox& list, platform::Graphics& g, int row,
+                                           int column, int x, int y);
+    bool GridListPatchPoints2_CellTextPaint(platform::Listbox& list, platform::Graphics& g,
+                                            int row, int column, int x, int y);
+    void ChangeBackground_Action();
+    void PatchbayColorMethod();
+    void NumberPatchPoints();
+    // Run by the layout once the strips have their columns: jack numbers, and a current cell
+    // that still lies inside the label.
+    void StripsLaidOut();
+
+    // The patchbay menu as the patchbay button shows it now.
+    std::shared_ptr<platform::MenuItem> BuildPatchbayMenu() const;
+
+    // Copy-label panel.
+    void CanvasCopyLabel_Paint(platform::Graphics& g, const QList<QRect>& areas);
+    bool CanvasClose6_MouseDown(int x, int y);
+
+    // Notes and client name.
+    void TextPatchbayNotes_TextChange();
+    bool TextPatchbayNotes_KeyDown(const QString& key);
+    void TextClientName_LostFocus();
+    void TextClientName_TextChange();
+    bool TextClientName_KeyDown(const QString& key);
+    // A text as a label file can hold it on one line: line breaks and tabs become blanks, commas
+    // are dropped.
+    static QString StorableText(const QString& text);
+
+    // Cell selection and the toolbar that follows it.
+    void CellClickMethod();
+    void DeselectGrid();
+    void SelectedTextColorMethod();
+    void Debug();
+    void CellHighlightingButtons();
+    struct CellTextStyle {
+        platform::Color color = 0;
+        int transparency = 0;
+    };
+    // The colour of a selected strip's cell text; reads the selection only.
+    CellTextStyle SelectedTextStyle(int row, int column) const;
+    // Ends an open cell edit of both strips the way a focus loss does (compare, commit, mark).
+    void EndStripEdits();
+
+    // Editing operations of later issues that the context menu calls by name.
+    void CenterMergeMultiple();
+    void UnCenterMergeMultiple();
+    void DrawMultiple();
+    void RemoveDrawMultiple();
+    void BoldMultiple();
+    void UnBoldMultiple();
+    void ColorSelect();
+    void Insert();
+    void Delete();
+    void Copy();
+    void Paste();
+
 private:
     // Building blocks of the control groups: each creates one control, adds it under its name
     // and places it in the editor's coordinates, whatever control it lies on.
@@ -585,6 +677,26 @@ private:
     void AttachToolButton(platform::Canvas* button, ButtonDown down, ButtonHover enter,
                           ButtonHover exit, ButtonUp up);
     void ShowToolButtonFace(platform::Canvas* button);
+
+    // --- label strips (private) ---
+    bool StripKeyDown(int strip, const QString& key);
+    bool StripCellKeyDown(int strip, const QString& key);
+    void StripCellLostFocus(int strip, int row, int column);
+    void StripCellTextChange(int strip, int row, int column);
+    bool StripBackgroundPaint(int strip, platform::Graphics& g, int row, int column);
+    bool StripTextPaint(int strip, platform::Graphics& g, int row, int column);
+    bool JackBackgroundPaint(int jackRow, platform::Graphics& g, int column);
+    void EndStripEdit(int strip);
+    // The value-grid merge span at a strip cell; "" when no run starts there.
+    QString SpanText(int mergeBase, int row, int column) const;
+    int RunStartSnap(int mergeBase, int row, int column) const;
+    int StepRight(int mergeBase, int row, int column, int last) const;
+    int StepLeft(int mergeBase, int row, int column) const;
+    // The current cell becomes the whole selection (no range).
+    void SelectOnlyCurrentCell();
+    void RefuseComma();
+    bool cleaningText_ = false;
+    bool clientCommaRefused_ = false;
 };
 
 // Connects a tool button's four mouse events to the editor's handlers named after it.

@@ -35,16 +35,6 @@ void ContainerControl1::SystemBayCombo_Open(platform::PopupMenu&) {
     BuildSystemPatchbaysCombo();
 }
 
-// Until the jacks are painted on them, the jack rows let the face show through.
-bool ContainerControl1::GridListPatchPoints_CellBackgroundPaint(platform::Listbox&,
-                                                                platform::Graphics&, int, int) {
-    return true;
-}
-bool ContainerControl1::GridListPatchPoints2_CellBackgroundPaint(platform::Listbox&,
-                                                                 platform::Graphics&, int, int) {
-    return true;
-}
-
 void ContainerControl1::LabelCurrentBay_Open(platform::Label& label) {
     label.SetText(QStringLiteral("Patchbay 1"));
 }

@@ -3,3 +3,14 @@
 #include "editor/ContainerControl1.h"
 
 void ContainerControl1::BuildSystemDropdown() {}
+void ContainerControl1::CenterMergeMultiple() {}
+void ContainerControl1::UnCenterMergeMultiple() {}
+void ContainerControl1::DrawMultiple() {}
+void ContainerControl1::RemoveDrawMultiple() {}
+void ContainerControl1::BoldMultiple() {}
+void ContainerControl1::UnBoldMultiple() {}
+void ContainerControl1::ColorSelect() {}
+void ContainerControl1::Insert() {}
+void ContainerControl1::Delete() {}
+void ContainerControl1::Copy() {}
+void ContainerControl1::Paste() {}

@@ -110,7 +110,6 @@ void ContainerControl1::AttachToolButton(platform::Canvas* button, ButtonDown do
         ToolButtonReleased(button);                                                                \
     }
 
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallCopyLabel)
 QM_PLAIN_TOOL_BUTTON(ToolButtonRed)
 QM_PLAIN_TOOL_BUTTON(ToolButtonPurple)
 QM_PLAIN_TOOL_BUTTON(ToolButtonBlue)
@@ -121,7 +120,6 @@ QM_PLAIN_TOOL_BUTTON(ToolButtonWhite)
 QM_PLAIN_TOOL_BUTTON(ToolButtonColorPicker)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallRecall1)
 QM_PLAIN_TOOL_BUTTON(ToolButtonLabel)
 QM_PLAIN_TOOL_BUTTON(ToolButtonMerge)
 QM_PLAIN_TOOL_BUTTON(ToolButtonBold)

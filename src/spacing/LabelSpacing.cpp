@@ -140,6 +140,7 @@ void ContainerControl1::LabelSpacing() {
         jacks->AddRow(QString());
         jacks->SetColumnWidths(widths.join(u','));
     }
+    StripsLaidOut();
 }
 
 void ContainerControl1::LabelSpacingTemporary() {

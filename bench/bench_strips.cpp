@@ -1,0 +1,64 @@
+// One keystroke into a label strip: a letter opens the cell editor, Return commits the cell to the
+// value grid (with its undo snapshot and the unsaved mark), and both strips repaint.
+#include "BenchSupport.h"
+#include "document/UndoRedoWindow.h"
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Press(QWidget* target, int key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &up);
+}
+
+void BM_KeystrokeCommitsAndRepaintsBothStrips(benchmark::State& state) {
+    bench::App();
+    platform::dialogs::SetTestMode(true);
+    ValueWindow::discard();
+    UndoRedoWindow::discard();
+    document::SetUndoRecording(true);
+    QWidget window;
+    window.resize(1920, 1080);
+    auto* ed = new ContainerControl1(&window);
+    window.show();
+    QApplication::processEvents();
+    ed->RecallPatchbay1();
+    ed->RecallPatchbay();
+    ed->IsOpening = false;
+    for (int c = 0; c < 48; ++c) document::SetVG(0, c, QStringLiteral("Label %1").arg(c));
+    ed->RecallPatchbay();
+    grid::ListboxMergable* strips[2] = {ed->GridList(), ed->GridList2()};
+    QImage canvas(strips[0]->size(), QImage::Format_RGB32);
+    ed->GridSelected = 1;
+    ed->mRow = 0;
+    ed->mColumn = 5;
+    strips[0]->setFocus();
+    char letter = 'a';
+    for (auto _ : state) {
+        Press(strips[0], Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
+        Press(strips[0]->ActiveCell(), Qt::Key_Return, QStringLiteral("\r"));
+        for (auto* s : strips) {
+            QPainter p(&canvas);
+            s->render(&p);
+        }
+        letter = letter == 'z' ? 'a' : char(letter + 1);
+    }
+    benchmark::DoNotOptimize(document::VG(0, 5));
+    document::SetUndoRecording(false);
+}
+BENCHMARK(BM_KeystrokeCommitsAndRepaintsBothStrips)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,283 @@
+// The label strips' cell events: clicks, double clicks, the in-cell editor's keys, text changes
+// and focus loss, and the one way the editor opens a cell editor (EditCurrentCell). Also where
+// every strip, jack row, field and panel control is connected to its handler.
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+bool RefusedInLine(QChar c) {
+    return c == u',' || c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x2028) ||
+           c == QChar(0x2029);
+}
+
+// Takes commas, line breaks and tabs out of an open editor in one edit: a comma goes, the others
+// become blanks. True when a comma was taken out.
+bool CleanEditor(platform::TextEdit& editor) {
+    const QString text = editor.Text();
+    bool comma = false, any = false;
+    for (QChar c : text) {
+        if (!RefusedInLine(c)) continue;
+        any = true;
+        comma = comma || c == u',';
+    }
+    if (!any) return false;
+    QTextCursor cursor(editor.document());
+    cursor.beginEditBlock();
+    for (int i = int(text.size()) - 1; i >= 0; --i) {
+        if (!RefusedInLine(text.at(i))) continue;
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        if (text.at(i) == u',')
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(QStringLiteral(" "));
+    }
+    cursor.endEditBlock();
+    return comma;
+}
+
+} // namespace
+
+QString ContainerControl1::StorableText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u',') continue;
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
+        out += RefusedInLine(c) ? QChar(u' ') : c;
+    }
+    return out;
+}
+
+void ContainerControl1::RefuseComma() {
+    platform::dialogs::MsgBox(QStringLiteral("Comma is not allowed"));
+}
+
+grid::ListboxMergable* ContainerControl1::Strip(int number) const {
+    return number == 2 ? GridList2() : GridList();
+}
+
+void ContainerControl1::ConnectLabelStrips() {
+    for (int n : {1, 2}) {
+        grid::ListboxMergable* strip = Strip(n);
+        // Line breaks and tabs never reach a cell: a label file holds one line per row.
+        strip->AcceptLineEnds = false;
+        auto& e = strip->mergeEvents;
+        e.CellClick = [this, n](int row, int column, int x, int y) {
+            return n == 1 ? GridList_CellClick(row, column, x, y)
+                          : GridList2_CellClick(row, column, x, y);
+        };
+        e.CellKeyDown = [this, n](int row, int column, const QString& key) {
+            return n == 1 ? GridList_CellKeyDown(row, column, key)
+                          : GridList2_CellKeyDown(row, column, key);
+        };
+        e.KeyDown = [this, n](const QString& key) {
+            return n == 1 ? GridList_KeyDown(key) : GridList2_KeyDown(key);
+        };
+        e.CellLostFocus = [this, n](int row, int column) {
+            n == 1 ? GridList_CellLostFocus(row, column) : GridList2_CellLostFocus(row, column);
+        };
+        e.CellTextChange = [this, n](int row, int column) {
+            n == 1 ? GridList_CellTextChange(row, column) : GridList2_CellTextChange(row, column);
+        };
+        e.CellBackgroundPaint = [this, n](platform::Graphics& g, int row, int column, bool sel) {
+            return n == 1 ? GridList_CellBackgroundPaint(g, row, column, sel)
+                          : GridList2_CellBackgroundPaint(g, row, column, sel);
+        };
+        e.CellTextPaint = [this, n](platform::Graphics& g, int row, int column, int x, int y,
+                                    bool sel, int& a, int& o, int& l) {
+            return n == 1 ? GridList_CellTextPaint(g, row, column, x, y, sel, a, o, l)
+                          : GridList2_CellTextPaint(g, row, column, x, y, sel, a, o, l);
+        };
+        e.ConstructContextualMenu = [this, n](platform::MenuItem& base, int x, int y) {
+            return n == 1 ? GridList_ConstructContextualMenu(base, x, y)
+                          : GridList2_ConstructContextualMenu(base, x, y);
+        };
+        e.ContextualMenuAction = [this, n](platform::MenuItem& item) {
+            return n == 1 ? GridList_ContextualMenuAction(item)
+                          : GridList2_ContextualMenuAction(item);
+        };
+        e.Open = [this, n] { n == 1 ? GridList_Open() : GridList2_Open(); };
+        strip->platformEvents.DoubleClick = [this, n] {
+            n == 1 ? GridList_DoubleClick() : GridList2_DoubleClick();
+        };
+    }
+
+    GridListPatchPoints()->platformEvents.CellTextPaint =
+        [this](platform::Graphics& g, int row, int column, int x, int y) {
+            return GridListPatchPoints_CellTextPaint(*GridListPatchPoints(), g, row, column, x, y);
+        };
+    GridListPatchPoints2()->platformEvents.CellTextPaint =
+        [this](platform::Graphics& g, int row, int column, int x, int y) {
+            return GridListPatchPoints2_CellTextPaint(*GridListPatchPoints2(), g, row, column, x,
+                                                      y);
+        };
+    ChangeBackground()->Action = [this] { ChangeBackground_Action(); };
+
+    CanvasCopyLabel()->Paint = [this](platform::Graphics& g, const QList<QRect>& areas) {
+        CanvasCopyLabel_Paint(g, areas);
+    };
+    CanvasClose6()->MouseDown = [this](int x, int y) { return CanvasClose6_MouseDown(x, y); };
+
+    platform::TextArea* notes = TextPatchbayNotes();
+    notes->AcceptsTabs = false;
+    notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
+    notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
+    platform::TextField* client = TextClientName();
+    client->AcceptChar = [this](QChar c) {
+        if (c == u',') clientCommaRefused_ = true;
+        return !RefusedInLine(c);
+    };
+    client->LostFocus = [this] { TextClientName_LostFocus(); };
+    client->TextChange = [this] { TextClientName_TextChange(); };
+    client->KeyDown = [this](const QString& key) { return TextClientName_KeyDown(key); };
+}
+
+// --- clicks and double clicks ---------------------------------------------------------------
+
+bool ContainerControl1::GridList_CellClick(int row, int column, int, int) {
+    GridSelected = 1;
+    RowActual = row;
+    ColumnActual = column;
+    CellClickMethod();
+    return false;
+}
+bool ContainerControl1::GridList2_CellClick(int row, int column, int, int) {
+    GridSelected = 2;
+    RowActual = row;
+    ColumnActual = column;
+    CellClickMethod();
+    return false;
+}
+
+void ContainerControl1::GridList_DoubleClick() {
+    EditCurrentCell(mRow, mColumn);
+}
+void ContainerControl1::GridList2_DoubleClick() {
+    EditCurrentCell(mRow, mColumn);
+}
+
+void ContainerControl1::GridList_Open() {
+    GridList()->setAcceptDrops(true);
+}
+void ContainerControl1::GridList2_Open() {
+    GridList2()->setAcceptDrops(true);
+}
+
+// --- the in-cell editor ------------------------------------------------------------------------
+
+// A cell outside the strip (a stale current cell) opens nothing.
+void ContainerControl1::EditCurrentCell(int row, int column) {
+    SetVaraiblesForReplacement();
+    grid::ListboxMergable* strip = GridlistValue;
+    if (!strip || row < 0 || row >= strip->ListCount() || column < 0 ||
+        column >= strip->ColumnCount())
+        return;
+    strip->SetCellType(row, column, platform::TypeEditable);
+    strip->EditCell(row, column);
+    platform::TextEdit* editor = strip->ActiveCell();
+    if (editor && editor->IsTextArea() && editor->MultiLine()) editor->SetMultiLine(false);
+    mRow = row;
+    mColumn = column;
+    if (editor) editor->SetSelection(int(editor->Text().size()), 0);
+}
+
+bool ContainerControl1::GridList_CellKeyDown(int, int, const QString& key) {
+    return StripCellKeyDown(1, key);
+}
+bool ContainerControl1::GridList2_CellKeyDown(int, int, const QString& key) {
+    return StripCellKeyDown(2, key);
+}
+
+bool ContainerControl1::StripCellKeyDown(int strip, const QString& key) {
+    const int row = mRow, column = mColumn;
+    if (key == QLatin1String(",")) {
+        RefuseComma();
+        return true;
+    }
+    if (key == QLatin1String("\t")) {
+        EndStripEdit(strip); // the edit is committed before the current cell moves
+        const int last = Strip(strip)->ColumnCount() - 1;
+        mRow = row;
+        mColumn = std::max(std::min(column + 1, last), 0);
+        SelectOnlyCurrentCell();
+        Strip(strip)->InvalidateCell(-1, -1);
+        CellHighlightingButtons();
+        return true;
+    }
+    return false;
+}
+
+// Ends the open edit of one strip, also where no focus change is delivered (no active window).
+void ContainerControl1::EndStripEdit(int number) {
+    grid::ListboxMergable* strip = Strip(number);
+    platform::TextEdit* editor = strip->ActiveCell();
+    if (!editor) return;
+    strip->setFocus(Qt::OtherFocusReason);
+    editor = strip->ActiveCell();
+    if (!editor) return;
+    if (auto* field = qobject_cast<grid::MergedLBEF*>(editor)) {
+        if (field->isVisible()) field->HandleLostFocus();
+    } else {
+        strip->EndEdit();
+    }
+}
+
+void ContainerControl1::EndStripEdits() {
+    EndStripEdit(1);
+    EndStripEdit(2);
+}
+
+// The cell compared and committed is the one the editor was opened on, which the event names:
+// by the time the focus leaves, a click may already have made another cell the current one.
+void ContainerControl1::GridList_CellLostFocus(int row, int column) {
+    StripCellLostFocus(1, row, column);
+}
+void ContainerControl1::GridList2_CellLostFocus(int row, int column) {
+    StripCellLostFocus(2, row, column);
+}
+
+void ContainerControl1::StripCellLostFocus(int number, int row, int column) {
+    grid::ListboxMergable* strip = Strip(number);
+    if (row < 0 || row > 1 || row >= strip->ListCount() || column < 0 ||
+        column >= strip->ColumnCount() || column >= ValueWindow::Columns)
+        return;
+    QString text = strip->Cell(row, column);
+    const QString clean = StorableText(text);
+    if (clean != text) {
+        strip->SetCell(row, column, clean);
+        if (text.contains(u',')) RefuseComma();
+        text = clean;
+    }
+    const int valueRow = CurrentValueRows + (number == 2 ? 2 : 0) + row;
+    if (text == document::VG(valueRow, column)) return;
+    TempFileUndoMethod();
+    document::SetVG(valueRow, column, text);
+    TitleUnsavedChanges();
+}
+
+void ContainerControl1::GridList_CellTextChange(int row, int column) {
+    StripCellTextChange(1, row, column);
+}
+void ContainerControl1::GridList2_CellTextChange(int row, int column) {
+    StripCellTextChange(2, row, column);
+}
+
+// A comma, line break or tab that arrives by pasting is taken out at once; the mirror follows the
+// text being typed.
+void ContainerControl1::StripCellTextChange(int number, int, int) {
+    if (cleaningText_) return;
+    platform::TextEdit* editor = Strip(number)->ActiveCell();
+    if (!editor) return;
+    cleaningText_ = true;
+    const bool comma = CleanEditor(*editor);
+    cleaningText_ = false;
+    CurrentCellText()->SetText(editor->Text());
+    if (comma) RefuseComma();
+}

@@ -1,0 +1,141 @@
+// In-cell editing of the strips, and the notes and client name: commas refused however they
+// arrive, no line break or tab in a cell, and every edit committed to the cell it was made in.
+#include "strips_fixture.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using StripsEditing = StripsTest;
+
+TEST_F(StripsEditing, ADoubleClickEditsWithTheCaretAtTheEndAndACommaIsRefused) {
+    Strip(1)->SetCell(0, 2, QStringLiteral("ab"));
+    SetVG(0, 2, QStringLiteral("ab"));
+    DoubleClick(1, 0, 2);
+    platform::TextEdit* editor = Strip(1)->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->SelStart(), 2);
+    QTest::keyClicks(editor, "c,d");
+    EXPECT_EQ(editor->Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("Comma is not allowed")});
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("abcd"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(VG(0, 2), QStringLiteral("abcd"));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+}
+
+TEST_F(StripsEditing, AnUnchangedEditTakesNoSnapshotAndACaseChangeCommits) {
+    Strip(2)->SetCell(1, 6, QStringLiteral("Mic"));
+    SetVG(3, 6, QStringLiteral("Mic"));
+    DoubleClick(2, 1, 6);
+    QTest::keyClick(Strip(2)->ActiveCell(), Qt::Key_Return);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+
+    DoubleClick(2, 1, 6);
+    platform::TextEdit* editor = Strip(2)->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "MIC");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(VG(3, 6), QStringLiteral("MIC"));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+}
+
+TEST_F(StripsEditing, ClickingAnotherCellCommitsTheCellThatWasEdited) {
+    DoubleClick(1, 0, 2);
+    QTest::keyClicks(Strip(1)->ActiveCell(), "x");
+    // The current cell has moved before the editor hears of the focus loss.
+    ed->mColumn = 9;
+    Click(1, 1, 9);
+    EXPECT_EQ(VG(0, 2), QStringLiteral("x"));
+    EXPECT_EQ(VG(0, 9), QString());
+    EXPECT_EQ(VG(1, 9), QString());
+    EXPECT_EQ(Strip(1)->ActiveCell(), nullptr);
+}
+
+TEST_F(StripsEditing, PastedCommasLineBreaksAndTabsNeverReachACell) {
+    Merge(1, 0, 4, 3); // a merged run is edited in the grid's own field
+    for (int column : {1, 4}) {
+        SCOPED_TRACE(column);
+        platform::dialogs::ResetTestSeam();
+        DoubleClick(1, 0, column);
+        platform::TextEdit* editor = Strip(1)->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        editor->insertPlainText(QStringLiteral("a,b\nc\td"));
+        EXPECT_EQ(editor->Text(), QStringLiteral("ab c d"));
+        EXPECT_EQ(Messages().size(), 1u);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(VG(0, column), QStringLiteral("ab c d"));
+    }
+}
+
+TEST_F(StripsEditing, TabInTheEditorCommitsAndMovesOneColumnStoppingAtTheLast) {
+    DoubleClick(1, 1, 3);
+    QTest::keyClicks(Strip(1)->ActiveCell(), "q");
+    QTest::keyClick(Strip(1)->ActiveCell(), Qt::Key_Tab);
+    EXPECT_EQ(VG(1, 3), QStringLiteral("q"));
+    EXPECT_EQ(ed->mColumn, 4);
+    EXPECT_EQ(Strip(1)->ActiveCell(), nullptr);
+
+    const int last = Strip(1)->ColumnCount() - 1;
+    DoubleClick(1, 1, last);
+    QTest::keyClick(Strip(1)->ActiveCell(), Qt::Key_Tab);
+    EXPECT_EQ(ed->mColumn, last);
+}
+
+TEST_F(StripsEditing, ClientNameAndNotesRefuseCommasAndMarkTheDocument) {
+    platform::TextField* client = ed->TextClientName();
+    client->setFocus();
+    QTest::keyClicks(client, "a,b");
+    EXPECT_EQ(client->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    // Pasted text: the comma is refused with the same message, the line break never arrives.
+    client->insert(QStringLiteral("c,d\ne"));
+    EXPECT_FALSE(client->Text().contains(u','));
+    EXPECT_FALSE(client->Text().contains(u'\n'));
+    EXPECT_EQ(Messages().size(), 2u);
+    Strip(1)->setFocus();
+    EXPECT_EQ(VG(9, 6), client->Text());
+
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    notes->setFocus();
+    QTest::keyClicks(notes, "x,y");
+    QTest::keyClick(notes, Qt::Key_Return);
+    notes->insertPlainText(QStringLiteral("z,w"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("xy\nzw"));
+    EXPECT_EQ(Messages().size(), 4u);
+    ed->CommitPatchbayONLY();
+    EXPECT_EQ(VG(9, 8), QStringLiteral("xy zw"));
+}
+
+TEST_F(StripsEditing, NameAndNotesTypedJustBeforeASwitchAreKept) {
+    SetVG(9, 6, QStringLiteral("Old name"));
+    ed->RecallPatchbay();
+    platform::TextField* client = ed->TextClientName();
+    client->setFocus();
+    client->selectAll();
+    QTest::keyClicks(client, "New name");
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("bay one notes"));
+    // The switch happens while the name field still has the focus.
+    ed->PatchbayInventoryCombo()->SetListIndex(2);
+    ed->RecallButton();
+    EXPECT_EQ(client->Text(), QStringLiteral("New name"));
+    EXPECT_EQ(VG(9, 6), QStringLiteral("New name"));
+    ed->PatchbayInventoryCombo()->SetListIndex(0);
+    ed->RecallButton();
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("bay one notes"));
+    EXPECT_EQ(client->Text(), QStringLiteral("New name"));
+}
+
+TEST_F(StripsEditing, RecallingDoesNotMarkTheDocument) {
+    SetVG(59, 8, QStringLiteral("notes of two"));
+    ed->PatchbayInventoryCombo()->SetListIndex(1);
+    ed->RecallButton();
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("notes of two"));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+}
+
+} // namespace
