@@ -3,6 +3,7 @@
 #include "app/MainEditingWindow.h"
 #include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
+#include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -51,6 +52,7 @@ App::App() {
 void App::EarlyStartUp() {
     platform::SetUnhandledErrorHandler(
         [this](std::exception_ptr error) { Event_UnhandledException(error); });
+    document::SetQuitHandler([this](int code) { Quit(code); });
     qApp->installEventFilter(this); // documents the desktop hands over
     MainMenuBar::instance();
     _ApplicationAddMenuHandlers();
@@ -79,6 +81,7 @@ void App::Event_OpenDocument(const QString& path) {
         return;
     }
     FileItem = std::make_shared<QFileInfo>(path);
+    document::SetFileItem(path);
     Editor().OpeningFiles();
 }
 
@@ -145,7 +148,10 @@ bool App::_PrintMenu_Action() { return false; }
 bool App::_Copy_Action() { return RunEditor(&ContainerControl1::Copy); }
 bool App::_Paste_Action() { return RunEditor(&ContainerControl1::Paste); }
 bool App::_NewMenu_Action() { return RunEditor(&ContainerControl1::NewFile); }
-bool App::_FileExit_Action() { return RunEditor(&ContainerControl1::ExitProgram); }
+bool App::_FileExit_Action() {
+    Editor().ExitProgram();
+    return false;
+}
 bool App::_Draw_Action() { return RunEditor(&ContainerControl1::DrawMultiple); }
 bool App::_Merge_Action() { return RunEditor(&ContainerControl1::CenterMergeMultiple); }
 bool App::_Help_Action() { return RunEditor(&ContainerControl1::Help); }

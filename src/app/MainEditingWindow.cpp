@@ -107,6 +107,6 @@ bool MainEditingWindow::OnMouseWheel(int, int, int, int dy) {
 }
 
 bool MainEditingWindow::OnCancelClose() {
-    editor_->ExitProgram();
-    return editor_->CancelClicked;
+    // The exit asks about unsaved changes; a kept document refuses the close.
+    return !editor_->ExitProgram();
 }

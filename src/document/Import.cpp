@@ -83,16 +83,10 @@ void ContainerControl1::ImportLabel() {
     }
     ImportValueWindow& store = ImportValueWindow::instance();
     store.Clear();
-    document::GridSnapshot snapshot;
-    snapshot.rows = document::LabelGrid::Rows;
-    snapshot.columns = document::LabelGrid::Columns;
-    snapshot.cells = std::move(result.grid.cells);
+    document::GridSnapshot snapshot =
+        document::SnapshotFromCells(result.grid.cells, document::LabelGrid::Columns);
     // Rows past the file's end keep the fresh grid's captions.
-    if (result.lineCount <= 8) {
-        const QStringList& captions = ValueWindow::SettingsCaptions();
-        for (int c = 0; c < captions.size(); ++c)
-            snapshot.cells[size_t(8) * snapshot.columns + c] = captions.at(c);
-    }
+    if (result.lineCount <= 8) snapshot.rows[8] = ValueWindow::SettingsCaptions();
     document::RestoreSnapshot(*store.GridlistMerged(), snapshot);
 
     if (store.GridlistMerged()->Cell(ValueWindow::SettingsRow, 9) != CurrentVersion) {

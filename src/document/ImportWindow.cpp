@@ -87,11 +87,9 @@ void ImportValueWindow::GridlistMerged_Open(platform::Listbox& list) {
 
 void ImportValueWindow::Clear() {
     document::GridSnapshot empty;
-    empty.rows = ValueWindow::Rows;
     empty.columns = ValueWindow::Columns;
-    empty.cells.resize(size_t(empty.rows) * empty.columns);
-    const QStringList& captions = ValueWindow::SettingsCaptions();
-    for (int c = 0; c < captions.size(); ++c) empty.cells[size_t(8) * empty.columns + c] = captions.at(c);
+    empty.rows.resize(size_t(ValueWindow::Rows));
+    empty.rows[8] = ValueWindow::SettingsCaptions();
     document::RestoreSnapshot(*GridlistMerged(), empty);
 }
 

@@ -64,15 +64,9 @@ void KeepDocument(ContainerControl1& ed, const OpenState& state) {
 // The grid read from a file becomes the document. Rows the file does not supply are empty, but
 // for the settings captions a fresh grid carries.
 void SwapIn(document::LabelGrid&& read, bool olderLayout) {
-    document::GridSnapshot snapshot;
-    snapshot.rows = document::LabelGrid::Rows;
-    snapshot.columns = document::LabelGrid::Columns;
-    snapshot.cells = std::move(read.cells);
-    if (olderLayout) {
-        const QStringList& captions = ValueWindow::SettingsCaptions();
-        for (int c = 0; c < captions.size(); ++c)
-            snapshot.cells[size_t(8) * snapshot.columns + c] = captions.at(c);
-    }
+    document::GridSnapshot snapshot =
+        document::SnapshotFromCells(read.cells, document::LabelGrid::Columns);
+    if (olderLayout) snapshot.rows[8] = ValueWindow::SettingsCaptions();
     document::RestoreSnapshot(document::ValueGrid(), snapshot);
 }
 

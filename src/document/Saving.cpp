@@ -17,11 +17,16 @@ namespace {
 QString DocumentText() {
     platform::Listbox& grid = document::ValueGrid();
     const document::GridSnapshot snapshot = document::TakeSnapshot(grid);
-    for (int r = 0; r < snapshot.rows; ++r)
-        for (int c = 0; c < snapshot.columns; ++c)
-            if (document::NeedsCleaning(snapshot.At(r, c)))
-                grid.SetCell(r, c, document::CleanCellText(snapshot.At(r, c)));
-    return document::LabelFileText(snapshot.cells, snapshot.rows, snapshot.columns);
+    std::vector<QString> cells = document::CellsFromSnapshot(snapshot);
+    const int rows = int(snapshot.rows.size());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < snapshot.columns; ++c) {
+            QString& text = cells[size_t(r) * size_t(snapshot.columns) + size_t(c)];
+            if (!document::NeedsCleaning(text)) continue;
+            text = document::CleanCellText(text);
+            grid.SetCell(r, c, text);
+        }
+    return document::LabelFileText(cells, rows, snapshot.columns);
 }
 
 } // namespace

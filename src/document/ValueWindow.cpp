@@ -206,6 +206,27 @@ GridSnapshot TakeSnapshot(const platform::Listbox& grid, const GridSnapshot* pre
 
 // Only the rows that differ are written (and stamped), so the next snapshot still shares the
 // others.
+GridSnapshot SnapshotFromCells(const std::vector<QString>& cells, int columns) {
+    GridSnapshot snapshot;
+    snapshot.columns = columns;
+    const size_t rows = columns > 0 ? cells.size() / size_t(columns) : 0;
+    snapshot.rows.resize(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        QStringList& row = snapshot.rows[r];
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) row << cells[r * size_t(columns) + size_t(c)];
+    }
+    return snapshot;
+}
+
+std::vector<QString> CellsFromSnapshot(const GridSnapshot& snapshot) {
+    std::vector<QString> cells;
+    cells.reserve(snapshot.rows.size() * size_t(snapshot.columns));
+    for (int r = 0; r < int(snapshot.rows.size()); ++r)
+        for (int c = 0; c < snapshot.columns; ++c) cells.push_back(snapshot.At(r, c));
+    return cells;
+}
+
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     platform::ListboxModel& model = grid.Model();
     auto* stamped = dynamic_cast<ValueGridList*>(&grid);

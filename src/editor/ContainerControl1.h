@@ -457,12 +457,12 @@ public:
     // ---- operations of other areas that the handlers above already call --------------------
     void RebuildDropdown();           // refills the patchbay pop-ups, marking the empty ones
     void ImportLabel();               // reads another label file to import one of its patchbays
+    void OpenRecent();                // keeps and reads the recent-files list
     void SetDefaultFont();            // selects DefaultFont in the font menu
     void FontChange();                // takes the font chosen in the font menu
     void FontSizeChange();            // takes the size chosen in the size pop-up
     void FontPlus();                  // label font of the shown patchbay one point larger
     void FontMinus();                 // label font of the shown patchbay one point smaller
-    void OpenRecent();                // keeps and reads the recent-files list
     void BuildSystemDropdown();       // fills the numbering preset pop-up
 
     // --- application shell: start-up, model choice, menu commands -----------------------------
@@ -470,22 +470,6 @@ public:
     void BuildSystemPatchbaysCombo(); // fills the system model pop-up
     void SystemBayCombo_Change(platform::PopupMenu& menu);
     void UserBayCombo_Change(platform::PopupMenu& menu);
-    // Menu and toolbar commands of later areas; each does nothing until its area defines it.
-    void NewFile();
-    void OpeningFiles();
-    void SavingFiles();
-    void SavingAsFiles();
-    void ExitProgram(); // for now: quits without asking, as there is no saving yet
-    void Cut();
-    void Copy();
-    void Paste();
-    void CenterMergeMultiple();
-    void DrawMultiple();
-    void BoldMultiple();
-    void Insert();
-    void ColorSelect();
-    void Help();
-    void PatchbayColorMethod(); // shows the face in the scheme of PatchbayBackground
 
     // --- document: the value grid, commit and recall, patchbays, fonts, undo ------------------
     // The editor of the main window, which the value grid lays out when it is created.
@@ -635,7 +619,9 @@ public:
     // Ends an open cell edit of both strips the way a focus loss does (compare, commit, mark).
     void EndStripEdits();
 
-    // Editing operations of later issues that the context menu calls by name.
+    // Editing operations of later issues that the menus, tool buttons and the context menu call
+    // by name; each does nothing until its area defines it.
+    void Cut();
     void CenterMergeMultiple();
     void UnCenterMergeMultiple();
     void DrawMultiple();

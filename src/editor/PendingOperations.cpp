@@ -3,6 +3,7 @@
 #include "editor/ContainerControl1.h"
 
 void ContainerControl1::BuildSystemDropdown() {}
+void ContainerControl1::Cut() {}
 void ContainerControl1::CenterMergeMultiple() {}
 void ContainerControl1::UnCenterMergeMultiple() {}
 void ContainerControl1::DrawMultiple() {}

@@ -70,7 +70,8 @@ protected:
     }
     document::GridSnapshot Grid() const { return document::TakeSnapshot(document::ValueGrid()); }
     static bool SameTexts(const document::GridSnapshot& a, const document::GridSnapshot& b) {
-        return a.rows == b.rows && a.columns == b.columns && a.cells == b.cells;
+        return a.columns == b.columns && a.rows.size() == b.rows.size() &&
+               document::CellsFromSnapshot(a) == document::CellsFromSnapshot(b);
     }
 
     QTemporaryDir folder;
