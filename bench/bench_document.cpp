@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -51,12 +52,18 @@ void FillProject() {
     }
 }
 
+// The first snapshot of a project: every row copied, none shared with an older level. The
+// copies go into ten levels as the undo store keeps them.
 void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
     Editor e;
     FillProject();
     platform::Listbox& grid = document::ValueGrid();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(document::TakeSnapshot(grid));
+    std::array<document::GridSnapshot, 10> levels;
+    size_t next = 0;
+    for (auto _ : state) {
+        levels[next] = document::TakeSnapshot(grid);
+        next = (next + 1) % levels.size();
+    }
 }
 BENCHMARK(BM_UndoSnapshotOfAFullProject)->Unit(benchmark::kMicrosecond);
 
