@@ -1,29 +1,22 @@
 // The document's costs: an undo snapshot of a full project, switching patchbays with a full
 // label, and copying a label.
+#include "BenchSupport.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <malloc.h>
 #include <QWidget>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 
 namespace {
 
-QApplication* App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
-
 struct Editor {
-    QApplication* app = App();
+    QApplication* app = bench::App();
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     ContainerControl1* editor = nullptr;
     Editor() {
@@ -54,15 +47,23 @@ void FillProject() {
             }
         }
         const QStringList settings{"8", "7", "48", "10", "Liberation Sans", "10", "", "", "notes"};
-        for (int c = 0; c < settings.size(); ++c) document::SetVG(b + 9, c, settings.at(c));
+        for (int c = 0; c < settings.size(); ++c)
+            document::SetVG(b + 9, c, settings.at(c));
     }
 }
 
+// The first snapshot of a project: every row copied, none shared with an older level. The
+// copies go into ten levels as the undo store keeps them.
 void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
     Editor e;
     FillProject();
     platform::Listbox& grid = document::ValueGrid();
-    for (auto _ : state) benchmark::DoNotOptimize(document::TakeSnapshot(grid));
+    std::array<document::GridSnapshot, 10> levels;
+    size_t next = 0;
+    for (auto _ : state) {
+        levels[next] = document::TakeSnapshot(grid);
+        next = (next + 1) % levels.size();
+    }
 }
 BENCHMARK(BM_UndoSnapshotOfAFullProject)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +92,8 @@ void BM_TenFullLevelsMemory(benchmark::State& state) {
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         std::vector<document::GridSnapshot> levels;
-        for (int i = 0; i < 10; ++i) levels.push_back(document::TakeSnapshot(grid));
+        for (int i = 0; i < 10; ++i)
+            levels.push_back(document::TakeSnapshot(grid));
         bytes = double(mallinfo2().uordblks - before);
     }
     state.counters["MB"] = bytes / (1024.0 * 1024.0);
@@ -132,7 +134,8 @@ void BM_CopyLabel(benchmark::State& state) {
     FillProject();
     e.editor->PatchbayInventoryCopyFROM()->SetListIndex(2);
     e.editor->PatchbayInventoryCopyTO()->SetListIndex(6);
-    for (auto _ : state) e.editor->CopyLabel();
+    for (auto _ : state)
+        e.editor->CopyLabel();
 }
 BENCHMARK(BM_CopyLabel)->Unit(benchmark::kMicrosecond);
 

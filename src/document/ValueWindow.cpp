@@ -36,23 +36,23 @@ void ValueWindow::CreateControls() {
 }
 
 const QStringList& ValueWindow::SettingsCaptions() {
-    static const QStringList captions{
-        "Height",   "Width",    "Points",    "Group Spacing", "Font", "Point", "Name",
-        "PB#",      "Notes",    "Version",   "AlignTop",      "AllignBot", "", "CPY:",
-        "R0/1",     "Rows",     "Col",       "Strt",          "Grid", "Blank?"};
+    static const QStringList captions{"Height",   "Width",     "Points", "Group Spacing", "Font",
+                                      "Point",    "Name",      "PB#",    "Notes",         "Version",
+                                      "AlignTop", "AllignBot", "",       "CPY:",          "R0/1",
+                                      "Rows",     "Col",       "Strt",   "Grid",          "Blank?"};
     return captions;
 }
 
 const QStringList& ValueWindow::BlockCaptions() {
     static const QStringList captions{
-        "Text Top 1",      "Text Bottom 1",    "Text Top 2",      "Text Bottom 2",
-        "Merged Top 1",    "Merged Bottom 1",  "Merged Top 2",    "Merged Bottom 2",
-        "BAY STYLE:",      "BAY STYLE #'S:",   "Border Top 1",    "Border Bottom 1",
-        "Border Top 2",    "Border Bottom 2",  "Bold Top 1",      "Bold Bottom 1",
-        "Bold Top 2",      "Bold Bottom 2",    "Italics Top 1",   "Italics Bottom 1",
-        "Italics Top 2",   "Italics Bottom 2", "Color Top 1",     "Color Bottom 1",
-        "Color Top 2",     "Color Bottom 2",   "Paste Text",      "Paste Merged",
-        "Paste Border",    "Paste Bold",       "Paste Color"};
+        "Text Top 1",    "Text Bottom 1",    "Text Top 2",    "Text Bottom 2",
+        "Merged Top 1",  "Merged Bottom 1",  "Merged Top 2",  "Merged Bottom 2",
+        "BAY STYLE:",    "BAY STYLE #'S:",   "Border Top 1",  "Border Bottom 1",
+        "Border Top 2",  "Border Bottom 2",  "Bold Top 1",    "Bold Bottom 1",
+        "Bold Top 2",    "Bold Bottom 2",    "Italics Top 1", "Italics Bottom 1",
+        "Italics Top 2", "Italics Bottom 2", "Color Top 1",   "Color Bottom 1",
+        "Color Top 2",   "Color Bottom 2",   "Paste Text",    "Paste Merged",
+        "Paste Border",  "Paste Bold",       "Paste Color"};
     return captions;
 }
 
@@ -69,9 +69,11 @@ void ValueWindow::_CreateControls0() {
     grid->SetColumnsResizable(false);
     grid->SetScrollBarHorizontal(false);
     grid->SetScrollBarVertical(true);
-    for (int r = 0; r < DesignRows; ++r) grid->AddRow(QString());
+    for (int r = 0; r < DesignRows; ++r)
+        grid->AddRow(QString());
     const QStringList& captions = SettingsCaptions();
-    for (int c = 0; c < captions.size(); ++c) grid->SetCell(8, c, captions.at(c));
+    for (int c = 0; c < captions.size(); ++c)
+        grid->SetCell(8, c, captions.at(c));
 
     // A developer's aid beside the grid when the window is shown; nothing reads these.
     auto* rowCaptions = new platform::Label(this);
@@ -91,7 +93,8 @@ void ValueWindow::_CreateControls0() {
     rowNumbers->SetAlignment(platform::TextAlignRight);
     rowNumbers->SetTransparent(true);
     QStringList numbers;
-    for (int i = 0; i <= 78; ++i) numbers << QString::number(i);
+    for (int i = 0; i <= 78; ++i)
+        numbers << QString::number(i);
     rowNumbers->SetText(numbers.join(u'\n'));
 }
 
@@ -195,11 +198,13 @@ GridSnapshot TakeSnapshot(const platform::Listbox& grid, const GridSnapshot* pre
         const auto& cells = model.Row(r).cells;
         const int n = std::min<int>(int(cells.size()), s.columns);
         int last = n - 1;
-        while (last >= 0 && cells[size_t(last)].text.isEmpty()) --last;
+        while (last >= 0 && cells[size_t(last)].text.isEmpty())
+            --last;
         if (last < 0) continue;
         QStringList& out = s.rows[size_t(r)];
         out.reserve(last + 1);
-        for (int c = 0; c <= last; ++c) out.append(cells[size_t(c)].text);
+        for (int c = 0; c <= last; ++c)
+            out.append(cells[size_t(c)].text);
     }
     return s;
 }
@@ -231,8 +236,10 @@ void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     platform::ListboxModel& model = grid.Model();
     auto* stamped = dynamic_cast<ValueGridList*>(&grid);
     const int rows = int(snapshot.rows.size());
-    while (grid.ListCount() > rows) grid.RemoveRow(grid.ListCount() - 1);
-    while (grid.ListCount() < rows) grid.AddRow(QString());
+    while (grid.ListCount() > rows)
+        grid.RemoveRow(grid.ListCount() - 1);
+    while (grid.ListCount() < rows)
+        grid.AddRow(QString());
     const int columns = std::min(snapshot.columns, model.ColumnCount());
     for (int r = 0; r < rows; ++r) {
         const QStringList& texts = snapshot.rows[size_t(r)];

@@ -50,8 +50,8 @@ namespace document {
 class ValueGridList : public platform::Listbox {
     Q_OBJECT
 public:
-    using platform::Listbox::Listbox;
     using platform::Listbox::AddRow;
+    using platform::Listbox::Listbox;
     void AddRow(const QStringList& texts) override;
     void InsertRow(int row, const QString& text, int indent = 0) override;
     void RemoveRow(int row) override;
@@ -72,8 +72,12 @@ private:
 // The value grid of the one ValueWindow.
 platform::Listbox& ValueGrid();
 // Cell text and cell write of the value grid; out-of-range rows throw OutOfBoundsException.
-inline QString VG(int row, int column) { return ValueGrid().Cell(row, column); }
-inline void SetVG(int row, int column, const QString& text) { ValueGrid().SetCell(row, column, text); }
+inline QString VG(int row, int column) {
+    return ValueGrid().Cell(row, column);
+}
+inline void SetVG(int row, int column, const QString& text) {
+    ValueGrid().SetCell(row, column, text);
+}
 
 // A whole copy of a grid's texts, cell by cell, one text list per row. QString shares its text,
 // so a copy costs a reference count per filled cell and no text is split or joined on the way. A

@@ -11,12 +11,14 @@ using ScreenshotTest = DocumentTest;
 TEST_F(ScreenshotTest, RecalledPatchbayShowsItsTextsInTheirCellsToScale) {
     const int b = 100;
     const QStringList settings{"8", "7", "48", "10", "Liberation Sans", "10"};
-    for (int c = 0; c < settings.size(); ++c) SetVG(b + 9, c, settings.at(c));
+    for (int c = 0; c < settings.size(); ++c)
+        SetVG(b + 9, c, settings.at(c));
     SetVG(b, 0, QStringLiteral("KICK"));
     SetVG(b + 4, 0, QStringLiteral("4"));
     SetVG(b + 14, 0, QStringLiteral("1"));
     SetVG(b + 22, 0, QStringLiteral("&h00FCEE21"));
-    for (int c = 4; c < 48; ++c) SetVG(b + 1, c, QString::number(c + 1));
+    for (int c = 4; c < 48; ++c)
+        SetVG(b + 1, c, QString::number(c + 1));
     SetVG(b + 10, 4, QStringLiteral("1"));
     SetVG(b + 2, 25, QStringLiteral("VOCALS"));
     SetVG(b + 6, 25, QStringLiteral("6"));

@@ -9,7 +9,8 @@ namespace {
 using UndoTest = DocumentTest;
 
 TEST_F(UndoTest, TenEditsUndoOneByOneAndTheEleventhUndoDoesNothing) {
-    for (int i = 1; i <= 11; ++i) Commit(1, 0, 0, QString::number(i));
+    for (int i = 1; i <= 11; ++i)
+        Commit(1, 0, 0, QString::number(i));
     EXPECT_EQ(ed->UndoCurrentLevel, 10);
     for (int i = 10; i >= 1; --i) {
         ed->UndoRecallFromTempfile();
