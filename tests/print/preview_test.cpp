@@ -1,6 +1,6 @@
 // The print preview window over a real editor and value grid: opening, the first drawing, the
 // offsets, page setup, printing and closing.
-#include "document/document_fixture.h"
+#include "print/print_fixture.h"
 #include "platform/Keyboard.h"
 #include "platform/Printer.h"
 #include "print/PrintPreviewWindow.h"
@@ -15,38 +15,6 @@
 namespace {
 
 using platform::dialogs::Shown;
-
-class PreviewTest : public DocumentTest {
-protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 878));
-        ed->TextFieldHeight()->SetText(QStringLiteral("8"));
-        ed->TextFieldWidth()->SetText(QStringLiteral("7"));
-        ed->TextFieldPoints()->SetText(QStringLiteral("48"));
-        ed->TextFieldGaps()->SetText(QStringLiteral("10"));
-        ed->LabelLengthPrint = 1280.2;
-    }
-    void TearDown() override {
-        PrintPreviewWindow::discard();
-        platform::Window::SetTestAvailableScreen(std::nullopt);
-        platform::keyboard::SetTestState(std::nullopt);
-        DocumentTest::TearDown();
-    }
-    static PrintPreviewWindow& Preview() { return PrintPreviewWindow::instance(); }
-    static int DarkPixels(const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 100) ++n;
-        return n;
-    }
-    static int Count(Shown::Kind kind) {
-        int n = 0;
-        for (const auto& shown : platform::dialogs::Log()) n += shown.kind == kind;
-        return n;
-    }
-};
 
 TEST_F(PreviewTest, OpensOnScreenFillsTheOffsetsAndDrawsOnce200msLater) {
     bool checked = false;
