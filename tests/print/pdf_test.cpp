@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <vector>
 
 namespace {
@@ -76,7 +75,8 @@ class PdfTest : public PreviewTest {
 protected:
     void SetUp() override {
         PreviewTest::SetUp();
-        for (int c = 0; c < 49; ++c) SetVG(10, c, QStringLiteral("1"));
+        for (int c = 0; c < 49; ++c)
+            SetVG(10, c, QStringLiteral("1"));
         SetVG(22, 0, QStringLiteral("&h00FF0000"));
         SetVG(22, 48, QStringLiteral("&h00FF0000"));
         // Texts on the bottom strip, clear of the measured pass.

@@ -1,9 +1,9 @@
 // The print preview window over a real editor and value grid: opening, the first drawing, the
 // offsets, page setup, printing and closing.
-#include "print/print_fixture.h"
 #include "platform/Keyboard.h"
 #include "platform/Printer.h"
 #include "print/PrintPreviewWindow.h"
+#include "print/print_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +47,8 @@ TEST_F(PreviewTest, OpensOnScreenFillsTheOffsetsAndDrawsOnce200msLater) {
 
 TEST_F(PreviewTest, ArrowsStepTheOffsetsWithinTheirLimitsAndTheDocumentKeepsThem) {
     PrintPreviewWindow& p = Preview();
-    for (int i = 0; i < 3; ++i) p.UpDownArrows1_Up();
+    for (int i = 0; i < 3; ++i)
+        p.UpDownArrows1_Up();
     EXPECT_EQ(p.TextPrintingTweakTop()->Text(), "5");
     EXPECT_EQ(VG(9, 10), "5");
     EXPECT_EQ(ed->PrintTweakTop, 5);
@@ -64,12 +65,18 @@ TEST_F(PreviewTest, ArrowsStepTheOffsetsWithinTheirLimitsAndTheDocumentKeepsThem
         const char* after;
     };
     const Case limits[] = {
-        {"127", &PrintPreviewWindow::UpDownArrows1_Up, &PrintPreviewWindow::TextPrintingTweakTop, "127"},
-        {"-128", &PrintPreviewWindow::UpDownArrows1_Down, &PrintPreviewWindow::TextPrintingTweakTop, "-128"},
-        {"-128", &PrintPreviewWindow::UpDownArrows2_Up, &PrintPreviewWindow::TextPrintingTweakBottom, "-128"},
-        {"127", &PrintPreviewWindow::UpDownArrows2_Down, &PrintPreviewWindow::TextPrintingTweakBottom, "127"},
-        {"792", &PrintPreviewWindow::SlideArrows_Up, &PrintPreviewWindow::TextPrintingTweakSlide, "792"},
-        {"-792", &PrintPreviewWindow::SlideArrows_Down, &PrintPreviewWindow::TextPrintingTweakSlide, "-792"},
+        {"127", &PrintPreviewWindow::UpDownArrows1_Up, &PrintPreviewWindow::TextPrintingTweakTop,
+         "127"},
+        {"-128", &PrintPreviewWindow::UpDownArrows1_Down, &PrintPreviewWindow::TextPrintingTweakTop,
+         "-128"},
+        {"-128", &PrintPreviewWindow::UpDownArrows2_Up,
+         &PrintPreviewWindow::TextPrintingTweakBottom, "-128"},
+        {"127", &PrintPreviewWindow::UpDownArrows2_Down,
+         &PrintPreviewWindow::TextPrintingTweakBottom, "127"},
+        {"792", &PrintPreviewWindow::SlideArrows_Up, &PrintPreviewWindow::TextPrintingTweakSlide,
+         "792"},
+        {"-792", &PrintPreviewWindow::SlideArrows_Down, &PrintPreviewWindow::TextPrintingTweakSlide,
+         "-792"},
     };
     for (const Case& c : limits) {
         (p.*c.field)()->SetText(QString::fromLatin1(c.start));
@@ -105,9 +112,10 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedDigitsReachTheOffsetFields) {
     platform::TextField& top = *p.TextPrintingTweakTop();
     for (const char* refused : {"a", " ", "+", ",", "\x1e", "\x1f", "\x03"})
         EXPECT_TRUE(p.TweakField_KeyDown(top, QString::fromLatin1(refused))) << refused;
-    for (QString key : {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("."),
-                        QString(QChar(8)), QString(QChar(127)), QString(QChar(28)),
-                        QString(QChar(29)), QString(QChar(1)), QString(QChar(4)), QString(QChar(9))})
+    for (QString key :
+         {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("."), QString(QChar(8)),
+          QString(QChar(127)), QString(QChar(28)), QString(QChar(29)), QString(QChar(1)),
+          QString(QChar(4)), QString(QChar(9))})
         EXPECT_FALSE(p.TweakField_KeyDown(top, key));
     top.SetText(QStringLiteral("12"));
     EXPECT_FALSE(p.TweakField_KeyDown(top, QString(QChar(13))));
@@ -164,9 +172,9 @@ TEST_F(PreviewTest, PageSetupSizesThePreviewToThePage) {
     const QStringList labels{p.Label1()->Text(), p.Label2()->Text(), p.Label3()->Text(),
                              p.Label4()->Text(), p.Label5()->Text(), p.Label6()->Text(),
                              p.Label7()->Text(), p.Label8()->Text(), p.Label9()->Text()};
-    EXPECT_EQ(labels, (QStringList{"PageLeft=-18", "PageTop=-18", "PageHeight=612",
-                                   "PageWidth=792", "Height=576", "Width=756",
-                                   "Computed height=612", "Computed width=792", "Landscape=True"}));
+    EXPECT_EQ(labels, (QStringList{"PageLeft=-18", "PageTop=-18", "PageHeight=612", "PageWidth=792",
+                                   "Height=576", "Width=756", "Computed height=612",
+                                   "Computed width=792", "Landscape=True"}));
     // The print uses the same page.
     EXPECT_EQ(platform::Geometry(*ed->PrinterPageSetup).width, 756);
     EXPECT_GT(DarkPixels(p.Sheet()), 500); // drawn again
@@ -206,8 +214,8 @@ TEST_F(PreviewTest, AFirstPageSetupCancelledLeavesThePreviewAsItWas) {
 TEST_F(PreviewTest, StaysOnASmallScreenAndAPageLargerThanItScrolls) {
     platform::Window::SetTestAvailableScreen(QRect(0, 30, 1024, 600));
     PrintPreviewWindow& p = Preview();
-    EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry())) << p.geometry().x() << ","
-                                                                  << p.geometry().y();
+    EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry()))
+        << p.geometry().x() << "," << p.geometry().y();
     platform::dialogs::QueuePageSetupAnswer(LetterWithQuarterInchMargins);
     p.Canvas2_MouseDown(0, 0);
     EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry()));

@@ -1,6 +1,7 @@
 #pragma once
 // The editor over a fresh document showing a label of Height 8, Width 7, Points 48 and Group
-// Spacing 10, on an available screen of 1440 x 878, with the print preview discarded after each test.
+// Spacing 10, on an available screen of 1440 x 878, with the print preview discarded after each
+// test.
 #include "document/document_fixture.h"
 #include "platform/Keyboard.h"
 #include "print/PrintPreviewWindow.h"
@@ -34,8 +35,8 @@ protected:
     }
     static int Count(platform::dialogs::Shown::Kind kind) {
         int n = 0;
-        for (const auto& shown : platform::dialogs::Log()) n += shown.kind == kind;
+        for (const auto& shown : platform::dialogs::Log())
+            n += shown.kind == kind;
         return n;
     }
 };
-
