@@ -144,6 +144,15 @@ TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
     EXPECT_EQ(ed->PrintOrPreview, 0);
 }
 
+TEST_F(PreviewTest, TheSheetSurvivesARepaintOfItsCanvas) {
+    PrintPreviewWindow& p = Preview();
+    ed->PrintFiles();
+    // Painting shows the kept sheet, framed, whatever covered the canvas before.
+    const QImage shown = p.CanvasPreview()->grab().toImage();
+    EXPECT_GT(DarkPixels(shown), 500);
+    EXPECT_EQ(DarkPixels(shown), DarkPixels(p.Sheet()));
+}
+
 // Letter, landscape, a quarter inch of margin all round.
 bool LetterWithQuarterInchMargins(QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::Letter));
