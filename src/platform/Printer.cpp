@@ -53,9 +53,9 @@ QString SetupString(const QPrinter& printer) {
         parts << QStringLiteral("page=custom:%1:%2").arg(points.width()).arg(points.height());
     else
         parts << QStringLiteral("page=") + QPageSize::key(size.id());
-    parts << QStringLiteral("orientation=") +
-                 (layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                                  : QStringLiteral("portrait"));
+    parts << QStringLiteral("orientation=") + (layout.orientation() == QPageLayout::Landscape
+                                                   ? QStringLiteral("landscape")
+                                                   : QStringLiteral("portrait"));
     parts << QStringLiteral("margins=%1:%2:%3:%4")
                  .arg(m.left())
                  .arg(m.top())

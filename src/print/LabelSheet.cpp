@@ -27,7 +27,7 @@ double Number(const QString& text) {
 
 // The block rows one strip reads, from the top strip's; the bottom strip's are two further on.
 struct PassRows {
-    int text = 0;   // strip row 0; strip row 1 is the next
+    int text = 0; // strip row 0; strip row 1 is the next
     int merge = 4;
     int line = 10;
     int bold = 14;

@@ -49,9 +49,9 @@ struct SheetGeometry {
     double labelHeight = 0;
     double pitch = 0;
     double gapWidth = 0;
-    double points = 0;  // N, the points per row as read
-    int gapColumn = 0;  // H: the column after the first half
-    int gapIndex = 0;   // K: H with a group spacing, 0 without
+    double points = 0; // N, the points per row as read
+    int gapColumn = 0; // H: the column after the first half
+    int gapIndex = 0;  // K: H with a group spacing, 0 without
     bool hasGap = false;
     int top = 0;
     int bottom = 0;

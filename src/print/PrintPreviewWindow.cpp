@@ -10,9 +10,9 @@
 #include "platform/Text.h"
 #include "print/LabelSheet.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QCoreApplication>
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
@@ -121,8 +121,8 @@ void PrintPreviewWindow::_CreateControls0() {
     const struct {
         const char* name;
         int top;
-    } labels[] = {{"Label4", 433}, {"Label3", 413}, {"Label2", 393},  {"Label8", 516},
-                  {"Label6", 476}, {"Label5", 456}, {"Label9", 538},  {"Label7", 498},
+    } labels[] = {{"Label4", 433}, {"Label3", 413},  {"Label2", 393}, {"Label8", 516},
+                  {"Label6", 476}, {"Label5", 456},  {"Label9", 538}, {"Label7", 498},
                   {"Label1", 373}, {"Label10", 558}, {"Label11", 581}};
     for (const auto& l : labels)
         AddLabel(info, QString::fromLatin1(l.name), 17, l.top, 150, 20, QStringLiteral("Untitled"),
@@ -180,8 +180,11 @@ void PrintPreviewWindow::_CreateControls0() {
     UpDownArrows2()->Down = [this] { UpDownArrows2_Down(); };
     SlideArrows()->Up = [this] { SlideArrows_Up(); };
     SlideArrows()->Down = [this] { SlideArrows_Down(); };
-    for (auto* field : {TextPrintingTweakTop(), TextPrintingTweakBottom(), TextPrintingTweakSlide()}) {
-        field->KeyDown = [this, field](const QString& key) { return TweakField_KeyDown(*field, key); };
+    for (auto* field :
+         {TextPrintingTweakTop(), TextPrintingTweakBottom(), TextPrintingTweakSlide()}) {
+        field->KeyDown = [this, field](const QString& key) {
+            return TweakField_KeyDown(*field, key);
+        };
         field->LostFocus = [this, field] { ShowValueInUse(field); };
     }
     TextPrintingTweakTop()->TextChange = [this] { TextPrintingTweakTop_TextChange(); };
@@ -293,7 +296,8 @@ void PrintPreviewWindow::Event_Open() {
 void PrintPreviewWindow::Event_Close() {}
 
 void PrintPreviewWindow::CanvasPreview_Open() {
-    if (ContainerControl1* editor = Editor()) editor->PrinterPageSetup = platform::NewPrinterSetup();
+    if (ContainerControl1* editor = Editor())
+        editor->PrinterPageSetup = platform::NewPrinterSetup();
 }
 
 void PrintPreviewWindow::Timer1_Action() {

@@ -20,7 +20,8 @@ namespace print {
 struct SheetSource;
 }
 
-class PrintPreviewWindow : public platform::Window, public platform::GlobalWindow<PrintPreviewWindow> {
+class PrintPreviewWindow : public platform::Window,
+                           public platform::GlobalWindow<PrintPreviewWindow> {
     Q_OBJECT
 public:
     PrintPreviewWindow();
@@ -35,7 +36,9 @@ public:
     void _CreateControls1();
 
 #define QM_CONTROL(Kind, Name)                                                                     \
-    Kind* Name() const { return findChild<Kind*>(QStringLiteral(#Name)); }
+    Kind* Name() const {                                                                           \
+        return findChild<Kind*>(QStringLiteral(#Name));                                            \
+    }
     QM_CONTROL(platform::Timer, Timer1)
     QM_CONTROL(platform::Canvas, HiddenInfo)
     QM_CONTROL(platform::Label, Label4)
@@ -114,7 +117,9 @@ public:
     // The drawn sheet: erased to white, drawn over, shown.
     void ClearSheet();
     void DrawSheet(const print::SheetSource& source);
-    const QImage& Sheet() const { return sheet_; }
+    const QImage& Sheet() const {
+        return sheet_;
+    }
     // Centres the window on the available screen, 75 down; then keeps it wholly on the screen.
     void PlaceOnScreen();
     void KeepOnScreen();

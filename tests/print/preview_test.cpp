@@ -1,9 +1,9 @@
 // The print preview window over a real editor and value grid: opening, the first drawing, the
 // offsets, page setup, printing and closing.
-#include "document/document_fixture.h"
 #include "platform/Keyboard.h"
 #include "platform/Printer.h"
 #include "print/PrintPreviewWindow.h"
+#include "print/print_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,38 +15,6 @@
 namespace {
 
 using platform::dialogs::Shown;
-
-class PreviewTest : public DocumentTest {
-protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 878));
-        ed->TextFieldHeight()->SetText(QStringLiteral("8"));
-        ed->TextFieldWidth()->SetText(QStringLiteral("7"));
-        ed->TextFieldPoints()->SetText(QStringLiteral("48"));
-        ed->TextFieldGaps()->SetText(QStringLiteral("10"));
-        ed->LabelLengthPrint = 1280.2;
-    }
-    void TearDown() override {
-        PrintPreviewWindow::discard();
-        platform::Window::SetTestAvailableScreen(std::nullopt);
-        platform::keyboard::SetTestState(std::nullopt);
-        DocumentTest::TearDown();
-    }
-    static PrintPreviewWindow& Preview() { return PrintPreviewWindow::instance(); }
-    static int DarkPixels(const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 100) ++n;
-        return n;
-    }
-    static int Count(Shown::Kind kind) {
-        int n = 0;
-        for (const auto& shown : platform::dialogs::Log()) n += shown.kind == kind;
-        return n;
-    }
-};
 
 TEST_F(PreviewTest, OpensOnScreenFillsTheOffsetsAndDrawsOnce200msLater) {
     bool checked = false;
@@ -79,7 +47,8 @@ TEST_F(PreviewTest, OpensOnScreenFillsTheOffsetsAndDrawsOnce200msLater) {
 
 TEST_F(PreviewTest, ArrowsStepTheOffsetsWithinTheirLimitsAndTheDocumentKeepsThem) {
     PrintPreviewWindow& p = Preview();
-    for (int i = 0; i < 3; ++i) p.UpDownArrows1_Up();
+    for (int i = 0; i < 3; ++i)
+        p.UpDownArrows1_Up();
     EXPECT_EQ(p.TextPrintingTweakTop()->Text(), "5");
     EXPECT_EQ(VG(9, 10), "5");
     EXPECT_EQ(ed->PrintTweakTop, 5);
@@ -96,12 +65,18 @@ TEST_F(PreviewTest, ArrowsStepTheOffsetsWithinTheirLimitsAndTheDocumentKeepsThem
         const char* after;
     };
     const Case limits[] = {
-        {"127", &PrintPreviewWindow::UpDownArrows1_Up, &PrintPreviewWindow::TextPrintingTweakTop, "127"},
-        {"-128", &PrintPreviewWindow::UpDownArrows1_Down, &PrintPreviewWindow::TextPrintingTweakTop, "-128"},
-        {"-128", &PrintPreviewWindow::UpDownArrows2_Up, &PrintPreviewWindow::TextPrintingTweakBottom, "-128"},
-        {"127", &PrintPreviewWindow::UpDownArrows2_Down, &PrintPreviewWindow::TextPrintingTweakBottom, "127"},
-        {"792", &PrintPreviewWindow::SlideArrows_Up, &PrintPreviewWindow::TextPrintingTweakSlide, "792"},
-        {"-792", &PrintPreviewWindow::SlideArrows_Down, &PrintPreviewWindow::TextPrintingTweakSlide, "-792"},
+        {"127", &PrintPreviewWindow::UpDownArrows1_Up, &PrintPreviewWindow::TextPrintingTweakTop,
+         "127"},
+        {"-128", &PrintPreviewWindow::UpDownArrows1_Down, &PrintPreviewWindow::TextPrintingTweakTop,
+         "-128"},
+        {"-128", &PrintPreviewWindow::UpDownArrows2_Up,
+         &PrintPreviewWindow::TextPrintingTweakBottom, "-128"},
+        {"127", &PrintPreviewWindow::UpDownArrows2_Down,
+         &PrintPreviewWindow::TextPrintingTweakBottom, "127"},
+        {"792", &PrintPreviewWindow::SlideArrows_Up, &PrintPreviewWindow::TextPrintingTweakSlide,
+         "792"},
+        {"-792", &PrintPreviewWindow::SlideArrows_Down, &PrintPreviewWindow::TextPrintingTweakSlide,
+         "-792"},
     };
     for (const Case& c : limits) {
         (p.*c.field)()->SetText(QString::fromLatin1(c.start));
@@ -137,9 +112,10 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedDigitsReachTheOffsetFields) {
     platform::TextField& top = *p.TextPrintingTweakTop();
     for (const char* refused : {"a", " ", "+", ",", "\x1e", "\x1f", "\x03"})
         EXPECT_TRUE(p.TweakField_KeyDown(top, QString::fromLatin1(refused))) << refused;
-    for (QString key : {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("."),
-                        QString(QChar(8)), QString(QChar(127)), QString(QChar(28)),
-                        QString(QChar(29)), QString(QChar(1)), QString(QChar(4)), QString(QChar(9))})
+    for (QString key :
+         {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("."), QString(QChar(8)),
+          QString(QChar(127)), QString(QChar(28)), QString(QChar(29)), QString(QChar(1)),
+          QString(QChar(4)), QString(QChar(9))})
         EXPECT_FALSE(p.TweakField_KeyDown(top, key));
     top.SetText(QStringLiteral("12"));
     EXPECT_FALSE(p.TweakField_KeyDown(top, QString(QChar(13))));
@@ -166,6 +142,15 @@ TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
     EXPECT_EQ(p.Sheet(), first);
     EXPECT_EQ(ed->LeftMargin, ed->LeftMarginVariable);
     EXPECT_EQ(ed->PrintOrPreview, 0);
+}
+
+TEST_F(PreviewTest, TheSheetSurvivesARepaintOfItsCanvas) {
+    PrintPreviewWindow& p = Preview();
+    ed->PrintFiles();
+    // Painting shows the kept sheet, framed, whatever covered the canvas before.
+    const QImage shown = p.CanvasPreview()->grab().toImage();
+    EXPECT_GT(DarkPixels(shown), 500);
+    EXPECT_EQ(DarkPixels(shown), DarkPixels(p.Sheet()));
 }
 
 // Letter, landscape, a quarter inch of margin all round.
@@ -196,9 +181,9 @@ TEST_F(PreviewTest, PageSetupSizesThePreviewToThePage) {
     const QStringList labels{p.Label1()->Text(), p.Label2()->Text(), p.Label3()->Text(),
                              p.Label4()->Text(), p.Label5()->Text(), p.Label6()->Text(),
                              p.Label7()->Text(), p.Label8()->Text(), p.Label9()->Text()};
-    EXPECT_EQ(labels, (QStringList{"PageLeft=-18", "PageTop=-18", "PageHeight=612",
-                                   "PageWidth=792", "Height=576", "Width=756",
-                                   "Computed height=612", "Computed width=792", "Landscape=True"}));
+    EXPECT_EQ(labels, (QStringList{"PageLeft=-18", "PageTop=-18", "PageHeight=612", "PageWidth=792",
+                                   "Height=576", "Width=756", "Computed height=612",
+                                   "Computed width=792", "Landscape=True"}));
     // The print uses the same page.
     EXPECT_EQ(platform::Geometry(*ed->PrinterPageSetup).width, 756);
     EXPECT_GT(DarkPixels(p.Sheet()), 500); // drawn again
@@ -238,8 +223,8 @@ TEST_F(PreviewTest, AFirstPageSetupCancelledLeavesThePreviewAsItWas) {
 TEST_F(PreviewTest, StaysOnASmallScreenAndAPageLargerThanItScrolls) {
     platform::Window::SetTestAvailableScreen(QRect(0, 30, 1024, 600));
     PrintPreviewWindow& p = Preview();
-    EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry())) << p.geometry().x() << ","
-                                                                  << p.geometry().y();
+    EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry()))
+        << p.geometry().x() << "," << p.geometry().y();
     platform::dialogs::QueuePageSetupAnswer(LetterWithQuarterInchMargins);
     p.Canvas2_MouseDown(0, 0);
     EXPECT_TRUE(QRect(0, 30, 1024, 600).contains(p.geometry()));

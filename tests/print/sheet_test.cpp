@@ -3,9 +3,8 @@
 #include "print/LabelSheet.h"
 #include "support/Printers.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -56,7 +55,8 @@ TEST(LabelSheet, GeometryOfTheFirstPass) {
     const auto fills = UpperFills(Draw(s), 90);
     ASSERT_GE(fills.size(), 14u);
     const int expected[][2] = {{0, 25}, {1, 51}, {2, 77}, {11, 310}, {12, 336}, {13, 373}};
-    for (const auto& e : expected) EXPECT_EQ(int(fills[size_t(e[0])].x), e[1]) << "column " << e[0];
+    for (const auto& e : expected)
+        EXPECT_EQ(int(fills[size_t(e[0])].x), e[1]) << "column " << e[0];
 }
 
 TEST(LabelSheet, NoGroupSpacingPrintsTheMiddleColumnAsAPoint) {
@@ -74,7 +74,7 @@ TEST(LabelSheet, FillsOfA48PointLabel) {
     const auto log = Draw(Label());
     const auto upper = UpperFills(log, 90);
     ASSERT_EQ(upper.size(), 49u); // columns 0..48, none past the value grid
-    double x = 7 * 3.7; // the x cursor is a running sum, as the drawing keeps it
+    double x = 7 * 3.7;           // the x cursor is a running sum, as the drawing keeps it
     for (int c = 0; c < 24; ++c, x += 7 * 3.7) {
         EXPECT_EQ(int(upper[size_t(c)].x), int(x)) << c;
         EXPECT_EQ(upper[size_t(c)].w, 26);
@@ -93,7 +93,8 @@ TEST(LabelSheet, PassesMoveDownAndTheSecondCopyLeft) {
     s.labelLengthPrint = 1280.2;
     const auto log = Draw(s);
     // Upper fills of the four passes start 5 above their top edges: 95, 185, 295, 385.
-    for (int y : {90, 180, 290, 380}) EXPECT_EQ(UpperFills(log, y).size(), 49u) << y;
+    for (int y : {90, 180, 290, 380})
+        EXPECT_EQ(UpperFills(log, y).size(), 49u) << y;
     // The second copy: LeftMargin -581 (toward zero), column 0 at -555.
     EXPECT_EQ(int(UpperFills(log, 180)[0].x), -555);
     EXPECT_EQ(int(UpperFills(log, 380)[0].x), -555);
@@ -120,7 +121,8 @@ TEST(LabelSheet, WalkBounds) {
     // 48: every walk ends at column 48.
     for (const Case& c : {Case{"16", 8, 33, 35}, Case{"17", 8, 33, 35}, Case{"48", 24, 48, 48}}) {
         print::SheetSource s = Label(c.points);
-        for (int col = 0; col < print::SheetColumns; ++col) s.cells[10][size_t(col)] = "1";
+        for (int col = 0; col < print::SheetColumns; ++col)
+            s.cells[10][size_t(col)] = "1";
         const auto log = Draw(s);
         const auto fills = UpperFills(log, 90);
         EXPECT_EQ(int(fills.size()), c.lastFill + 1) << c.points;
@@ -146,9 +148,9 @@ TEST(LabelSheet, DividerLinesMarkTheLeftEdgeOfTheirHalf) {
         if (op.color == 0) lines.push_back({int(op.x), int(op.y), op.x2, op.y2});
     // The second copy starts Int(-658.6 / 2.2) = -299 further left; edges keep their fraction.
     const std::vector<std::array<int, 4>> expected = {
-        {77, 95, 77, 110},   {336, 124, 336, 110},   // pass 1
-        {-221, 185, -221, 200}, {37, 214, 37, 200},  // pass 2
-        {103, 295, 103, 310},                        // pass 3 reads rows 12 and 13
+        {77, 95, 77, 110},      {336, 124, 336, 110}, // pass 1
+        {-221, 185, -221, 200}, {37, 214, 37, 200},   // pass 2
+        {103, 295, 103, 310},                         // pass 3 reads rows 12 and 13
         {-195, 385, -195, 400}};
     EXPECT_EQ(lines, expected);
 }
@@ -193,12 +195,12 @@ TEST(LabelSheet, TextPositions) {
     s.tweakTop = 2;
     s.tweakBottom = -2;
     // Every character 10 wide but i, 7.
-    s.cells[0][2] = "four";   // 40 wide, a run of 3
+    s.cells[0][2] = "four"; // 40 wide, a run of 3
     s.cells[4][2] = "3";
-    s.cells[1][10] = "FOUR";  // 40 wide, a run of 4 across the gap, lower row
+    s.cells[1][10] = "FOUR"; // 40 wide, a run of 4 across the gap, lower row
     s.cells[5][10] = "4";
-    s.cells[0][12] = "g";     // 10 wide in the gap column
-    s.cells[0][13] = "ii";    // 14 wide
+    s.cells[0][12] = "g";  // 10 wide in the gap column
+    s.cells[0][13] = "ii"; // 14 wide
     platform::RecordingGraphics g(2000, 700);
     g.SetCharWidthFunction([](QChar c) { return c == u'i' ? 7.0 : 10.0; });
     print::DrawLabelSheet(g, s);
@@ -248,12 +250,12 @@ TEST(LabelSheet, Header) {
         int x, y;
         bool bold;
     };
-    for (const Case& c : {Case{"File Name:  ", 29, 40, false}, Case{"Studio A.lbl", 144, 40, true},
-                          Case{"Client", 144, 50, true}, Case{"3", 144, 60, true},
-                          Case{"Label Spacing: ", 379, 40, false},
-                          Case{"* Custom Spacing Used * ", 479, 40, true}, Case{"8", 419, 50, true},
-                          Case{"7", 419, 60, true}, Case{"48", 519, 50, true},
-                          Case{"10", 519, 60, true}}) {
+    for (const Case& c :
+         {Case{"File Name:  ", 29, 40, false}, Case{"Studio A.lbl", 144, 40, true},
+          Case{"Client", 144, 50, true}, Case{"3", 144, 60, true},
+          Case{"Label Spacing: ", 379, 40, false}, Case{"* Custom Spacing Used * ", 479, 40, true},
+          Case{"8", 419, 50, true}, Case{"7", 419, 60, true}, Case{"48", 519, 50, true},
+          Case{"10", 519, 60, true}}) {
         const auto ops = log.TextOps(QString::fromLatin1(c.text));
         ASSERT_FALSE(ops.empty()) << c.text;
         EXPECT_EQ(int(ops[0].x), c.x) << c.text;
