@@ -48,7 +48,8 @@ struct Fixture {
                 document::SetVG(b + 22, c, QStringLiteral("&h00FCEE21"));
             }
             const QStringList settings{"8", "7", "48", "10", "Arial", "10"};
-            for (int c = 0; c < settings.size(); ++c) document::SetVG(b + 9, c, settings.at(c));
+            for (int c = 0; c < settings.size(); ++c)
+                document::SetVG(b + 9, c, settings.at(c));
             document::SetVG(b + 9, 8, QStringLiteral("notes of bay %1").arg(bay + 1));
             document::SetVG(b + 9, 19, QStringLiteral("1"));
         }
@@ -68,7 +69,8 @@ Fixture& F() {
 
 void BM_SaveDocument(benchmark::State& state) {
     Fixture& f = F();
-    for (auto _ : state) f.editor->SavingFiles();
+    for (auto _ : state)
+        f.editor->SavingFiles();
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
@@ -79,7 +81,8 @@ void BM_WriteLabelFile(benchmark::State& state) {
     const QString copy = QDir(f.folder.path()).filePath(QStringLiteral("grid.lbl"));
     for (auto _ : state) {
         const document::GridSnapshot grid = document::TakeSnapshot(document::ValueGrid());
-        platform::files::WriteTextFile(copy, document::LabelFileText(grid.cells, grid.rows, grid.columns));
+        platform::files::WriteTextFile(
+            copy, document::LabelFileText(grid.cells, grid.rows, grid.columns));
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -87,7 +90,8 @@ BENCHMARK(BM_WriteLabelFile)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainBufferedWrite(benchmark::State& state) {
     Fixture& f = F();
-    const std::string copy = QDir(f.folder.path()).filePath(QStringLiteral("plain.lbl")).toStdString();
+    const std::string copy =
+        QDir(f.folder.path()).filePath(QStringLiteral("plain.lbl")).toStdString();
     for (auto _ : state) {
         std::ofstream out(copy, std::ios::binary | std::ios::trunc);
         out.write(f.bytes.constData(), f.bytes.size());

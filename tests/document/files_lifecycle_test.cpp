@@ -24,7 +24,7 @@ const char* Name(Op op) {
 TEST_F(FilesTest, PromptMatrix) {
     const Op ops[] = {Op::New, Op::Open, Op::Exit};
     const Answer answers[] = {Answer::Yes, Answer::YesCancelledSave, Answer::YesFailedSave,
-                              Answer::No, Answer::Cancel, Answer::Clean};
+                              Answer::No,  Answer::Cancel,           Answer::Clean};
     const QString other = CopyFixture(QStringLiteral("studio.lbl"));
     int run = 0;
     for (Op op : ops) {
@@ -68,9 +68,15 @@ TEST_F(FilesTest, PromptMatrix) {
             }
             if (op == Op::Open) QueueFileAnswer(other);
             switch (op) {
-            case Op::New: ed->NewFile(); break;
-            case Op::Open: ed->OpeningFiles(); break;
-            case Op::Exit: ed->ExitProgram(); break;
+            case Op::New:
+                ed->NewFile();
+                break;
+            case Op::Open:
+                ed->OpeningFiles();
+                break;
+            case Op::Exit:
+                ed->ExitProgram();
+                break;
             }
 
             const bool asked = answer != Answer::Clean;
@@ -127,7 +133,8 @@ TEST_F(FilesTest, ChangesCountDownAndTheSixthWritesTheAutosaveFile) {
     EXPECT_TRUE(Title().endsWith(QStringLiteral("*  unsaved changes")));
     // Then every fifth change: the 11th.
     QFile::remove(autosave);
-    for (int change = 7; change <= 10; ++change) Edit(1, 1, change, QStringLiteral("x"));
+    for (int change = 7; change <= 10; ++change)
+        Edit(1, 1, change, QStringLiteral("x"));
     EXPECT_FALSE(QFile::exists(autosave));
     Edit(1, 1, 11, QStringLiteral("x"));
     EXPECT_TRUE(QFile::exists(autosave));

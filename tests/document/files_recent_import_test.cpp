@@ -21,11 +21,17 @@ TEST_F(FilesTest, RecentListTable) {
     } cases[] = {
         {"first run", {}, "/a/one.lbl", {"/a/one.lbl"}},
         {"saved twice", {"/a/one.lbl"}, "/a/one.lbl", {"/a/one.lbl"}},
-        {"third moves to the top", {"/a/1.lbl", "/a/2.lbl", "/a/3.lbl"}, "/a/3.lbl",
+        {"third moves to the top",
+         {"/a/1.lbl", "/a/2.lbl", "/a/3.lbl"},
+         "/a/3.lbl",
          {"/a/3.lbl", "/a/1.lbl", "/a/2.lbl"}},
-        {"case differs: another file", {"/a/Studio.lbl"}, "/a/studio.lbl",
+        {"case differs: another file",
+         {"/a/Studio.lbl"},
+         "/a/studio.lbl",
          {"/a/studio.lbl", "/a/Studio.lbl"}},
-        {"hand-edited repeats", {"/a/x.lbl", "/a/x.lbl", "/a/x.lbl", "/a/y.lbl"}, "/a/z.lbl",
+        {"hand-edited repeats",
+         {"/a/x.lbl", "/a/x.lbl", "/a/x.lbl", "/a/y.lbl"},
+         "/a/z.lbl",
          {"/a/z.lbl", "/a/x.lbl", "/a/y.lbl"}},
     };
     for (const Case& c : cases) {
@@ -39,7 +45,8 @@ TEST_F(FilesTest, RecentListTable) {
     }
     // Sixteen listed and a seventeenth saved: the file keeps 16, the list shows 17 rows of 40.
     QStringList sixteen;
-    for (int i = 1; i <= 16; ++i) sixteen << QStringLiteral("/b/%1.lbl").arg(i);
+    for (int i = 1; i <= 16; ++i)
+        sixteen << QStringLiteral("/b/%1.lbl").arg(i);
     ASSERT_TRUE(platform::files::WriteTextFile(config, sixteen.join(u'\n') + u'\n'));
     ed->RecentFolderPath = QStringLiteral("/b/new.lbl");
     ed->OpenRecent();
@@ -54,7 +61,8 @@ TEST_F(FilesTest, RecentListTable) {
 TEST_F(FilesTest, RefreshReadsTheListWithRowsOf40AndWidensOnly) {
     const QString config = Path(QStringLiteral("Config.dat"));
     QStringList paths;
-    for (int i = 0; i < 16; ++i) paths << QStringLiteral("/c/file%1.lbl").arg(i);
+    for (int i = 0; i < 16; ++i)
+        paths << QStringLiteral("/c/file%1.lbl").arg(i);
     paths[3] = QStringLiteral("/c/") + QString(300, u'w') + QStringLiteral(".lbl");
     ASSERT_TRUE(platform::files::WriteTextFile(config, paths.join(u'\n') + u'\n'));
     ed->RecentFolderPath.clear();
@@ -122,7 +130,8 @@ TEST_F(ImportTest, OnePatchbayGoesIntoTheChosenOneAsOneUndoStep) {
     for (int r = 0; r < 960; ++r)
         for (int c = 0; c < 49; ++c)
             // Outside the target block only the shown patchbay's edited mark may change.
-            if ((r < 350 || r > 383) && !(r == 59 && c == 19)) EXPECT_EQ(after.At(r, c), before.At(r, c)) << r << "," << c;
+            if ((r < 350 || r > 383) && !(r == 59 && c == 19))
+                EXPECT_EQ(after.At(r, c), before.At(r, c)) << r << "," << c;
     EXPECT_EQ(VG(350, 0), QStringLiteral("Tape 1"));
     EXPECT_EQ(VG(354, 0), QStringLiteral("3"));
     EXPECT_EQ(VG(359, 8), QStringLiteral("bay three notes"));
@@ -151,7 +160,8 @@ TEST_F(ImportTest, IntoPatchbayOneTheCaptionsAndFileWideCellsStay) {
 TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
     // A short line, or more lines than the grid holds, is corrupt; fewer than 100 lines older.
     QByteArray tooLong;
-    for (int i = 0; i < 961; ++i) tooLong += QByteArray(49, ',') + "\n";
+    for (int i = 0; i < 961; ++i)
+        tooLong += QByteArray(49, ',') + "\n";
     WriteBytes(Path(QStringLiteral("long.lbl")), tooLong);
     struct Case {
         const char* name;
@@ -168,7 +178,8 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
          QStringLiteral("This label file you are trying to import is not 4.6.")},
         {"Config.dat", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("CONFIG.dat")),
          QStringLiteral("This is not an Tolvo Vantle Label File.")},
-        {"missing", Path(QStringLiteral("nothing.lbl")), QStringLiteral("The file could not be opened.")},
+        {"missing", Path(QStringLiteral("nothing.lbl")),
+         QStringLiteral("The file could not be opened.")},
     };
     // A patchbay of 24 points, so the temporary 48-point layout would show.
     SetVG(9, 2, QStringLiteral("24"));
@@ -183,7 +194,8 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
         platform::dialogs::ResetTestSeam();
         RunImport(c.path, 0, 0);
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_TRUE(Messages().front().startsWith(c.messageStart)) << Messages().front().toStdString();
+        EXPECT_TRUE(Messages().front().startsWith(c.messageStart))
+            << Messages().front().toStdString();
         EXPECT_TRUE(SameTexts(Grid(), before));
         EXPECT_EQ(Title(), title);
         EXPECT_TRUE(ed->GridList()->isVisible());
@@ -198,9 +210,11 @@ TEST_F(ImportTest, ClosingTheWindowImportsNothingAndTheGridIsClearedBeforeEachRe
     // A first import fills the import grid from a full file; a second, shorter file leaves no
     // row of the first behind.
     RunImport(CopyFixture(QStringLiteral("studio.lbl")), 0, 0);
-    EXPECT_EQ(ImportValueWindow::instance().GridlistMerged()->Cell(100, 0), QStringLiteral("Tape 1"));
+    EXPECT_EQ(ImportValueWindow::instance().GridlistMerged()->Cell(100, 0),
+              QStringLiteral("Tape 1"));
     QStringList lines;
-    for (int i = 0; i < 100; ++i) lines << QString(49, u',');
+    for (int i = 0; i < 100; ++i)
+        lines << QString(49, u',');
     lines[9] = QStringLiteral(",,,,,,,,,4.6") + QString(40, u',');
     WriteBytes(Path(QStringLiteral("short.lbl")), (lines.join(u'\n') + u'\n').toUtf8());
     const document::GridSnapshot before = Grid();
