@@ -113,9 +113,8 @@ void ContainerControl1::ImportCopyLabel() {
         for (int r = 0; r <= 33; ++r) {
             // Patchbay 1's block also holds the captions and the file-wide cells (client name,
             // version, print offsets), which belong to the document, not to one label.
-            if (CopyBayLabelTo == 0 &&
-                (r == 8 || (r == ValueWindow::SettingsRow &&
-                            (c == 6 || c == 9 || c == 10 || c == 11))))
+            if (CopyBayLabelTo == 0 && (r == 8 || (r == ValueWindow::SettingsRow &&
+                                                   (c == 6 || c == 9 || c == 10 || c == 11))))
                 continue;
             document::SetVG(CopyBayLabelTo + r, c, source.Cell(CopyBayLabelFrom + r, c));
             platform::YieldToEventLoop();

@@ -43,9 +43,11 @@ void ImportValueWindow::_CreateControls0() {
     grid->SetColumnsResizable(false);
     grid->SetScrollBarHorizontal(false);
     grid->SetScrollBarVertical(true);
-    for (int r = 0; r < ValueWindow::DesignRows; ++r) grid->AddRow(QString());
+    for (int r = 0; r < ValueWindow::DesignRows; ++r)
+        grid->AddRow(QString());
     const QStringList& captions = ValueWindow::SettingsCaptions();
-    for (int c = 0; c < captions.size(); ++c) grid->SetCell(8, c, captions.at(c));
+    for (int c = 0; c < captions.size(); ++c)
+        grid->SetCell(8, c, captions.at(c));
 
     auto* rowCaptions = new platform::Label(this);
     rowCaptions->setObjectName(QStringLiteral("HiddenMergedCellsLabel"));
@@ -64,7 +66,8 @@ void ImportValueWindow::_CreateControls0() {
     rowNumbers->SetAlignment(platform::TextAlignCenter);
     rowNumbers->SetTransparent(true);
     QStringList numbers;
-    for (int i = 0; i <= 78; ++i) numbers << QString::number(i);
+    for (int i = 0; i <= 78; ++i)
+        numbers << QString::number(i);
     rowNumbers->SetText(numbers.join(u'\n'));
 }
 
@@ -182,7 +185,9 @@ void Import::_CreateControls0() {
 }
 
 #define QM_IMPORT_CONTROL(Kind, Name)                                                              \
-    Kind* Import::Name() const { return findChild<Kind*>(QStringLiteral(#Name)); }
+    Kind* Import::Name() const {                                                                   \
+        return findChild<Kind*>(QStringLiteral(#Name));                                            \
+    }
 QM_IMPORT_CONTROL(platform::PushButton, CancelButton)
 QM_IMPORT_CONTROL(platform::Canvas, CanvasCopyLabel)
 QM_IMPORT_CONTROL(platform::PopupMenu, PatchbayInventoryCopyTO)
@@ -222,7 +227,8 @@ void Import::PatchbayInventoryCopyFROM_Open() {
 }
 
 void Import::PatchbayInventoryCopyTO_Change() {
-    if (PatchbayInventoryCopyFROM()->ListIndex() >= 0 && PatchbayInventoryCopyTO()->ListIndex() >= 0)
+    if (PatchbayInventoryCopyFROM()->ListIndex() >= 0 &&
+        PatchbayInventoryCopyTO()->ListIndex() >= 0)
         ToolButtonSmallCopyLabel()->setEnabled(true);
 }
 void Import::PatchbayInventoryCopyFROM_Change() {
@@ -262,5 +268,6 @@ void Import::CancelButton_Action() {
 
 void Import::OnOpen() {
     const QRect screen = AvailableScreen();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2);
 }

@@ -9,7 +9,8 @@
 #include "platform/PushButton.h"
 #include "platform/Window.h"
 
-class ImportValueWindow : public platform::Window, public platform::GlobalWindow<ImportValueWindow> {
+class ImportValueWindow : public platform::Window,
+                          public platform::GlobalWindow<ImportValueWindow> {
     Q_OBJECT
 public:
     ImportValueWindow();

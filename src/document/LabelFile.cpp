@@ -64,7 +64,8 @@ QString CleanCellText(const QString& text) {
 
 QString LabelFileText(const std::vector<QString>& cells, int rows, int columns) {
     qsizetype size = 0;
-    for (const QString& cell : cells) size += cell.size();
+    for (const QString& cell : cells)
+        size += cell.size();
     QString out;
     out.reserve(size + qsizetype(rows) * (LabelGrid::Columns + 2));
     const QString* cell = cells.data();

@@ -39,8 +39,7 @@ void ContainerControl1::SavingFiles() {
     if (TheFile) {
         filename = TheFile;
     } else {
-        const QString chosen =
-            platform::dialogs::GetSaveFile(TolvoFileTypes::All(), QString());
+        const QString chosen = platform::dialogs::GetSaveFile(TolvoFileTypes::All(), QString());
         if (chosen.isEmpty()) {
             filename.reset();
             return;

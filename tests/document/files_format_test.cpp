@@ -16,7 +16,8 @@ QString Line(const QStringList& fields) {
 
 QStringList Fields(int n, const QString& first = {}) {
     QStringList f;
-    for (int i = 0; i < n; ++i) f << QString();
+    for (int i = 0; i < n; ++i)
+        f << QString();
     if (n > 0) f[0] = first;
     return f;
 }
@@ -24,7 +25,8 @@ QStringList Fields(int n, const QString& first = {}) {
 // n lines of 49 empty fields and a trailing comma, joined with eol.
 QByteArray File(int lines, const char* eol = "\n") {
     QByteArray out;
-    for (int i = 0; i < lines; ++i) out += QByteArray(49, ',') + eol;
+    for (int i = 0; i < lines; ++i)
+        out += QByteArray(49, ',') + eol;
     return out;
 }
 
@@ -70,7 +72,8 @@ struct ParseCase {
 
 TEST(FilesFormat, ParseTable) {
     const QByteArray shortLine = File(10) + QByteArray(47, ',') + "\n" + File(949);
-    const QByteArray exact49 = QByteArray(48, ',') + "\n" + File(99); // 49 fields, no trailing comma
+    const QByteArray exact49 =
+        QByteArray(48, ',') + "\n" + File(99); // 49 fields, no trailing comma
     const QByteArray sixty = QByteArray(59, ',') + "\n" + File(99);
     const ParseCase cases[] = {
         {"LF", File(960, "\n"), ReadStatus::Ok, false},
@@ -126,7 +129,8 @@ TEST(FilesFormat, AVeryLongLineIsReadAndCut) {
 
 TEST(FilesFormat, TheOlderLayoutMapsLinesOntoBlockOne) {
     QStringList lines;
-    for (int i = 0; i < 60; ++i) lines << Line(Fields(50, QStringLiteral("L%1").arg(i)));
+    for (int i = 0; i < 60; ++i)
+        lines << Line(Fields(50, QStringLiteral("L%1").arg(i)));
     const document::ReadResult r = ReadLabelLines(lines);
     ASSERT_EQ(r.status, ReadStatus::Ok);
     ASSERT_TRUE(r.olderLayout);

@@ -57,7 +57,8 @@ TEST_F(FilesTest, SaveAsksOnceThenSavesSilentlyAnd960LinesComeBackIdentical) {
 TEST_F(FilesTest, OpeningAShortFileLeavesNoRowOfThePreviousDocument) {
     SetVG(700, 5, QStringLiteral("left over"));
     QByteArray bytes;
-    for (int i = 0; i < 120; ++i) bytes += QByteArray(49, ',') + "\n";
+    for (int i = 0; i < 120; ++i)
+        bytes += QByteArray(49, ',') + "\n";
     const QString path = Path(QStringLiteral("short.lbl"));
     WriteBytes(path, bytes);
     // Another version (its version cell is empty): accept the conversion, then cancel the save.
@@ -90,7 +91,8 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         QString path;
         QString message;
     } cases[] = {
-        {"missing", Path(QStringLiteral("gone.lbl")), QStringLiteral("The file could not be opened.")},
+        {"missing", Path(QStringLiteral("gone.lbl")),
+         QStringLiteral("The file could not be opened.")},
         {"Config.dat", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("config.DAT")),
          document::NotALabelFileMessage()},
         {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
@@ -182,13 +184,15 @@ TEST_F(FilesTest, AnOlderFileConvertsWithItsMessagesInOrderThenSaveAs) {
     const auto texts = Messages();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], document::OlderFormatMessage());
-    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The file you are opening needs to be updated")));
-    EXPECT_EQ(texts[2], QStringLiteral(
-                            "The file has been converted to Version 4.6.  Please save this as a new file."));
+    EXPECT_TRUE(
+        texts[1].startsWith(QStringLiteral("The file you are opening needs to be updated")));
+    EXPECT_EQ(texts[2],
+              QStringLiteral(
+                  "The file has been converted to Version 4.6.  Please save this as a new file."));
     EXPECT_EQ(VG(0, 0), QStringLiteral("Old top"));
-    EXPECT_EQ(VG(4, 0), QStringLiteral("2"));            // merge flag 1 became a span of 2
-    EXPECT_EQ(VG(22, 1), QStringLiteral("&h00FFB03B"));  // colour 2 became orange
-    EXPECT_EQ(VG(8, 0), QStringLiteral("Height"));       // a fresh grid's captions
+    EXPECT_EQ(VG(4, 0), QStringLiteral("2"));           // merge flag 1 became a span of 2
+    EXPECT_EQ(VG(22, 1), QStringLiteral("&h00FFB03B")); // colour 2 became orange
+    EXPECT_EQ(VG(8, 0), QStringLiteral("Height"));      // a fresh grid's captions
     EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("converted.lbl"));
     EXPECT_EQ(ed->FileIsDirty, 0);
     EXPECT_TRUE(QFile::exists(saved));
@@ -220,10 +224,8 @@ struct VersionCase {
 
 TEST_F(FilesTest, VersionTable) {
     const VersionCase cases[] = {
-        {"current", QStringLiteral("4.6"), false},
-        {"older", QStringLiteral("4.5"), true},
-        {"later", QStringLiteral("5.0"), true},
-        {"empty", QString(), true},
+        {"current", QStringLiteral("4.6"), false}, {"older", QStringLiteral("4.5"), true},
+        {"later", QStringLiteral("5.0"), true},    {"empty", QString(), true},
         {"padded", QStringLiteral("4.60"), true},
     };
     for (const VersionCase& c : cases) {
