@@ -46,9 +46,11 @@ void BM_KeystrokeCommitsAndRepaintsBothStrips(benchmark::State& state) {
     strips[0]->setFocus();
     char letter = 'a';
     for (auto _ : state) {
-        Press(strips[0], Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
-        Press(strips[0]->ActiveCell(), Qt::Key_Return, QStringLiteral("\r"));
-        for (auto* s : strips) {
+        if (state.range(0) != 2) {
+            Press(strips[0], Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
+            Press(strips[0]->ActiveCell(), Qt::Key_Return, QStringLiteral("\r"));
+        }
+        if (state.range(0) != 1) for (auto* s : strips) {
             QPainter p(&canvas);
             s->render(&p);
         }
@@ -57,7 +59,8 @@ void BM_KeystrokeCommitsAndRepaintsBothStrips(benchmark::State& state) {
     benchmark::DoNotOptimize(document::VG(0, 5));
     document::SetUndoRecording(false);
 }
-BENCHMARK(BM_KeystrokeCommitsAndRepaintsBothStrips)->Unit(benchmark::kMicrosecond);
+// 0: the whole keystroke; 1: the keys and the commit alone; 2: the two repaints alone.
+BENCHMARK(BM_KeystrokeCommitsAndRepaintsBothStrips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

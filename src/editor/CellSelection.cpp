@@ -79,8 +79,8 @@ ContainerControl1::CellTextStyle ContainerControl1::SelectedTextStyle(int row, i
     CellTextStyle style;
     if (row == mRow && column == mColumn) style.color = platform::RGB(79, 79, 79);
     if (shift == 1) {
-        const int first = int(platform::Val(TextColumn()->Text()));
-        const int last = int(platform::Val(TextColumn1()->Text()));
+        const int first = int(platform::Val(rangeFirstField_->Text()));
+        const int last = int(platform::Val(rangeLastField_->Text()));
         const bool inColumns = first <= column && column <= last;
         if (inColumns && (RowsSelected == 2 || (RowsSelected == 1 && row == mRow))) {
             style.transparency = 20;

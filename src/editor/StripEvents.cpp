@@ -64,6 +64,9 @@ grid::ListboxMergable* ContainerControl1::Strip(int number) const {
 }
 
 void ContainerControl1::ConnectLabelStrips() {
+    pointsField_ = TextFieldPoints();
+    rangeFirstField_ = TextColumn();
+    rangeLastField_ = TextColumn1();
     for (int n : {1, 2}) {
         grid::ListboxMergable* strip = Strip(n);
         // Line breaks and tabs never reach a cell: a label file holds one line per row.

@@ -34,7 +34,7 @@ bool ContainerControl1::GridList2_CellBackgroundPaint(platform::Graphics& g, int
 bool ContainerControl1::StripBackgroundPaint(int number, platform::Graphics& g, int row,
                                              int column) {
     const int w = g.Width(), h = g.Height();
-    const double points = platform::Val(TextFieldPoints()->Text());
+    const double points = platform::Val(pointsField_->Text());
     g.SetTransparency(0);
     g.SetForeColor(White);
     g.FillRect(0, 0, w, h);
@@ -59,8 +59,8 @@ bool ContainerControl1::StripBackgroundPaint(int number, platform::Graphics& g, 
         g.DrawRect(0, 0, w, h);
     }
     if (shift == 1) {
-        const int first = int(platform::Val(TextColumn()->Text()));
-        const int last = int(platform::Val(TextColumn1()->Text()));
+        const int first = int(platform::Val(rangeFirstField_->Text()));
+        const int last = int(platform::Val(rangeLastField_->Text()));
         const bool inside = first <= column && column <= last;
         const int transparency = number == 1 ? 20 : 0;
         if (RowsSelected == 1 && row == mRow && inside) {
