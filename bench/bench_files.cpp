@@ -82,7 +82,8 @@ void BM_WriteLabelFile(benchmark::State& state) {
     for (auto _ : state) {
         const document::GridSnapshot grid = document::TakeSnapshot(document::ValueGrid());
         platform::files::WriteTextFile(
-            copy, document::LabelFileText(grid.cells, grid.rows, grid.columns));
+            copy, document::LabelFileText(document::CellsFromSnapshot(grid), int(grid.rows.size()),
+                                          grid.columns));
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }

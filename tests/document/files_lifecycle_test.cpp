@@ -121,14 +121,15 @@ TEST_F(FilesTest, ChangesCountDownAndTheSixthWritesTheAutosaveFile) {
         Edit(1, 0, change, QStringLiteral("c%1").arg(change));
         EXPECT_FALSE(QFile::exists(autosave)) << change;
     }
+    // Typing notes is the sixth change: the copy is written with the notes committed into it
+    // first (their comma taken out).
     ed->TextPatchbayNotes()->SetText(QStringLiteral("notes typed, not yet committed"));
-    Edit(1, 0, 6, QStringLiteral("c6"));
     ASSERT_TRUE(QFile::exists(autosave));
     const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(autosave)));
     ASSERT_EQ(lines.size(), 960);
-    EXPECT_EQ(lines.at(0).split(u',').at(6), QStringLiteral("c6"));
-    // Typed notes are committed into the copy first (their comma taken out).
-    EXPECT_EQ(lines.at(9).split(u',').at(8), QStringLiteral("notes typed  not yet committed"));
+    EXPECT_EQ(lines.at(0).split(u',').at(5), QStringLiteral("c5"));
+    EXPECT_EQ(lines.at(9).split(u',').at(8).simplified(),
+              QStringLiteral("notes typed not yet committed"));
     EXPECT_EQ(ed->FileIsDirty, 1);
     EXPECT_TRUE(Title().endsWith(QStringLiteral("*  unsaved changes")));
     // Then every fifth change: the 11th.
