@@ -2,6 +2,7 @@
 // messages in their order, the placement and the sideways panning of the face.
 #include "shell_fixture.h"
 
+#include <QFileInfo>
 #include <QWheelEvent>
 
 namespace {
@@ -214,6 +215,27 @@ TEST_F(StartupTest, SplashIsCentredShowsItsPictureAndClosesByItsTimer) {
     splash.Timer1_Action();
     QCoreApplication::processEvents();
     EXPECT_FALSE(SplashScreen::exists());
+}
+
+} // namespace
+
+namespace {
+
+// A label file the desktop hands over while the program starts waits for the one main window.
+TEST_F(StartupTest, ADocumentHandedOverDuringStartUpOpensInTheOneMainWindow) {
+    CopyAllShipped();
+    App::instance().Event_OpenDocument(QString()); // nothing handed over: nothing happens
+    App::instance().Event_OpenDocument(Path("song.lbl"));
+    EXPECT_FALSE(MainEditingWindow::exists());
+    App::instance().LateStartUp();
+    ASSERT_TRUE(MainEditingWindow::exists());
+    ASSERT_TRUE(App::instance().FileItem);
+    EXPECT_EQ(App::instance().FileItem->filePath(), Path("song.lbl"));
+    int mainWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        mainWindows += qobject_cast<MainEditingWindow*>(top) != nullptr;
+    EXPECT_EQ(mainWindows, 1);
+    App::instance().FileItem.reset();
 }
 
 } // namespace
