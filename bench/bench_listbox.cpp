@@ -5,20 +5,13 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "grid/ListboxClass.h"
 #include "platform/Listbox.h"
 #include "platform/QtGraphics.h"
 
 namespace {
-
-QApplication* App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
 
 QString WholeText(int rows, int columns) {
     QStringList lines;
@@ -31,7 +24,7 @@ QString WholeText(int rows, int columns) {
 }
 
 void SetWholeText(benchmark::State& state) {
-    App();
+    bench::App();
     platform::Listbox list;
     list.SetColumnCount(49);
     for (int r = 0; r < 960; ++r) list.AddRow(QStringList{});
@@ -41,7 +34,7 @@ void SetWholeText(benchmark::State& state) {
 BENCHMARK(SetWholeText)->Unit(benchmark::kMillisecond);
 
 void GetWholeText(benchmark::State& state) {
-    App();
+    bench::App();
     platform::Listbox list;
     list.SetColumnCount(49);
     for (int r = 0; r < 960; ++r) list.AddRow(QStringList{});
@@ -51,7 +44,7 @@ void GetWholeText(benchmark::State& state) {
 BENCHMARK(GetWholeText)->Unit(benchmark::kMillisecond);
 
 void PaintStrip(benchmark::State& state) {
-    App();
+    bench::App();
     grid::ListboxClass list;
     list.resize(1830, 60);
     list.SetColumnCount(49);

@@ -8,16 +8,9 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-namespace {
+#include "BenchSupport.h"
 
-QApplication* MergableApp() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+namespace {
 
 void Strip(grid::ListboxMergable& list, int rows) {
     list.resize(1830, 2 + rows * 28);
@@ -36,7 +29,7 @@ void Strip(grid::ListboxMergable& list, int rows) {
 
 // 19 patchbays, each: 4 label rows with runs of 2 over 48 columns merged, then unmerged.
 void MergeAndUnmergeNineteenPatchbays(benchmark::State& state) {
-    MergableApp();
+    bench::App();
     grid::ListboxMergable list;
     Strip(list, 4);
     for (auto _ : state) {
@@ -52,7 +45,7 @@ void MergeAndUnmergeNineteenPatchbays(benchmark::State& state) {
 BENCHMARK(MergeAndUnmergeNineteenPatchbays)->Unit(benchmark::kMillisecond);
 
 void Repaint(benchmark::State& state, int run) {
-    MergableApp();
+    bench::App();
     grid::ListboxMergable list;
     Strip(list, 2);
     for (int r = 0; r < 2 && run > 0; ++r)

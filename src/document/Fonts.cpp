@@ -1,7 +1,7 @@
 // Each patchbay's label font and size: stored in its settings row (the printed size), shown in the
 // strips 3 larger.
-#include "document/ValueWindow.h"
 #include "document/StripFont.h"
+#include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"

@@ -37,9 +37,9 @@ void ContainerControl1::RebuildDropdown() {
                                      PatchbayInventoryCopyTO()};
     QStringList items;
     for (int n = 1; n <= ValueWindow::Patchbays; ++n) {
-        const bool used = !VG((n - 1) * ValueWindow::BlockRows + ValueWindow::SettingsRow, 4)
-                               .isEmpty();
-        const QString marker = used ? QString()
+        const bool used =
+            !VG((n - 1) * ValueWindow::BlockRows + ValueWindow::SettingsRow, 4).isEmpty();
+        const QString marker = used     ? QString()
                                : n < 10 ? QStringLiteral("    *empty")
                                         : QStringLiteral("  *empty");
         items << QStringLiteral("Patchbay %1").arg(n) + marker;
@@ -51,11 +51,13 @@ void ContainerControl1::RebuildDropdown() {
         platform::PopupMenu* menu = menus[m];
         const QStringList wanted = m == 0 ? items + commands : items;
         bool same = menu->ListCount() == wanted.size();
-        for (int i = 0; same && i < wanted.size(); ++i) same = menu->List(i) == wanted.at(i);
+        for (int i = 0; same && i < wanted.size(); ++i)
+            same = menu->List(i) == wanted.at(i);
         if (same) continue;
         const int index = menu->ListIndex();
         menu->RemoveAllRows();
-        for (const QString& item : wanted) menu->AddRow(item);
+        for (const QString& item : wanted)
+            menu->AddRow(item);
         menu->SetListIndexWithoutChange(std::min<int>(index, int(wanted.size()) - 1));
     }
 }
@@ -74,7 +76,8 @@ void ContainerControl1::CopyLabel() {
     platform::ListboxModel& model = grid.Model();
     const auto keep = [&](int r, int c) {
         if (CopyBayLabelTo != 0) return false;
-        return r == 8 || (r == ValueWindow::SettingsRow && (c == 6 || c == 9 || c == 10 || c == 11));
+        return r == 8 ||
+               (r == ValueWindow::SettingsRow && (c == 6 || c == 9 || c == 10 || c == 11));
     };
     for (int c = 0; c < ValueWindow::Columns; ++c) {
         for (int r = 0; r <= 33; ++r) {
@@ -88,6 +91,9 @@ void ContainerControl1::CopyLabel() {
     }
     // The target now holds an edited label, whether or not undo recording is on.
     model.At(CopyBayLabelTo + ValueWindow::SettingsRow, 19).text = QStringLiteral("1");
+    if (auto* stamped = dynamic_cast<document::ValueGridList*>(&grid))
+        for (int r = 0; r <= 33; ++r)
+            stamped->Touch(CopyBayLabelTo + r);
     grid.Refresh();
 
     if (to == CurrentBay - 1) RecallPatchbay();

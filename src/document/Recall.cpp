@@ -1,6 +1,6 @@
 // Reading the shown patchbay block of the value grid back into the editor.
-#include "document/ValueWindow.h"
 #include "document/StripFont.h"
+#include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
@@ -87,8 +87,8 @@ void ContainerControl1::RecallFieldsAndFont() {
     TextPatchbayNotes()->SetText(VG(settings, 8));
 
     const int chosen = PatchbayInventoryCombo()->ListIndex();
-    LabelCurrentBay()->SetText(QStringLiteral("Patchbay %1")
-                                   .arg(chosen >= 0 && chosen < 19 ? chosen + 1 : CurrentBay));
+    LabelCurrentBay()->SetText(
+        QStringLiteral("Patchbay %1").arg(chosen >= 0 && chosen < 19 ? chosen + 1 : CurrentBay));
 
     SavedFont = VG(settings, 4);
     LabelCurrentFont()->SetText(SavedFont);

@@ -30,7 +30,9 @@ void ContainerControl1::TempFileUndoMethod() {
     UndoCurrentLevel = std::min(UndoCurrentLevel + 1, int(UndoRedoWindow::Levels));
     SetToolButtonEnabled(ToolbuttonUndo(), true);
     SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
-    UndoRedoWindow::instance().PushLevel(document::TakeSnapshot(document::ValueGrid()));
+    UndoRedoWindow& store = UndoRedoWindow::instance();
+    const document::GridSnapshot* newest = store.levels[0].Empty() ? nullptr : &store.levels[0];
+    store.PushLevel(document::TakeSnapshot(document::ValueGrid(), newest));
 }
 
 void ContainerControl1::UndoRecallFromTempfile() {
@@ -47,7 +49,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     --UndoCurrentLevel;
     RedoCurrentLevel = 1;
-    store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
+    store.CurrentSnapshotListbox = document::TakeSnapshot(grid, &store.levels[0]);
     const document::GridSnapshot level = store.PopLevel();
     if (!level.Empty()) document::RestoreSnapshot(grid, level);
     ShowRestoredGrid(*this);

@@ -27,7 +27,8 @@ document::GridSnapshot UndoRedoWindow::PopLevel() {
 }
 
 void UndoRedoWindow::Forget() {
-    for (auto& level : levels) level = {};
+    for (auto& level : levels)
+        level = {};
     CurrentSnapshotListbox = {};
 }
 
@@ -38,6 +39,10 @@ bool& UndoPreference() {
     return on;
 }
 } // namespace
-bool UndoRecordingOn() { return UndoPreference(); }
-void SetUndoRecording(bool on) { UndoPreference() = on; }
+bool UndoRecordingOn() {
+    return UndoPreference();
+}
+void SetUndoRecording(bool on) {
+    UndoPreference() = on;
+}
 } // namespace document

@@ -36,23 +36,23 @@ void ValueWindow::CreateControls() {
 }
 
 const QStringList& ValueWindow::SettingsCaptions() {
-    static const QStringList captions{
-        "Height",   "Width",    "Points",    "Group Spacing", "Font", "Point", "Name",
-        "PB#",      "Notes",    "Version",   "AlignTop",      "AllignBot", "", "CPY:",
-        "R0/1",     "Rows",     "Col",       "Strt",          "Grid", "Blank?"};
+    static const QStringList captions{"Height",   "Width",     "Points", "Group Spacing", "Font",
+                                      "Point",    "Name",      "PB#",    "Notes",         "Version",
+                                      "AlignTop", "AllignBot", "",       "CPY:",          "R0/1",
+                                      "Rows",     "Col",       "Strt",   "Grid",          "Blank?"};
     return captions;
 }
 
 const QStringList& ValueWindow::BlockCaptions() {
     static const QStringList captions{
-        "Text Top 1",      "Text Bottom 1",    "Text Top 2",      "Text Bottom 2",
-        "Merged Top 1",    "Merged Bottom 1",  "Merged Top 2",    "Merged Bottom 2",
-        "BAY STYLE:",      "BAY STYLE #'S:",   "Border Top 1",    "Border Bottom 1",
-        "Border Top 2",    "Border Bottom 2",  "Bold Top 1",      "Bold Bottom 1",
-        "Bold Top 2",      "Bold Bottom 2",    "Italics Top 1",   "Italics Bottom 1",
-        "Italics Top 2",   "Italics Bottom 2", "Color Top 1",     "Color Bottom 1",
-        "Color Top 2",     "Color Bottom 2",   "Paste Text",      "Paste Merged",
-        "Paste Border",    "Paste Bold",       "Paste Color"};
+        "Text Top 1",    "Text Bottom 1",    "Text Top 2",    "Text Bottom 2",
+        "Merged Top 1",  "Merged Bottom 1",  "Merged Top 2",  "Merged Bottom 2",
+        "BAY STYLE:",    "BAY STYLE #'S:",   "Border Top 1",  "Border Bottom 1",
+        "Border Top 2",  "Border Bottom 2",  "Bold Top 1",    "Bold Bottom 1",
+        "Bold Top 2",    "Bold Bottom 2",    "Italics Top 1", "Italics Bottom 1",
+        "Italics Top 2", "Italics Bottom 2", "Color Top 1",   "Color Bottom 1",
+        "Color Top 2",   "Color Bottom 2",   "Paste Text",    "Paste Merged",
+        "Paste Border",  "Paste Bold",       "Paste Color"};
     return captions;
 }
 
@@ -60,7 +60,7 @@ void ValueWindow::_CreateControls0() {
     QFont system;
     system.setPixelSize(9);
 
-    auto* grid = new platform::Listbox(this);
+    auto* grid = new document::ValueGridList(this);
     grid->setObjectName(QStringLiteral("GridlistMerged"));
     grid->setGeometry(120, 0, 1693, 994);
     grid->setFont(system);
@@ -69,9 +69,11 @@ void ValueWindow::_CreateControls0() {
     grid->SetColumnsResizable(false);
     grid->SetScrollBarHorizontal(false);
     grid->SetScrollBarVertical(true);
-    for (int r = 0; r < DesignRows; ++r) grid->AddRow(QString());
+    for (int r = 0; r < DesignRows; ++r)
+        grid->AddRow(QString());
     const QStringList& captions = SettingsCaptions();
-    for (int c = 0; c < captions.size(); ++c) grid->SetCell(8, c, captions.at(c));
+    for (int c = 0; c < captions.size(); ++c)
+        grid->SetCell(8, c, captions.at(c));
 
     // A developer's aid beside the grid when the window is shown; nothing reads these.
     auto* rowCaptions = new platform::Label(this);
@@ -91,7 +93,8 @@ void ValueWindow::_CreateControls0() {
     rowNumbers->SetAlignment(platform::TextAlignRight);
     rowNumbers->SetTransparent(true);
     QStringList numbers;
-    for (int i = 0; i <= 78; ++i) numbers << QString::number(i);
+    for (int i = 0; i <= 78; ++i)
+        numbers << QString::number(i);
     rowNumbers->SetText(numbers.join(u'\n'));
 }
 
@@ -125,35 +128,114 @@ platform::Listbox& ValueGrid() {
     return *ValueWindow::instance().GridlistMerged();
 }
 
-GridSnapshot TakeSnapshot(const platform::Listbox& grid) {
+namespace {
+
+quint64 NextStamp() {
+    static quint64 stamp = 0;
+    return ++stamp;
+}
+
+// The same text object, not merely equal text: a shared text cannot change without detaching.
+bool SameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
+}
+
+} // namespace
+
+void ValueGridList::Reshape() {
+    stamps_.clear();
+    shape_ = NextStamp();
+}
+void ValueGridList::AddRow(const QStringList& texts) {
+    platform::Listbox::AddRow(texts);
+    Reshape();
+}
+void ValueGridList::InsertRow(int row, const QString& text, int indent) {
+    platform::Listbox::InsertRow(row, text, indent);
+    Reshape();
+}
+void ValueGridList::RemoveRow(int row) {
+    platform::Listbox::RemoveRow(row);
+    Reshape();
+}
+void ValueGridList::DeleteAllRows() {
+    platform::Listbox::DeleteAllRows();
+    Reshape();
+}
+void ValueGridList::SetCell(int row, int column, const QString& text) {
+    platform::Listbox::SetCell(row, column, text);
+    if (row >= 0)
+        Touch(row);
+    else
+        Reshape();
+}
+void ValueGridList::Touch(int row) {
+    if (row < 0) return;
+    if (int(stamps_.size()) <= row) stamps_.resize(size_t(row) + 1, 0);
+    stamps_[size_t(row)] = NextStamp();
+}
+
+GridSnapshot TakeSnapshot(const platform::Listbox& grid, const GridSnapshot* previous) {
     const platform::ListboxModel& model = grid.Model();
+    const auto* stamped = dynamic_cast<const ValueGridList*>(&grid);
     GridSnapshot s;
-    s.rows = model.RowCount();
     s.columns = model.ColumnCount();
-    s.cells.resize(size_t(s.rows) * s.columns);
-    QString* out = s.cells.data();
-    for (int r = 0; r < s.rows; ++r, out += s.columns) {
+    const int rows = model.RowCount();
+    s.rows.resize(size_t(rows));
+    if (stamped) {
+        s.shape = stamped->Shape();
+        s.stamps.resize(size_t(rows));
+    }
+    const bool reuse = stamped && previous && previous->shape == s.shape &&
+                       previous->columns == s.columns && int(previous->rows.size()) == rows &&
+                       previous->stamps.size() == size_t(rows);
+    for (int r = 0; r < rows; ++r) {
+        if (stamped) s.stamps[size_t(r)] = stamped->Stamp(r);
+        if (reuse && previous->stamps[size_t(r)] == s.stamps[size_t(r)]) {
+            s.rows[size_t(r)] = previous->rows[size_t(r)];
+            continue;
+        }
         const auto& cells = model.Row(r).cells;
         const int n = std::min<int>(int(cells.size()), s.columns);
-        for (int c = 0; c < n; ++c) out[c] = cells[size_t(c)].text;
+        int last = n - 1;
+        while (last >= 0 && cells[size_t(last)].text.isEmpty())
+            --last;
+        if (last < 0) continue;
+        QStringList& out = s.rows[size_t(r)];
+        out.reserve(last + 1);
+        for (int c = 0; c <= last; ++c)
+            out.append(cells[size_t(c)].text);
     }
     return s;
 }
 
+// Only the rows that differ are written (and stamped), so the next snapshot still shares the
+// others.
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     platform::ListboxModel& model = grid.Model();
-    while (grid.ListCount() > snapshot.rows) grid.RemoveRow(grid.ListCount() - 1);
-    while (grid.ListCount() < snapshot.rows) grid.AddRow(QString());
+    auto* stamped = dynamic_cast<ValueGridList*>(&grid);
+    const int rows = int(snapshot.rows.size());
+    while (grid.ListCount() > rows)
+        grid.RemoveRow(grid.ListCount() - 1);
+    while (grid.ListCount() < rows)
+        grid.AddRow(QString());
     const int columns = std::min(snapshot.columns, model.ColumnCount());
-    for (int r = 0; r < snapshot.rows; ++r) {
+    for (int r = 0; r < rows; ++r) {
+        const QStringList& texts = snapshot.rows[size_t(r)];
         auto& cells = model.Row(r).cells;
+        bool changed = false;
         for (int c = 0; c < columns; ++c) {
-            const QString& text = snapshot.At(r, c);
-            if (size_t(c) < cells.size())
+            const QString text = c < texts.size() ? texts.at(c) : QString();
+            if (size_t(c) < cells.size()) {
+                if (SameText(cells[size_t(c)].text, text)) continue;
                 cells[size_t(c)].text = text;
-            else if (!text.isEmpty())
+                changed = true;
+            } else if (!text.isEmpty()) {
                 model.At(r, c).text = text;
+                changed = true;
+            }
         }
+        if (changed && stamped) stamped->Touch(r);
     }
     grid.Refresh();
 }

@@ -44,22 +44,57 @@ private:
 
 namespace document {
 
+// The value grid's list box. It stamps every row written through SetCell, so that a snapshot
+// can share the rows that no write touched since an older snapshot. Code that writes cells
+// through Model() marks the row with Touch.
+class ValueGridList : public platform::Listbox {
+    Q_OBJECT
+public:
+    using platform::Listbox::AddRow;
+    using platform::Listbox::Listbox;
+    void AddRow(const QStringList& texts) override;
+    void InsertRow(int row, const QString& text, int indent = 0) override;
+    void RemoveRow(int row) override;
+    void DeleteAllRows() override;
+    void SetCell(int row, int column, const QString& text) override;
+
+    void Touch(int row);
+    quint64 Stamp(int row) const { return row < int(stamps_.size()) ? stamps_[size_t(row)] : 0; }
+    // Changes whenever rows come or go: stamps of another layout say nothing.
+    quint64 Shape() const { return shape_; }
+
+private:
+    void Reshape();
+    std::vector<quint64> stamps_;
+    quint64 shape_ = 0;
+};
+
 // The value grid of the one ValueWindow.
 platform::Listbox& ValueGrid();
 // Cell text and cell write of the value grid; out-of-range rows throw OutOfBoundsException.
-inline QString VG(int row, int column) { return ValueGrid().Cell(row, column); }
-inline void SetVG(int row, int column, const QString& text) { ValueGrid().SetCell(row, column, text); }
+inline QString VG(int row, int column) {
+    return ValueGrid().Cell(row, column);
+}
+inline void SetVG(int row, int column, const QString& text) {
+    ValueGrid().SetCell(row, column, text);
+}
 
-// A whole copy of a grid's texts, cell by cell. QString shares its text, so a copy costs a
-// reference count per filled cell and no text is split or joined on the way.
+// A whole copy of a grid's texts, cell by cell, one text list per row. QString shares its text,
+// so a copy costs a reference count per filled cell and no text is split or joined on the way. A
+// value-grid row that no write touched since the previous snapshot shares that snapshot's list,
+// so a snapshot after one edit copies about one row.
 struct GridSnapshot {
-    int rows = 0;
     int columns = 0;
-    std::vector<QString> cells; // row-major
-    bool Empty() const { return cells.empty(); }
-    const QString& At(int row, int column) const { return cells[size_t(row) * columns + column]; }
+    std::vector<QStringList> rows; // an empty list: a row of empty cells
+    quint64 shape = 0;             // of the value grid it was taken from, else 0
+    std::vector<quint64> stamps;
+    bool Empty() const { return rows.empty(); }
+    QString At(int row, int column) const {
+        const QStringList& r = rows[size_t(row)];
+        return column < r.size() ? r.at(column) : QString();
+    }
 };
-GridSnapshot TakeSnapshot(const platform::Listbox& grid);
+GridSnapshot TakeSnapshot(const platform::Listbox& grid, const GridSnapshot* previous = nullptr);
 // Gives the grid the snapshot's rows and texts; cell styles and tags are left alone.
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot);
 

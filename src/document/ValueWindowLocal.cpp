@@ -41,9 +41,11 @@ void ValueWindowLocal::_CreateControls0() {
     grid->SetColumnsResizable(false);
     grid->SetScrollBarHorizontal(false);
     grid->SetScrollBarVertical(true);
-    for (int r = 0; r < 9; ++r) grid->AddRow(QString());
+    for (int r = 0; r < 9; ++r)
+        grid->AddRow(QString());
     const QStringList& captions = ValueWindow::SettingsCaptions();
-    for (int c = 0; c < 19; ++c) grid->SetCell(8, c, captions.at(c)); // no "Blank?" here
+    for (int c = 0; c < 19; ++c)
+        grid->SetCell(8, c, captions.at(c)); // no "Blank?" here
 
     auto* numbers = new platform::Label(this);
     numbers->setObjectName(QStringLiteral("HiddenRow"));
@@ -52,7 +54,8 @@ void ValueWindowLocal::_CreateControls0() {
     numbers->SetMultiline(true);
     numbers->SetAlignment(platform::TextAlignRight);
     QStringList rows;
-    for (int i = 0; i <= 8; ++i) rows << QString::number(i);
+    for (int i = 0; i <= 8; ++i)
+        rows << QString::number(i);
     numbers->SetText(rows.join(u'\n'));
 
     auto* captionsLabel = new platform::Label(this);

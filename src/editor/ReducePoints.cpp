@@ -42,7 +42,8 @@ void ContainerControl1::CheckForMergedMakingSmaller() {
             }
         }
         for (int k = 0; k < 4; ++k)
-            for (int group : {0, 4, 14, 10, 22}) SetVG(base + group + k, j, QString());
+            for (int group : {0, 4, 14, 10, 22})
+                SetVG(base + group + k, j, QString());
         platform::YieldToEventLoop();
     }
     ResetUndoRedo();

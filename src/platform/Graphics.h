@@ -68,6 +68,20 @@ public:
     virtual void DrawPicture(const QImage& picture, int x, int y, int w = -1, int h = -1,
                              int sx = 0, int sy = 0, int sw = -1, int sh = -1) = 0;
 
+    // The source and destination rectangles of DrawPicture once its defaults are filled in.
+    static void ResolvePictureRects(const QImage& picture, int& w, int& h, int& sx, int& sy,
+                                    int& sw, int& sh) {
+        if (sw < 0 || sh < 0) {
+            sx = sy = 0;
+            sw = picture.width();
+            sh = picture.height();
+        }
+        if (w < 0 || h < 0) {
+            w = sw;
+            h = sh;
+        }
+    }
+
     // A context whose origin is (x, y) of this one, clipped to w x h and to this context's own
     // clip, with a copy of this context's drawing state.
     virtual std::unique_ptr<Graphics> Clip(int x, int y, int w, int h) = 0;

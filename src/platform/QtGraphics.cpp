@@ -323,15 +323,7 @@ void QtGraphics::DrawString(const QString& text, double x, double y, double maxW
 void QtGraphics::DrawPicture(const QImage& picture, int x, int y, int w, int h, int sx, int sy,
                              int sw, int sh) {
     if (picture.isNull()) return;
-    if (sw < 0 || sh < 0) {
-        sx = sy = 0;
-        sw = picture.width();
-        sh = picture.height();
-    }
-    if (w < 0 || h < 0) {
-        w = sw;
-        h = sh;
-    }
+    ResolvePictureRects(picture, w, h, sx, sy, sw, sh);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_->drawImage(QRect(x, y, w, h), picture, QRect(sx, sy, sw, sh));
 }

@@ -96,15 +96,7 @@ void RecordingGraphics::DrawString(const QString& text, double x, double y, doub
 
 void RecordingGraphics::DrawPicture(const QImage& picture, int x, int y, int w, int h, int sx,
                                     int sy, int sw, int sh) {
-    if (sw < 0 || sh < 0) {
-        sx = sy = 0;
-        sw = picture.width();
-        sh = picture.height();
-    }
-    if (w < 0 || h < 0) {
-        w = sw;
-        h = sh;
-    }
+    ResolvePictureRects(picture, w, h, sx, sy, sw, sh);
     DrawOp& op = Record(DrawOp::Picture, x, y, w, h);
     op.sx = sx;
     op.sy = sy;

@@ -43,20 +43,27 @@ void UpDownArrows::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->position().y() < height() / 2 ? 1 : -1;
     update();
     Fire();
-    repeat_.start(400);
+    if (pressed_ != 0) repeat_.start(400); // unless the handler hid or disabled the arrows
 }
 
 void UpDownArrows::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() == Qt::LeftButton) Stop();
+}
+
+void UpDownArrows::Stop() {
     repeat_.stop();
     pressed_ = 0;
     update();
 }
 
 void UpDownArrows::hideEvent(QHideEvent* e) {
-    repeat_.stop();
-    pressed_ = 0;
+    Stop(); // no release reaches a hidden or disabled control: the repeat would go on
     QWidget::hideEvent(e);
+}
+
+void UpDownArrows::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange && !isEnabled()) Stop();
+    QWidget::changeEvent(e);
 }
 
 } // namespace platform

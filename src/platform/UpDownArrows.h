@@ -22,9 +22,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Fire();
+    void Stop();
     int pressed_ = 0; // 1 up, -1 down, 0 none
     QTimer repeat_;
 };

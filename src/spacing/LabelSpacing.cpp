@@ -72,8 +72,9 @@ void ContainerControl1::LabelSpacing() {
         const int answer = platform::dialogs::MsgBox(
             QStringLiteral("You are attepmting to reduce the number of patch points in this "
                            "patchbay.") +
-                eol + QStringLiteral("Doing this will erase the content behind the deleted patch "
-                                     "points.") +
+                eol +
+                QStringLiteral("Doing this will erase the content behind the deleted patch "
+                               "points.") +
                 eol + QStringLiteral("Click OK to continue.  "),
             platform::dialogs::IconCaution | platform::dialogs::ButtonsOKCancel);
         if (answer != platform::dialogs::ResultOK) {
@@ -97,7 +98,8 @@ void ContainerControl1::LabelSpacing() {
     QWidget* grids[4] = {GridList(), GridListPatchPoints(), GridList2(), GridListPatchPoints2()};
     platform::Listbox* lists[4] = {GridList(), GridListPatchPoints(), GridList2(),
                                    GridListPatchPoints2()};
-    for (QWidget* g : grids) g->resize(int(LabelLength), g->height());
+    for (QWidget* g : grids)
+        g->resize(int(LabelLength), g->height());
 
     const QString h = TextFieldHeight()->Text(), w = TextFieldWidth()->Text(),
                   p = TextFieldPoints()->Text(), gs = TextFieldGaps()->Text();
@@ -111,14 +113,17 @@ void ContainerControl1::LabelSpacing() {
         widths << QString::number(pitch);
         platform::YieldToEventLoop();
     }
-    for (auto* list : lists) list->SetColumnWidths(widths.join(u','));
+    for (auto* list : lists)
+        list->SetColumnWidths(widths.join(u','));
     const int columns = gs != QLatin1String("0") ? int(std::trunc(P + 1)) : Pn;
-    for (auto* list : lists) list->SetColumnCount(columns);
+    for (auto* list : lists)
+        list->SetColumnCount(columns);
     if (G != 0) {
         const int at = int(std::trunc(P / 2));
         if (at >= 0 && at < widths.size()) {
             widths[at] = QString::number(int(std::trunc(gap)));
-            for (auto* list : lists) list->SetColumnWidths(widths.join(u','));
+            for (auto* list : lists)
+                list->SetColumnWidths(widths.join(u','));
             GroupSpacingLocation = at;
         }
     }
@@ -130,7 +135,8 @@ void ContainerControl1::LabelSpacing() {
         strip->SetDefaultRowHeight(rowHeight);
     }
     const int left = int(960 - LabelLength / 2 - 3 + platform::Left(CanvasPatchbay()));
-    for (QWidget* g : grids) platform::SetLeft(g, left);
+    for (QWidget* g : grids)
+        platform::SetLeft(g, left);
 
     GridList()->setVisible(true);
     GridList2()->setVisible(true);

@@ -11,9 +11,12 @@ TEST_F(CommitTest, TypedTextLandsInItsValueGridCell) {
         int bay, strip, row, column, valueRow;
     };
     const Case cases[] = {
-        {"top strip row 0", 1, 1, 0, 5, 0},      {"top strip row 1", 1, 1, 1, 7, 1},
-        {"bottom strip row 0", 1, 2, 0, 3, 2},   {"bottom strip row 1, bay 3", 3, 2, 1, 5, 103},
-        {"before any click: the top strip", 1, 0, 0, 4, 0}, {"last column", 2, 1, 0, 48, 50},
+        {"top strip row 0", 1, 1, 0, 5, 0},
+        {"top strip row 1", 1, 1, 1, 7, 1},
+        {"bottom strip row 0", 1, 2, 0, 3, 2},
+        {"bottom strip row 1, bay 3", 3, 2, 1, 5, 103},
+        {"before any click: the top strip", 1, 0, 0, 4, 0},
+        {"last column", 2, 1, 0, 48, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,9 +43,8 @@ TEST_F(CommitTest, OffsetsFollowTheSelectedStripAndStartAtTheTopStrip) {
         ed->GridSelected = c.selected;
         ed->SetVaraiblesForReplacement();
         EXPECT_EQ(ed->GridlistValue.data(), c.strip);
-        EXPECT_EQ(std::vector<int>({ed->StripValueText, ed->StripValueMerge,
-                                    ed->StripValueBorder, ed->StripValueBold,
-                                    ed->StripValueColor}),
+        EXPECT_EQ(std::vector<int>({ed->StripValueText, ed->StripValueMerge, ed->StripValueBorder,
+                                    ed->StripValueBold, ed->StripValueColor}),
                   std::vector<int>({c.text, c.merge, c.border, c.bold, c.color}));
     }
 }
@@ -61,7 +63,8 @@ TEST_F(CommitTest, CommitSnapshotsFirstAndMarksThePatchbayEditedEitherWay) {
     EXPECT_EQ(ed->UndoCurrentLevel, 0);
     EXPECT_EQ(VG(59, 19), QStringLiteral("1")); // edited, though no snapshot was kept
     // Only the text row changed.
-    for (int row : {54, 55, 60, 61, 64, 65, 72, 73}) EXPECT_EQ(VG(row, 0), QString()) << row;
+    for (int row : {54, 55, 60, 61, 64, 65, 72, 73})
+        EXPECT_EQ(VG(row, 0), QString()) << row;
 }
 
 TEST_F(CommitTest, ClientNameAndNotesGoToTheShownSettingsRow) {

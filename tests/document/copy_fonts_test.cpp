@@ -16,7 +16,8 @@ void CopyBay(ContainerControl1* ed, int from, int to) {
 TEST_F(CopyTest, CopyOntoTheShownPatchbayShowsItAtOnce) {
     SetVG(100, 0, QStringLiteral("from 3"));
     SetVG(109, 8, QStringLiteral("notes of 3"));
-    for (int c = 0; c < 4; ++c) SetVG(109, c, QStringList{"9", "7", "40", "0"}.at(c));
+    for (int c = 0; c < 4; ++c)
+        SetVG(109, c, QStringList{"9", "7", "40", "0"}.at(c));
     SetVG(109, 4, QStringLiteral("Liberation Mono"));
     SetVG(109, 5, QStringLiteral("11"));
     ShowPatchbay(7);
@@ -45,13 +46,15 @@ TEST_F(CopyTest, CopyElsewhereLeavesTheStripsAndMarksTheTargetEdited) {
 // Right after start patchbay 1 is shown: a copy onto it must show at once, or the next commit
 // writes the stale strip over it.
 TEST_F(CopyTest, CopyOntoPatchbayOneKeepsTheProjectCellsAndShowsTheCopy) {
-    for (int c : {6, 9, 10, 11}) SetVG(9, c, QStringLiteral("project %1").arg(c));
+    for (int c : {6, 9, 10, 11})
+        SetVG(9, c, QStringLiteral("project %1").arg(c));
     ed->TextClientName()->SetText(VG(9, 6));
     SetVG(150, 2, QStringLiteral("from 4"));
     SetVG(159, 6, QStringLiteral("name of 4"));
     SetVG(159, 8, QStringLiteral("notes of 4"));
     CopyBay(ed, 4, 1);
-    for (int c : {6, 9, 10, 11}) EXPECT_EQ(VG(9, c), QStringLiteral("project %1").arg(c));
+    for (int c : {6, 9, 10, 11})
+        EXPECT_EQ(VG(9, c), QStringLiteral("project %1").arg(c));
     EXPECT_EQ(VG(8, 0), QStringLiteral("Height"));
     EXPECT_EQ(VG(9, 8), QStringLiteral("notes of 4"));
     EXPECT_EQ(ed->GridList()->Cell(0, 2), QStringLiteral("from 4"));
@@ -91,8 +94,10 @@ TEST_F(FontTest, SizesAreStoredAndShownThreeLargerWithinThePopupsRange) {
         QString stored;
         int shown;
     };
-    const Case cases[] = {{"choose 12", 6, 0, "12", 15},   {"up from 12", 6, +1, "13", 16},
-                          {"down from 12", 6, -1, "11", 14}, {"up at 20", 14, +1, "20", 23},
+    const Case cases[] = {{"choose 12", 6, 0, "12", 15},
+                          {"up from 12", 6, +1, "13", 16},
+                          {"down from 12", 6, -1, "11", 14},
+                          {"up at 20", 14, +1, "20", 23},
                           {"down at 6", 0, -1, "6", 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,8 @@ void FillBlock2() {
     document::SetVG(b + 14, 0, QStringLiteral("yes"));
     document::SetVG(b + 22, 1, QStringLiteral("&h00FCEE21"));
     const QStringList settings{"9", "7.4", "40", "0", "Liberation Serif", "12", "", "", "notes"};
-    for (int c = 0; c < settings.size(); ++c) document::SetVG(b + 9, c, settings.at(c));
+    for (int c = 0; c < settings.size(); ++c)
+        document::SetVG(b + 9, c, settings.at(c));
 }
 
 TEST_F(RecallTest, StripsShowTextsRunsLinesAndBoldOfTheStoredBlock) {
@@ -48,7 +49,7 @@ TEST_F(RecallTest, StripsShowTextsRunsLinesAndBoldOfTheStoredBlock) {
     EXPECT_NE(top->CellBorderLeft(0, 3), platform::BorderThickSolid);    // "0"
     EXPECT_NE(bottom->CellBorderLeft(0, 4), platform::BorderThickSolid); // "1 "
     EXPECT_TRUE(bottom->CellBold(0, 4));
-    EXPECT_FALSE(top->CellBold(0, 0)); // "yes"
+    EXPECT_FALSE(top->CellBold(0, 0));                  // "yes"
     EXPECT_EQ(VG(72, 1), QStringLiteral("&h00FCEE21")); // colours stay for the painting
 
     EXPECT_EQ(ed->TextFieldWidth()->Text(), QStringLiteral("7.4"));

@@ -2,12 +2,15 @@
 #include "document/StripFont.h"
 #include "document_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using UndoTest = DocumentTest;
 
 TEST_F(UndoTest, TenEditsUndoOneByOneAndTheEleventhUndoDoesNothing) {
-    for (int i = 1; i <= 11; ++i) Commit(1, 0, 0, QString::number(i));
+    for (int i = 1; i <= 11; ++i)
+        Commit(1, 0, 0, QString::number(i));
     EXPECT_EQ(ed->UndoCurrentLevel, 10);
     for (int i = 10; i >= 1; --i) {
         ed->UndoRecallFromTempfile();
@@ -105,6 +108,45 @@ TEST_F(UndoTest, SwitchingPatchbaysForgetsUndoAndAnUndoRestoresEveryPatchbay) {
     EXPECT_EQ(VG(50, 0), QString());
     EXPECT_EQ(VG(0, 0), QStringLiteral("one"));
     EXPECT_EQ(VG(59, 19), QStringLiteral("1")); // the mark was in the snapshot
+}
+
+} // namespace
+
+namespace {
+
+bool SameGrid(const document::GridSnapshot& a, const document::GridSnapshot& b) {
+    for (int r = 0; r < ValueWindow::Rows; ++r)
+        for (int c = 0; c < ValueWindow::Columns; ++c)
+            if (a.At(r, c) != b.At(r, c)) return false;
+    return true;
+}
+
+// Snapshots share the rows no write touched since the level before: whatever the mix of cell
+// edits, copies and undos, every undo must give back exactly the grid as it was.
+TEST_F(UndoTest, SharedSnapshotRowsGiveBackExactlyTheGridBeforeEachStep) {
+    std::vector<document::GridSnapshot> before;
+    const auto step = [&](const std::function<void()>& edit) {
+        before.push_back(document::TakeSnapshot(document::ValueGrid()));
+        edit();
+    };
+    Commit(1, 0, 5, "start"); // patchbay 1 carries its edited mark from here on
+    SetVG(100, 3, QStringLiteral("in 3"));
+    step([&] { Commit(1, 0, 0, "a"); });
+    step([&] { Commit(2, 1, 4, "b"); });
+    step([&] {
+        ed->PatchbayInventoryCopyFROM()->SetListIndex(2);
+        ed->PatchbayInventoryCopyTO()->SetListIndex(5);
+        ed->CopyLabel();
+    });
+    step([&] { Commit(1, 0, 0, "c"); });
+    ed->UndoRecallFromTempfile();
+    step([&] { Commit(1, 1, 1, "d"); });
+    ed->UndoRecallFromTempfile();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(SameGrid(document::TakeSnapshot(document::ValueGrid()), before[size_t(3 - i)]))
+            << i;
+        ed->UndoRecallFromTempfile();
+    }
 }
 
 } // namespace

@@ -15,8 +15,7 @@ void SetFields(ContainerControl1* ed, const QString& h, const QString& w, const 
 }
 
 QStringList Settings(int row) {
-    return {document::VG(row, 0), document::VG(row, 1), document::VG(row, 2),
-            document::VG(row, 3)};
+    return {document::VG(row, 0), document::VG(row, 1), document::VG(row, 2), document::VG(row, 3)};
 }
 
 TEST_F(LayoutTest, EightBySevenWithFortyEightPointsAndAGap) {
@@ -34,7 +33,8 @@ TEST_F(LayoutTest, EightBySevenWithFortyEightPointsAndAGap) {
         EXPECT_EQ(g->width(), 1830);
         EXPECT_EQ(platform::Left(g), 43);
         ASSERT_EQ(g->ColumnCount(), 49);
-        for (int c = 0; c < 49; ++c) EXPECT_EQ(g->ColumnWidthActual(c), c == 24 ? 54 : 37) << c;
+        for (int c = 0; c < 49; ++c)
+            EXPECT_EQ(g->ColumnWidthActual(c), c == 24 ? 54 : 37) << c;
     }
     EXPECT_EQ(ed->GridList()->height(), 45);
     EXPECT_EQ(ed->GridList()->DefaultRowHeight(), 21);
@@ -83,7 +83,8 @@ TEST_F(LayoutTest, ALabelLongerThanTheFaceIsRefusedAndNothingChanges) {
 // Dimensions that only a file made elsewhere can hold: refused once, then the layout stays.
 TEST_F(LayoutTest, StoredDimensionsThatAreTooLongEndAfterOneRefusal) {
     const QStringList stored{"8", "9", "48", "10"};
-    for (int c = 0; c < 4; ++c) SetVG(59, c, stored.at(c));
+    for (int c = 0; c < 4; ++c)
+        SetVG(59, c, stored.at(c));
     ShowPatchbay(2);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Settings(59), stored);
@@ -108,8 +109,8 @@ TEST_F(LayoutTest, EachLimitTakesItsBoundaryAndRefusesJustPastIt) {
         {"8", "7", "15.99", " You cannot have a label with less than 16 points across.", 2},
         {"8", "", "20", " You cannot have a label with less than 4 millimeters TT Point spacing.",
          1},
-        {"8", "3.9", "20", " You cannot have a label with less than 4 millimeters TT Point spacing.",
-         1},
+        {"8", "3.9", "20",
+         " You cannot have a label with less than 4 millimeters TT Point spacing.", 1},
         {"0.99", "7", "20", " You cannot have a label with a height less than 1.", 0},
         {"15.51", "7", "20", " You cannot have a label with a height greater than 15.5.", 0},
     };
@@ -179,10 +180,11 @@ TEST_F(ReduceTest, OKErasesEverythingPastTheLastPointAndForgetsUndo) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages().front().startsWith(
         QStringLiteral("You are attepmting to reduce the number of patch points")));
-    EXPECT_EQ(VG(4, 20), QString());   // reached past column 23
+    EXPECT_EQ(VG(4, 20), QString()); // reached past column 23
     EXPECT_EQ(VG(0, 20), QStringLiteral("run"));
     EXPECT_EQ(VG(6, 10), QStringLiteral("4")); // ends at 13
-    for (int row : {0, 10, 22}) EXPECT_EQ(VG(row, 30), QString()) << row;
+    for (int row : {0, 10, 22})
+        EXPECT_EQ(VG(row, 30), QString()) << row;
     EXPECT_EQ(ed->GridList()->CellInfo(0, 21).Columns, 1);
     EXPECT_EQ(ed->GridList()->ColumnCount(), 24);
     EXPECT_EQ(ed->UndoCurrentLevel, 0);

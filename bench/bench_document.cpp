@@ -1,0 +1,144 @@
+// The document's costs: an undo snapshot of a full project, switching patchbays with a full
+// label, and copying a label.
+#include "BenchSupport.h"
+#include "document/UndoRedoWindow.h"
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+struct Editor {
+    QApplication* app = bench::App();
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    ContainerControl1* editor = nullptr;
+    Editor() {
+        platform::dialogs::SetTestMode(true);
+        ValueWindow::discard();
+        UndoRedoWindow::discard();
+        window->resize(1920, 1080);
+        editor = new ContainerControl1(window.get());
+        window->show();
+        editor->RecallPatchbay1();
+        editor->RecallPatchbay();
+        editor->IsOpening = false;
+    }
+};
+
+// Every label text cell of all 19 patchbays filled, runs of 2 in every other column, lines and
+// bold here and there, a colour on every cell, notes.
+void FillProject() {
+    for (int bay = 0; bay < ValueWindow::Patchbays; ++bay) {
+        const int b = bay * ValueWindow::BlockRows;
+        for (int k = 0; k < 4; ++k) {
+            for (int c = 0; c < 48; ++c) {
+                document::SetVG(b + k, c, QStringLiteral("Text %1-%2").arg(k).arg(c));
+                if (c % 4 == 0) document::SetVG(b + 4 + k, c, QStringLiteral("2"));
+                if (c % 3 == 0) document::SetVG(b + 10 + k, c, QStringLiteral("1"));
+                if (c % 5 == 0) document::SetVG(b + 14 + k, c, QStringLiteral("1"));
+                document::SetVG(b + 22 + k, c, QStringLiteral("&h00FCEE21"));
+            }
+        }
+        const QStringList settings{"8", "7", "48", "10", "Liberation Sans", "10", "", "", "notes"};
+        for (int c = 0; c < settings.size(); ++c)
+            document::SetVG(b + 9, c, settings.at(c));
+    }
+}
+
+// The first snapshot of a project: every row copied, none shared with an older level. The
+// copies go into ten levels as the undo store keeps them.
+void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    platform::Listbox& grid = document::ValueGrid();
+    std::array<document::GridSnapshot, 10> levels;
+    size_t next = 0;
+    for (auto _ : state) {
+        levels[next] = document::TakeSnapshot(grid);
+        next = (next + 1) % levels.size();
+    }
+}
+BENCHMARK(BM_UndoSnapshotOfAFullProject)->Unit(benchmark::kMicrosecond);
+
+// The snapshot an edit takes: one cell changed since the newest level.
+void BM_UndoSnapshotAfterAnEdit(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    platform::Listbox& grid = document::ValueGrid();
+    document::GridSnapshot newest = document::TakeSnapshot(grid);
+    int i = 0;
+    for (auto _ : state) {
+        document::SetVG(i % 4, i % 48, QString::number(i));
+        newest = document::TakeSnapshot(grid, &newest);
+        ++i;
+    }
+}
+BENCHMARK(BM_UndoSnapshotAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+// Memory of ten undo levels in the worst case: every level a full copy sharing no row with the
+// others (texts themselves are shared with the grid as long as they are unchanged).
+void BM_TenFullLevelsMemory(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    platform::Listbox& grid = document::ValueGrid();
+    double bytes = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        std::vector<document::GridSnapshot> levels;
+        for (int i = 0; i < 10; ++i)
+            levels.push_back(document::TakeSnapshot(grid));
+        bytes = double(mallinfo2().uordblks - before);
+    }
+    state.counters["MB"] = bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_TenFullLevelsMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole of TempFileUndoMethod as an edit runs it: one cell changed since the last snapshot,
+// then the edited mark, the snapshot and the ten levels moved.
+void BM_TempFileUndoMethodAfterAnEdit(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    document::SetUndoRecording(true);
+    e.editor->TempFileUndoMethod();
+    int i = 0;
+    for (auto _ : state) {
+        document::SetVG(i % 4, i % 48, QString::number(i));
+        e.editor->TempFileUndoMethod();
+        ++i;
+    }
+    document::SetUndoRecording(false);
+}
+BENCHMARK(BM_TempFileUndoMethodAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+void BM_RecallButtonWithAFullLabel(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    int bay = 0;
+    for (auto _ : state) {
+        e.editor->PatchbayInventoryCombo()->SetListIndexWithoutChange(bay);
+        e.editor->RecallButton();
+        bay = (bay + 1) % ValueWindow::Patchbays;
+    }
+}
+BENCHMARK(BM_RecallButtonWithAFullLabel)->Unit(benchmark::kMillisecond);
+
+void BM_CopyLabel(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    e.editor->PatchbayInventoryCopyFROM()->SetListIndex(2);
+    e.editor->PatchbayInventoryCopyTO()->SetListIndex(6);
+    for (auto _ : state)
+        e.editor->CopyLabel();
+}
+BENCHMARK(BM_CopyLabel)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
