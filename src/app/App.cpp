@@ -102,6 +102,7 @@ void App::_ApplicationAddMenuHandlers() {
         QAction* action = bar.Item(entry.name);
         if (!action || action->isSeparator()) continue;
         const QString name = entry.name;
+        disconnect(action, &QAction::triggered, this, nullptr); // bound once, however often asked
         connect(action, &QAction::triggered, this,
                 [this, name] { platform::Guarded([&] { return RunCommand(name); }); });
     }

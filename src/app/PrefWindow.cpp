@@ -101,11 +101,13 @@ void PrefWindow::OnOpen() {
 }
 
 void PrefWindow::CheckboxAutosave_Action() {
+    if (applying_) return;
     Autosave = autosave_->Value();
     table_->SetCell(1, 1, Autosave ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void PrefWindow::CheckboxUndoRedo_Action() {
+    if (applying_) return;
     UndoRedo = undoRedo_->Value();
     document::SetUndoRecording(UndoRedo);
     table_->SetCell(3, 1, UndoRedo ? QStringLiteral("True") : QStringLiteral("False"));
@@ -114,6 +116,7 @@ void PrefWindow::CheckboxUndoRedo_Action() {
 }
 
 void PrefWindow::RadioButtonBlack_Action() {
+    if (applying_) return;
     auto* editor = ContainerControl1::MainEditor();
     if (editor) editor->PatchbayBackground = 0;
     table_->SetCell(4, 1, QStringLiteral("0"));
@@ -121,6 +124,7 @@ void PrefWindow::RadioButtonBlack_Action() {
 }
 
 void PrefWindow::RadioButtonSilver_Action() {
+    if (applying_) return;
     auto* editor = ContainerControl1::MainEditor();
     if (editor) editor->PatchbayBackground = 1;
     table_->SetCell(4, 1, QStringLiteral("1"));
@@ -163,6 +167,7 @@ void PrefWindow::Import() {
     }
     PadTable();
 
+    applying_ = true;
     const QString autosave = table_->Cell(1, 1);
     if (Is(autosave, "True")) {
         autosave_->SetValue(true);
@@ -185,12 +190,14 @@ void PrefWindow::Import() {
         const int face = colour == QLatin1String("1") ? 1 : 0;
         black_->SetValue(face == 0);
         silver_->SetValue(face == 1);
+        applying_ = false;
         if (editor) {
             editor->PatchbayBackground = face;
             // Show the stored face now, not only after the next click on a radio button.
             editor->PatchbayColorMethod();
         }
     }
+    applying_ = false;
 }
 
 void PrefWindow::Save() {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void PadTable();
+    bool applying_ = false; // the reader sets the controls; their handlers stay out
     platform::PushButton* close_ = nullptr;
     platform::Canvas* panel_ = nullptr;
     platform::CheckBox* autosave_ = nullptr;

@@ -1,0 +1,109 @@
+#pragma once
+// The real main window over a temporary program folder, with the data files a test chooses and a
+// quit that is recorded instead of ending the test run.
+#include "app/App.h"
+#include "app/MainEditingWindow.h"
+#include "app/MainMenuBar.h"
+#include "app/NamedPictures.h"
+#include "app/PrefWindow.h"
+#include "app/SplashScreen.h"
+#include "document/UndoRedoWindow.h"
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "presets/PresetTables.h"
+#include "spacing/PatchbayModels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace shell {
+
+// The shipped data files, as the build copies them beside the test programs.
+inline QString ShippedFile(const QString& name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+inline void DiscardWindows() {
+    MainEditingWindow::discard();
+    PrefWindow::discard();
+    SplashScreen::discard();
+    UserPatchbays::discard();
+    SystemPatchbays::discard();
+    SystemPresetGear::discard();
+    SystemPreset::discard();
+    ValueWindow::discard();
+    UndoRedoWindow::discard();
+}
+
+inline std::vector<QString> Messages() {
+    std::vector<QString> texts;
+    for (const auto& shown : platform::dialogs::Log())
+        if (shown.kind == platform::dialogs::Shown::Message) texts.push_back(shown.text);
+    return texts;
+}
+
+} // namespace shell
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        platform::dialogs::ResetTestSeam();
+        platform::files::SetAppFolder(folder.path());
+        platform::Window::SetTestAvailableScreen(QRect(0, 0, 1920, 1080));
+        shell::DiscardWindows();
+        App::instance().SetQuitForTest([this](int code) { quits.push_back(code); });
+        App::instance().MessageBoxHandler = 0;
+    }
+    void TearDown() override {
+        shell::DiscardWindows();
+        App::instance().SetQuitForTest(nullptr);
+        platform::files::SetAppFolder(QString());
+        platform::Window::SetTestAvailableScreen(std::nullopt);
+        platform::dialogs::ResetTestSeam();
+    }
+
+    QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void CopyShipped(const QString& name) const {
+        QFile::remove(Path(name));
+        ASSERT_TRUE(QFile::copy(shell::ShippedFile(name), Path(name))) << name.toStdString();
+    }
+    void CopyAllShipped() const {
+        for (const char* name : {"system.bay", "user.bay", "systemgear.dat", "preferences.dat"})
+            CopyShipped(QString::fromLatin1(name));
+    }
+
+    // Builds and shows the main window as start-up does; menus bound, window active (keys reach
+    // it) when asked.
+    MainEditingWindow& Start(bool activate = true) {
+        MainEditingWindow& w = MainEditingWindow::instance();
+        App::instance()._ApplicationAddMenuHandlers();
+        w.Show();
+        w.activateWindow();
+        if (activate)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        else
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        return w;
+    }
+    ContainerControl1& Editor() { return *MainEditingWindow::instance().ContainerControl11(); }
+
+    QTemporaryDir folder;
+    std::vector<int> quits;
+};

@@ -1,0 +1,241 @@
+// Start-up as the user meets it: the main window with the second system model, the missing-file
+// messages in their order, the placement and the sideways panning of the face.
+#include "shell_fixture.h"
+
+#include <QFileInfo>
+#include <QWheelEvent>
+
+namespace {
+
+const QByteArray kSystemBay = "Zero,8,7,48,0\nModel B,10,8,32,0\nModel C,6,5,24,0\n";
+const QByteArray kUserBay = "Mine,9,9,20,0\n";
+
+class StartupTest : public ShellTest {};
+
+TEST_F(StartupTest, MainWindowOpensWithTheSecondSystemModelAndPatchbayOne) {
+    Write("system.bay", kSystemBay);
+    Write("user.bay", kUserBay);
+    CopyShipped("systemgear.dat");
+    CopyShipped("preferences.dat");
+    MainEditingWindow& w = Start();
+    ContainerControl1& ed = Editor();
+
+    EXPECT_EQ(w.Title(), QStringLiteral("Tolvo Quillmark Version 4.6"));
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_EQ(ed.SystemBayCombo()->ListCount(), 3);
+    EXPECT_EQ(ed.SystemBayCombo()->ListIndex(), 1);
+    EXPECT_EQ(ed.UserBayCombo()->ListIndex(), -1);
+    EXPECT_EQ(ed.TextFieldHeight()->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ed.TextFieldWidth()->Text(), QStringLiteral("8"));
+    EXPECT_EQ(ed.TextFieldPoints()->Text(), QStringLiteral("32"));
+    EXPECT_EQ(ed.TextFieldGaps()->Text(), QStringLiteral("0"));
+    // Row 0 keeps what the fields held before the choice: the first user model.
+    const auto* systemTable = SystemPatchbays::instance().GridlistSystemBays();
+    EXPECT_EQ(systemTable->Cell(0, 0), QStringLiteral("Zero"));
+    EXPECT_EQ(systemTable->Cell(0, 3), QStringLiteral("20"));
+    // The model was laid out and stored as the patchbay's dimensions.
+    EXPECT_EQ(document::VG(ValueWindow::SettingsRow, 2), QStringLiteral("32"));
+
+    for (auto* strip : {static_cast<platform::Listbox*>(ed.GridList()),
+                        static_cast<platform::Listbox*>(ed.GridList2())}) {
+        EXPECT_EQ(strip->ListCount(), 2);
+        EXPECT_GE(strip->ColumnCount(), 32);
+        for (int column = 0; column < strip->ColumnCount(); ++column)
+            for (int row = 0; row < 2; ++row)
+                EXPECT_EQ(strip->CellAlignment(row, column), int(platform::AlignCenter))
+                    << row << "," << column;
+    }
+    EXPECT_EQ(ed.CurrentBay, 1);
+    EXPECT_EQ(ed.CurrentValueRows, 0);
+    EXPECT_EQ(ed.FileIsDirty, 0);
+    EXPECT_FALSE(ed.IsOpening);
+    EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount() % 8, 0);
+    EXPECT_TRUE(PrefWindow::exists());
+    EXPECT_FALSE(PrefWindow::instance().isVisible());
+}
+
+TEST_F(StartupTest, MissingFilesAreToldInTheirOrder) {
+    const QStringList files = {"systemgear.dat", "user.bay", "system.bay", "preferences.dat"};
+    const QString locate = QStringLiteral(
+        ".  Please locate this file and put it inside the Folder where your program resides.");
+    const QStringList texts = {
+        "Cannot locate systemgear.dat" + locate,
+        "Cannot locate user.bay" + locate,
+        "Cannot locate system.bay" + locate,
+        "Cannot locate preferences file.  Please locate this file and put it inside the folder "
+        "where your program resides.",
+    };
+    for (int missing = 0; missing < 16; ++missing) {
+        SCOPED_TRACE(missing);
+        shell::DiscardWindows();
+        platform::dialogs::ResetTestSeam();
+        std::vector<QString> expected;
+        for (int i = 0; i < 4; ++i) {
+            QFile::remove(Path(files[i]));
+            if (missing & (1 << i))
+                expected.push_back(texts[i]);
+            else
+                CopyShipped(files[i]);
+        }
+        Start();
+        EXPECT_EQ(shell::Messages(), expected);
+        for (const auto& shown : platform::dialogs::Log())
+            EXPECT_EQ(shown.flags, int(platform::dialogs::IconCaution));
+        EXPECT_EQ(MainEditingWindow::instance().Title(),
+                  QStringLiteral("Tolvo Quillmark Version 4.6"));
+    }
+}
+
+// With one system model there is no second to select: the fields keep the user model, and a
+// points text past the strips' columns centres only the columns there are.
+TEST_F(StartupTest, FewerThanTwoSystemModelsSkipTheChoiceAndTheCentringStaysInTheStrips) {
+    Write("system.bay", "Only,10,8,32,0\n");
+    Write("user.bay", "Huge,8,7,200,0\n");
+    CopyShipped("systemgear.dat");
+    CopyShipped("preferences.dat");
+    Start();
+    ContainerControl1& ed = Editor();
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_EQ(ed.SystemBayCombo()->ListIndex(), -1);
+    EXPECT_EQ(ed.TextFieldPoints()->Text(), QStringLiteral("200"));
+    EXPECT_EQ(ed.GridList()->ListCount(), 2);
+    const int last = ed.GridList()->ColumnCount() - 1;
+    EXPECT_EQ(ed.GridList()->CellAlignment(1, last), int(platform::AlignCenter));
+    EXPECT_EQ(ed.GridList2()->CellAlignment(1, last), int(platform::AlignCenter));
+
+    // An empty system list: found, so no message, and still nothing selected.
+    shell::DiscardWindows();
+    Write("system.bay", "");
+    Start();
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_EQ(Editor().SystemBayCombo()->ListCount(), 0);
+}
+
+// New runs the tasks again: the current cell may lie past the columns of the new model.
+TEST_F(StartupTest, RunningTheTasksAgainWithTheCurrentCellPastTheStripsIsSafe) {
+    CopyAllShipped();
+    Start();
+    ContainerControl1& ed = Editor();
+    ed.mRow = 5;
+    ed.mColumn = 300;
+    ed.FileIsDirty = 1;
+    ed.OpeningTasks();
+    EXPECT_EQ(ed.FileIsDirty, 0);
+    EXPECT_EQ(ed.GridList()->ListCount(), 2);
+    EXPECT_EQ(MainEditingWindow::instance().Title(), QStringLiteral("Tolvo Quillmark Version 4.6"));
+}
+
+TEST_F(StartupTest, WindowTakesTheScreenWidthAndCentresVertically) {
+    CopyAllShipped();
+    struct Case {
+        QRect screen;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1440, 877), QRect(0, 54, 1440, 768)},
+        {QRect(0, 0, 1920, 1080), QRect(0, 156, 1920, 768)},
+        // Wider than the window may grow: held at its maximum and centred.
+        {QRect(0, 0, 2560, 1440), QRect(310, 336, 1940, 768)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MainEditingWindow::Placement(c.screen, QSize(1416, 768), QSize(1940, 1080)),
+                  c.expected);
+    }
+    platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 877));
+    MainEditingWindow& w = Start();
+    EXPECT_EQ(w.pos(), QPoint(0, 54));
+    EXPECT_EQ(w.width(), 1440);
+}
+
+TEST_F(StartupTest, ScrollBarAndWheelPanTheFaceSideways) {
+    CopyAllShipped();
+    MainEditingWindow& w = Start();
+    platform::ScrollBar* bar = w.ScrollBar2();
+    platform::Canvas* face = Editor().CanvasPatchbay();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(0, w.Body()->height() - 18, w.Body()->width(), 15));
+
+    bar->SetValue(350);
+    EXPECT_EQ(face->x(), -700);
+    bar->SetValue(-5);
+    EXPECT_EQ(face->x(), 10);
+
+    auto wheel = [&](QPoint angle) {
+        QWheelEvent e(QPointF(100, 100), QPointF(w.mapToGlobal(QPoint(100, 100))), QPoint(), angle,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    struct Step {
+        int from;
+        QPoint angle;
+        int value;
+    };
+    const Step steps[] = {
+        {0, QPoint(0, -120), 50},       // one notch towards the user
+        {300, QPoint(0, -1200), 350},   // stops at the end
+        {0, QPoint(0, 240), -5},        // the other way, stops at the start
+        {100, QPoint(-120, 0), 100},    // sideways only: nothing
+    };
+    for (const Step& s : steps) {
+        bar->SetValue(s.from);
+        wheel(s.angle);
+        EXPECT_EQ(bar->Value(), s.value) << s.from;
+        EXPECT_EQ(face->x(), -2 * s.value);
+    }
+
+    w.resize(1000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->geometry(), QRect(0, w.Body()->height() - 18, w.Body()->width(), 15));
+}
+
+TEST_F(StartupTest, ClosingTheWindowExitsTheProgram) {
+    CopyAllShipped();
+    MainEditingWindow& w = Start();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(quits, std::vector<int>{0});
+}
+
+TEST_F(StartupTest, SplashIsCentredShowsItsPictureAndClosesByItsTimer) {
+    platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 877));
+    SplashScreen& splash = SplashScreen::instance();
+    EXPECT_EQ(splash.Timer1()->Mode(), int(platform::Timer::ModeSingle));
+    EXPECT_EQ(splash.Timer1()->Period(), 4000);
+    EXPECT_EQ(splash.ProgressBar1()->Maximum(), 0);
+    EXPECT_FALSE(splash.Canvas1()->isEnabled());
+    splash.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    EXPECT_EQ(splash.pos(), QPoint(386, 264));
+    EXPECT_EQ(splash.size(), QSize(668, 349));
+    const QImage shot = splash.grab().toImage();
+    const QImage& picture = pictures::Splash();
+    // Away from the busy bar the window shows the picture itself.
+    for (QPoint at : {QPoint(20, 20), QPoint(600, 300), QPoint(334, 200)})
+        EXPECT_EQ(shot.pixelColor(at).rgb(), picture.pixelColor(at).rgb()) << at.x() << "," << at.y();
+
+    splash.Timer1_Action();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(SplashScreen::exists());
+}
+
+} // namespace
+
+namespace {
+
+// A label file the desktop hands over while the program starts waits for the one main window.
+TEST_F(StartupTest, ADocumentHandedOverDuringStartUpOpensInTheOneMainWindow) {
+    CopyAllShipped();
+    App::instance().Event_OpenDocument(QString()); // nothing handed over: nothing happens
+    App::instance().Event_OpenDocument(Path("song.lbl"));
+    EXPECT_FALSE(MainEditingWindow::exists());
+    App::instance().LateStartUp();
+    ASSERT_TRUE(MainEditingWindow::exists());
+    ASSERT_TRUE(App::instance().FileItem);
+    EXPECT_EQ(App::instance().FileItem->filePath(), Path("song.lbl"));
+    int mainWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        mainWindows += qobject_cast<MainEditingWindow*>(top) != nullptr;
+    EXPECT_EQ(mainWindows, 1);
+    App::instance().FileItem.reset();
+}
+
+} // namespace
