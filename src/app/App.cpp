@@ -47,13 +47,13 @@ App& App::instance() {
 
 App::App() {
     setObjectName(QStringLiteral("App"));
-    // Leaving the program from a document command goes the application's way.
-    document::SetQuitHandler([this](int code) { Quit(code); });
 }
 
 void App::EarlyStartUp() {
     platform::SetUnhandledErrorHandler(
         [this](std::exception_ptr error) { Event_UnhandledException(error); });
+    // Leaving the program from a document command goes the application's way.
+    document::SetQuitHandler([this](int code) { Quit(code); });
     qApp->installEventFilter(this); // documents the desktop hands over
     MainMenuBar::instance();
     _ApplicationAddMenuHandlers();

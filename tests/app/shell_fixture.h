@@ -2,6 +2,7 @@
 // The real main window over a temporary program folder, with the data files a test chooses and a
 // quit that is recorded instead of ending the test run.
 #include "app/App.h"
+#include "document/LabelFiles.h"
 #include "app/MainEditingWindow.h"
 #include "app/MainMenuBar.h"
 #include "app/NamedPictures.h"
@@ -60,11 +61,13 @@ protected:
         platform::Window::SetTestAvailableScreen(QRect(0, 0, 1920, 1080));
         shell::DiscardWindows();
         App::instance().SetQuitForTest([this](int code) { quits.push_back(code); });
+        document::SetQuitHandler([](int code) { App::instance().Quit(code); });
         App::instance().MessageBoxHandler = 0;
     }
     void TearDown() override {
         shell::DiscardWindows();
         App::instance().SetQuitForTest(nullptr);
+        document::SetQuitHandler(nullptr);
         platform::files::SetAppFolder(QString());
         platform::Window::SetTestAvailableScreen(std::nullopt);
         platform::dialogs::ResetTestSeam();
