@@ -5,6 +5,7 @@
 #include "app/SplashScreen.h"
 #include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
+#include "print/PrintPreviewWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
@@ -145,8 +146,7 @@ bool App::RunCommand(const QString& itemName) {
 bool App::_OpenMenu_Action() { return RunEditor(&ContainerControl1::OpeningFiles); }
 bool App::_SaveMenu_Action() { return RunEditor(&ContainerControl1::SavingFiles); }
 bool App::_SaveAsMenu_Action() { return RunEditor(&ContainerControl1::SavingAsFiles); }
-// The print preview window comes with printing; until then Print does nothing.
-bool App::_PrintMenu_Action() { return false; }
+bool App::_PrintMenu_Action() { return RunEditor(&ContainerControl1::ShowPrintPreview); }
 bool App::_Copy_Action() { return RunEditor(&ContainerControl1::Copy); }
 bool App::_Paste_Action() { return RunEditor(&ContainerControl1::Paste); }
 bool App::_NewMenu_Action() { return RunEditor(&ContainerControl1::NewFile); }
@@ -176,8 +176,9 @@ bool App::_BlueColor_Action() { return Colour(0x29ABE2); }
 bool App::_PurpleColor_Action() { return Colour(0x8080C0); }
 bool App::_RedColor_Action() { return Colour(0xFF0000); }
 
-// Closes the print preview when it is open (once printing lands), and hides the user models.
+// Closes the print preview when it is open (never creating one), and hides the user models.
 bool App::_Escape_Action() {
+    PrintPreviewWindow::CloseIfOpen();
     if (UserPatchbays::exists() && UserPatchbays::instance().isVisible())
         UserPatchbays::instance().Hide();
     return true;

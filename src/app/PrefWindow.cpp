@@ -1,5 +1,7 @@
 #include "app/PrefWindow.h"
 
+#include "document/LabelFiles.h"
+
 #include "app/App.h"
 #include "document/UndoRedoWindow.h"
 #include "editor/ContainerControl1.h"
@@ -103,6 +105,7 @@ void PrefWindow::OnOpen() {
 void PrefWindow::CheckboxAutosave_Action() {
     if (applying_) return;
     Autosave = autosave_->Value();
+    document::SetAutosave(Autosave);
     table_->SetCell(1, 1, Autosave ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
@@ -172,9 +175,11 @@ void PrefWindow::Import() {
     if (Is(autosave, "True")) {
         autosave_->SetValue(true);
         Autosave = true;
+        document::SetAutosave(true);
     } else if (Is(autosave, "False")) {
         autosave_->SetValue(false);
         Autosave = false;
+        document::SetAutosave(false);
     }
     const QString undo = table_->Cell(3, 1);
     if (Is(undo, "True")) {
