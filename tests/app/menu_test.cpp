@@ -1,6 +1,8 @@
 // The menu bar as the user sees it, and its commands reached by their shortcuts.
 #include "shell_fixture.h"
 
+#include "print/PrintPreviewWindow.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -123,6 +125,18 @@ TEST_F(MenuTest, EscapeHidesTheUserModelsAndOtherwiseChangesNothing) {
     const auto before = QApplication::topLevelWidgets().size();
     EXPECT_TRUE(App::instance().RunCommand(QStringLiteral("Escape")));
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+TEST_F(MenuTest, PrintOpensThePreviewAndEscapeClosesIt) {
+    bool shown = false;
+    platform::dialogs::QueueModalAnswer([&](QWidget* w) {
+        shown = qobject_cast<PrintPreviewWindow*>(w) != nullptr;
+        EXPECT_TRUE(App::instance().RunCommand(QStringLiteral("Escape")));
+    });
+    Key(Qt::Key_P);
+    EXPECT_TRUE(shown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(PrintPreviewWindow::exists());
 }
 
 TEST_F(MenuTest, ExitQuitsWithCodeZero) {

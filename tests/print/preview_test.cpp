@@ -276,3 +276,35 @@ TEST_F(PreviewTest, ThePrintToolButtonOpensThePreview) {
 }
 
 } // namespace
+
+namespace {
+
+// The calibration a user makes in the preview is part of the project: it is saved with the
+// label file and comes back, in the value grid and in the preview, when the file is opened.
+TEST_F(PreviewTest, OffsetsMadeInThePreviewSurviveSaveAndOpen) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("calibrated.lbl"));
+    {
+        PrintPreviewWindow& p = Preview();
+        for (int i = 0; i < 3; ++i) p.UpDownArrows1_Up();
+        p.UpDownArrows2_Down();
+    }
+    PrintPreviewWindow::discard();
+    platform::dialogs::QueueFileAnswer(path);
+    ed->SavingAsFiles();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+
+    ed->NewFile();
+    EXPECT_NE(VG(9, 10), "5") << "a new document starts without the calibration";
+    platform::dialogs::QueueFileAnswer(path);
+    ed->OpeningFiles();
+    EXPECT_EQ(VG(9, 10), "5");
+    EXPECT_EQ(VG(9, 11), "-1");
+    PrintPreviewWindow& reopened = Preview();
+    EXPECT_EQ(reopened.TextPrintingTweakTop()->Text(), "5");
+    EXPECT_EQ(reopened.TextPrintingTweakBottom()->Text(), "-1");
+}
+
+} // namespace
