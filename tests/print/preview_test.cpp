@@ -1,5 +1,6 @@
 // The print preview window over a real editor and value grid: opening, the first drawing, the
 // offsets, page setup, printing and closing.
+#include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "platform/Printer.h"
 #include "print/PrintPreviewWindow.h"
@@ -284,6 +285,11 @@ namespace {
 TEST_F(PreviewTest, OffsetsMadeInThePreviewSurviveSaveAndOpen) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // Saving lists the file in the recent-files list: keep that out of the program's own folder.
+    platform::files::SetAppFolder(folder.path());
+    struct RestoreFolder {
+        ~RestoreFolder() { platform::files::SetAppFolder(QString()); }
+    } restoreFolder;
     const QString path = folder.filePath(QStringLiteral("calibrated.lbl"));
     {
         PrintPreviewWindow& p = Preview();
