@@ -32,43 +32,7 @@ void ImportValueWindow::CreateControls() {
 }
 
 void ImportValueWindow::_CreateControls0() {
-    QFont system;
-    system.setPixelSize(9);
-    auto* grid = new platform::Listbox(this);
-    grid->setObjectName(QStringLiteral("GridlistMerged"));
-    grid->setGeometry(120, 0, 1693, 994);
-    grid->setFont(system);
-    grid->SetColumnCount(ValueWindow::Columns);
-    grid->SetHasHeading(true);
-    grid->SetColumnsResizable(false);
-    grid->SetScrollBarHorizontal(false);
-    grid->SetScrollBarVertical(true);
-    for (int r = 0; r < ValueWindow::DesignRows; ++r)
-        grid->AddRow(QString());
-    const QStringList& captions = ValueWindow::SettingsCaptions();
-    for (int c = 0; c < captions.size(); ++c)
-        grid->SetCell(8, c, captions.at(c));
-
-    auto* rowCaptions = new platform::Label(this);
-    rowCaptions->setObjectName(QStringLiteral("HiddenMergedCellsLabel"));
-    rowCaptions->setGeometry(0, 20, 100, 643);
-    rowCaptions->setFont(system);
-    rowCaptions->SetMultiline(true);
-    rowCaptions->SetAlignment(platform::TextAlignCenter);
-    rowCaptions->SetTransparent(true);
-    rowCaptions->SetText(ValueWindow::BlockCaptions().join(u'\n'));
-
-    auto* rowNumbers = new platform::Label(this);
-    rowNumbers->setObjectName(QStringLiteral("HiddenRow"));
-    rowNumbers->setGeometry(110, 20, 10, 974);
-    rowNumbers->setFont(system);
-    rowNumbers->SetMultiline(true);
-    rowNumbers->SetAlignment(platform::TextAlignCenter);
-    rowNumbers->SetTransparent(true);
-    QStringList numbers;
-    for (int i = 0; i <= 78; ++i)
-        numbers << QString::number(i);
-    rowNumbers->SetText(numbers.join(u'\n'));
+    ValueWindow::LayOutValueGrid(this, new platform::Listbox(this), platform::TextAlignCenter);
 }
 
 platform::Listbox* ImportValueWindow::GridlistMerged() const {

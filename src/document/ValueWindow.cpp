@@ -57,10 +57,13 @@ const QStringList& ValueWindow::BlockCaptions() {
 }
 
 void ValueWindow::_CreateControls0() {
+    LayOutValueGrid(this, new document::ValueGridList(this), platform::TextAlignRight);
+}
+
+void ValueWindow::LayOutValueGrid(QWidget* window, platform::Listbox* grid, int labelAlignment) {
     QFont system;
     system.setPixelSize(9);
 
-    auto* grid = new document::ValueGridList(this);
     grid->setObjectName(QStringLiteral("GridlistMerged"));
     grid->setGeometry(120, 0, 1693, 994);
     grid->setFont(system);
@@ -76,26 +79,21 @@ void ValueWindow::_CreateControls0() {
         grid->SetCell(8, c, captions.at(c));
 
     // A developer's aid beside the grid when the window is shown; nothing reads these.
-    auto* rowCaptions = new platform::Label(this);
-    rowCaptions->setObjectName(QStringLiteral("HiddenMergedCellsLabel"));
-    rowCaptions->setGeometry(0, 20, 100, 643);
-    rowCaptions->setFont(system);
-    rowCaptions->SetMultiline(true);
-    rowCaptions->SetAlignment(platform::TextAlignRight);
-    rowCaptions->SetTransparent(true);
-    rowCaptions->SetText(BlockCaptions().join(u'\n'));
-
-    auto* rowNumbers = new platform::Label(this);
-    rowNumbers->setObjectName(QStringLiteral("HiddenRow"));
-    rowNumbers->setGeometry(110, 20, 10, 974);
-    rowNumbers->setFont(system);
-    rowNumbers->SetMultiline(true);
-    rowNumbers->SetAlignment(platform::TextAlignRight);
-    rowNumbers->SetTransparent(true);
+    auto label = [&](const char* name, QRect place, const QString& text) {
+        auto* l = new platform::Label(window);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(place);
+        l->setFont(system);
+        l->SetMultiline(true);
+        l->SetAlignment(labelAlignment);
+        l->SetTransparent(true);
+        l->SetText(text);
+    };
+    label("HiddenMergedCellsLabel", QRect(0, 20, 100, 643), BlockCaptions().join(u'\n'));
     QStringList numbers;
     for (int i = 0; i <= 78; ++i)
         numbers << QString::number(i);
-    rowNumbers->SetText(numbers.join(u'\n'));
+    label("HiddenRow", QRect(110, 20, 10, 974), numbers.join(u'\n'));
 }
 
 platform::Listbox* ValueWindow::GridlistMerged() const {

@@ -37,6 +37,9 @@ public:
     static const QStringList& SettingsCaptions();
     // The captions of one block's rows, one per line of HiddenMergedCellsLabel.
     static const QStringList& BlockCaptions();
+    // The design a value grid's window shares with the import window's: the grid, its design rows
+    // and captions, and the developer's row labels beside it (aligned as `labelAlignment`).
+    static void LayOutValueGrid(QWidget* window, platform::Listbox* grid, int labelAlignment);
 
 private:
     bool gridOpened_ = false;
