@@ -7,6 +7,36 @@
 #include "editor/ContainerControl1.h"
 #include "presets/PresetTables.h"
 
+#include <QEvent>
+
+namespace {
+
+// The windows behind the developer buttons hold live tables, the open document among them.
+// Closing one by its close box would discard its one instance and the table with it, so a close
+// asked for by the user only hides the window; the program's own Close still discards it.
+class HideOnUserClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+        event->ignore();
+        static_cast<QWidget*>(watched)->hide();
+        return true;
+    }
+};
+
+void ShowKeepingTable(platform::Window& window) {
+    if (!window.property("qmKeptOnClose").toBool()) {
+        window.installEventFilter(new HideOnUserClose(&window));
+        window.setProperty("qmKeptOnClose", true);
+    }
+    window.Show();
+}
+
+} // namespace
+
 void ContainerControl1::ConnectToolbarAndPanels() {
     using Areas = QList<QRect>;
     CanvasToolBar()->Paint = [this](platform::Graphics& g, const Areas& a) {
@@ -49,14 +79,14 @@ void ContainerControl1::OpenValueWindowLocal_Action() {
     ValueWindowLocal::instance().Show();
 }
 void ContainerControl1::OpenValueWindow_Action() {
-    ValueWindow::instance().Show();
+    ShowKeepingTable(ValueWindow::instance());
 }
 void ContainerControl1::OpenValueWindow1_Action() {
-    ImportValueWindow::instance().Show();
+    ShowKeepingTable(ImportValueWindow::instance());
 }
 void ContainerControl1::OpenUndoRedo_Action() {
-    UndoRedoWindow::instance().Show();
+    ShowKeepingTable(UndoRedoWindow::instance());
 }
 void ContainerControl1::ButtonShowSystemPresetGear_Action() {
-    SystemPresetGear::instance().Show();
+    ShowKeepingTable(SystemPresetGear::instance());
 }

@@ -6,6 +6,9 @@
 #include "presets/PresetTables.h"
 #include "toolbar_fixture.h"
 
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
+
 namespace {
 
 using namespace toolbar;
@@ -168,22 +171,39 @@ TEST_F(CommandButtons, DeveloperButtonsShowTheLiveTables) {
     const struct {
         platform::PushButton* button;
         std::function<QWidget*()> window;
+        std::function<bool()> exists;
     } cases[] = {
-        {ed->OpenValueWindowLocal(), [] { return &ValueWindowLocal::instance(); }},
-        {ed->OpenValueWindow(), [] { return &ValueWindow::instance(); }},
-        {ed->OpenValueWindow1(), [] { return &ImportValueWindow::instance(); }},
-        {ed->OpenUndoRedo(), [] { return &UndoRedoWindow::instance(); }},
-        {ed->ButtonShowSystemPresetGear(), [] { return &SystemPresetGear::instance(); }},
+        {ed->OpenValueWindowLocal(), [] { return &ValueWindowLocal::instance(); },
+         [] { return ValueWindowLocal::exists(); }},
+        {ed->OpenValueWindow(), [] { return &ValueWindow::instance(); },
+         [] { return ValueWindow::exists(); }},
+        {ed->OpenValueWindow1(), [] { return &ImportValueWindow::instance(); },
+         [] { return ImportValueWindow::exists(); }},
+        {ed->OpenUndoRedo(), [] { return &UndoRedoWindow::instance(); },
+         [] { return UndoRedoWindow::exists(); }},
+        {ed->ButtonShowSystemPresetGear(), [] { return &SystemPresetGear::instance(); },
+         [] { return SystemPresetGear::exists(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
         QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_TRUE(c.window()->isVisible());
-        c.window()->hide();
+        QWidget* window = c.window();
+        EXPECT_TRUE(window->isVisible());
+        // The close box: the developer's view of a table goes, a live table stays.
+        const bool live = c.button != ed->OpenValueWindowLocal();
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close); // as the window system sends it
+        QApplication::instance()->notify(window, &close);
+        EXPECT_EQ(c.exists(), live);
+        if (live) EXPECT_FALSE(window->isVisible());
     }
-    // The value grid shown is the document's own.
+    // The value grid shown was the document's own, and it is still there.
     EXPECT_EQ(VG(0, 0), QStringLiteral("Vox"));
-    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    Click(ed->ToolbuttonUndo()); // and so are the undo levels
+    EXPECT_EQ(VG(0, 0), QString());
+    // The program's own close still discards: a new document starts from a fresh grid.
+    ValueWindow::instance().Close();
+    EXPECT_FALSE(ValueWindow::exists());
     ValueWindowLocal::discard();
     ImportValueWindow::discard();
     SystemPresetGear::discard();
