@@ -9,21 +9,6 @@ namespace {
 
 constexpr platform::Color FrameGrey = platform::RGB(220, 220, 220);
 
-// Buttons whose release runs one command and nothing more.
-#define QM_COMMAND_TOOL_BUTTON(Name, Command)                                                      \
-    bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
-        return ToolButtonPressed(button);                                                          \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseEnter(platform::Canvas& button) {                          \
-        ToolButtonEntered(button);                                                                 \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseExit(platform::Canvas& button) {                           \
-        ToolButtonExited(button);                                                                  \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
-        ToolButtonReleasedThen(button, &ContainerControl1::Command);                               \
-    }
-
 // A button tied to one attribute of the current cell: the value-grid row that holds it, counted
 // from the shown block and the current strip row, for the top and the bottom strip.
 struct CellAttribute {
@@ -83,7 +68,32 @@ private:
     CellAttribute attribute_;
 };
 
+AttributeButton MergeButton(ContainerControl1& ed, platform::Canvas& button) {
+    return AttributeButton(ed, button, "ButtonCenter", MergeSpan);
+}
+AttributeButton DrawButton(ContainerControl1& ed, platform::Canvas& button) {
+    return AttributeButton(ed, button, "ButtonLine", DividerLine);
+}
+AttributeButton BoldButton(ContainerControl1& ed, platform::Canvas& button) {
+    return AttributeButton(ed, button, "ButtonBold", BoldText);
+}
+
 } // namespace
+
+// Buttons whose release runs one command and nothing more.
+#define QM_COMMAND_TOOL_BUTTON(Name, Command)                                                      \
+    bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
+        return ToolButtonPressed(button);                                                          \
+    }                                                                                              \
+    void ContainerControl1::Name##_MouseEnter(platform::Canvas& button) {                          \
+        ToolButtonEntered(button);                                                                 \
+    }                                                                                              \
+    void ContainerControl1::Name##_MouseExit(platform::Canvas& button) {                           \
+        ToolButtonExited(button);                                                                  \
+    }                                                                                              \
+    void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
+        ToolButtonReleasedThen(button, &ContainerControl1::Command);                               \
+    }
 
 QM_COMMAND_TOOL_BUTTON(ToolbuttonCut, Cut)
 QM_COMMAND_TOOL_BUTTON(ToolbuttonCopy, Copy)
@@ -127,45 +137,42 @@ void ContainerControl1::ToolbuttonRedo_MouseUp(platform::Canvas& button, int, in
 
 // Merge: a disabled Merge (both strip rows selected) ignores the pointer coming in.
 bool ContainerControl1::ToolButtonMerge_MouseDown(platform::Canvas& button, int, int) {
-    return AttributeButton(*this, button, "ButtonCenter", MergeSpan).Pressed();
+    return MergeButton(*this, button).Pressed();
 }
 void ContainerControl1::ToolButtonMerge_MouseEnter(platform::Canvas& button) {
-    if (button.isEnabled()) AttributeButton(*this, button, "ButtonCenter", MergeSpan).Entered();
+    if (button.isEnabled()) MergeButton(*this, button).Entered();
 }
 void ContainerControl1::ToolButtonMerge_MouseExit(platform::Canvas& button) {
-    AttributeButton(*this, button, "ButtonCenter", MergeSpan).Exited();
+    MergeButton(*this, button).Exited();
 }
 void ContainerControl1::ToolButtonMerge_MouseUp(platform::Canvas& button, int, int) {
-    AttributeButton(*this, button, "ButtonCenter", MergeSpan)
-        .Released(&ContainerControl1::CenterMergeMultiple, true);
+    MergeButton(*this, button).Released(&ContainerControl1::CenterMergeMultiple, true);
 }
 
 bool ContainerControl1::ToolButtonDraw_MouseDown(platform::Canvas& button, int, int) {
-    return AttributeButton(*this, button, "ButtonLine", DividerLine).Pressed();
+    return DrawButton(*this, button).Pressed();
 }
 void ContainerControl1::ToolButtonDraw_MouseEnter(platform::Canvas& button) {
-    AttributeButton(*this, button, "ButtonLine", DividerLine).Entered();
+    DrawButton(*this, button).Entered();
 }
 void ContainerControl1::ToolButtonDraw_MouseExit(platform::Canvas& button) {
-    AttributeButton(*this, button, "ButtonLine", DividerLine).Exited();
+    DrawButton(*this, button).Exited();
 }
 void ContainerControl1::ToolButtonDraw_MouseUp(platform::Canvas& button, int, int) {
-    AttributeButton(*this, button, "ButtonLine", DividerLine)
-        .Released(&ContainerControl1::DrawMultiple, false);
+    DrawButton(*this, button).Released(&ContainerControl1::DrawMultiple, false);
 }
 
 bool ContainerControl1::ToolButtonBold_MouseDown(platform::Canvas& button, int, int) {
-    return AttributeButton(*this, button, "ButtonBold", BoldText).Pressed();
+    return BoldButton(*this, button).Pressed();
 }
 void ContainerControl1::ToolButtonBold_MouseEnter(platform::Canvas& button) {
-    AttributeButton(*this, button, "ButtonBold", BoldText).Entered();
+    BoldButton(*this, button).Entered();
 }
 void ContainerControl1::ToolButtonBold_MouseExit(platform::Canvas& button) {
-    AttributeButton(*this, button, "ButtonBold", BoldText).Exited();
+    BoldButton(*this, button).Exited();
 }
 void ContainerControl1::ToolButtonBold_MouseUp(platform::Canvas& button, int, int) {
-    AttributeButton(*this, button, "ButtonBold", BoldText)
-        .Released(&ContainerControl1::BoldMultiple, true);
+    BoldButton(*this, button).Released(&ContainerControl1::BoldMultiple, true);
 }
 
 // Apply lays the typed dimensions out and marks the document changed, also when a value was

@@ -86,6 +86,15 @@ private:
     bool guardsCopyLabel_;
 };
 
+DropdownButton SpacingButton(ContainerControl1& ed, platform::Canvas& button) {
+    return DropdownButton(ed, button, *ed.CanvasSpacingDropdown(), ed.ToolButtonLabelIsClicked,
+                          "ButtonCombo", false);
+}
+DropdownButton ColourButton(ContainerControl1& ed, platform::Canvas& button) {
+    return DropdownButton(ed, button, *ed.CanvasColorDropdown(), ed.ToolButtonColorsClicked,
+                          "ButtonColor", true);
+}
+
 } // namespace
 
 // --- spacing panel -------------------------------------------------------------------------------
@@ -95,24 +104,16 @@ private:
 void ContainerControl1::ToolButtonLabel_MouseEnter(platform::Canvas& button) {
     CanvasFileDropdown()->hide();
     ToolButtonSmallRecall1()->show();
-    DropdownButton(*this, button, *CanvasSpacingDropdown(), ToolButtonLabelIsClicked, "ButtonCombo",
-                   false)
-        .Entered();
+    SpacingButton(*this, button).Entered();
 }
 void ContainerControl1::ToolButtonLabel_MouseExit(platform::Canvas& button) {
-    DropdownButton(*this, button, *CanvasSpacingDropdown(), ToolButtonLabelIsClicked, "ButtonCombo",
-                   false)
-        .Exited();
+    SpacingButton(*this, button).Exited();
 }
 bool ContainerControl1::ToolButtonLabel_MouseDown(platform::Canvas& button, int, int) {
-    return DropdownButton(*this, button, *CanvasSpacingDropdown(), ToolButtonLabelIsClicked,
-                          "ButtonCombo", false)
-        .Pressed();
+    return SpacingButton(*this, button).Pressed();
 }
 void ContainerControl1::ToolButtonLabel_MouseUp(platform::Canvas& button, int, int) {
-    DropdownButton(*this, button, *CanvasSpacingDropdown(), ToolButtonLabelIsClicked, "ButtonCombo",
-                   false)
-        .Released();
+    SpacingButton(*this, button).Released();
 }
 
 bool ContainerControl1::CanvasClose5_MouseDown(int, int) {
@@ -129,24 +130,16 @@ void ContainerControl1::CanvasSpacingDropdown_Paint(platform::Graphics& g, const
 // --- colour panel --------------------------------------------------------------------------------
 
 void ContainerControl1::ToolButtonColorSwatch_MouseEnter(platform::Canvas& button) {
-    DropdownButton(*this, button, *CanvasColorDropdown(), ToolButtonColorsClicked, "ButtonColor",
-                   true)
-        .Entered();
+    ColourButton(*this, button).Entered();
 }
 void ContainerControl1::ToolButtonColorSwatch_MouseExit(platform::Canvas& button) {
-    DropdownButton(*this, button, *CanvasColorDropdown(), ToolButtonColorsClicked, "ButtonColor",
-                   true)
-        .Exited();
+    ColourButton(*this, button).Exited();
 }
 bool ContainerControl1::ToolButtonColorSwatch_MouseDown(platform::Canvas& button, int, int) {
-    return DropdownButton(*this, button, *CanvasColorDropdown(), ToolButtonColorsClicked,
-                          "ButtonColor", true)
-        .Pressed();
+    return ColourButton(*this, button).Pressed();
 }
 void ContainerControl1::ToolButtonColorSwatch_MouseUp(platform::Canvas& button, int, int) {
-    DropdownButton(*this, button, *CanvasColorDropdown(), ToolButtonColorsClicked, "ButtonColor",
-                   true)
-        .Released();
+    ColourButton(*this, button).Released();
 }
 
 bool ContainerControl1::CanasClose4_MouseDown(int, int) {
