@@ -4,6 +4,7 @@
 #include "app/PrefWindow.h"
 #include "document/ImportWindow.h"
 #include "presets/PresetTables.h"
+#include "print/PrintPreviewWindow.h"
 #include "toolbar_fixture.h"
 
 #include <QCloseEvent>
@@ -147,6 +148,25 @@ TEST_F(CommandButtons, HelpAndPreferencesOpenTheirWindowsOnRelease) {
     EXPECT_TRUE(PrefWindow::instance().isVisible());
     EXPECT_FALSE(PrefWindow::instance().isModal());
     PrefWindow::discard();
+}
+
+TEST_F(CommandButtons, PrintOpensThePreviewOnThePressAndShowsPressedOnceItClosed) {
+    platform::Canvas* print = ed->ToolButtonPrint();
+    bool previewed = false;
+    platform::dialogs::QueueModalAnswer([&](QWidget* w) {
+        auto* preview = qobject_cast<PrintPreviewWindow*>(w);
+        ASSERT_NE(preview, nullptr);
+        previewed = true;
+        preview->ToolButtonPrint3_MouseUp(0, 0); // Cancel
+    });
+    Enter(print);
+    Press(print);
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterDown"));
+    Release(print);
+    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterOver"));
+    Leave(print);
+    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinter"));
 }
 
 TEST_F(CommandButtons, TheBandIsFramedAtTheWidthItHasNow) {
