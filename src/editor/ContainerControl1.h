@@ -680,6 +680,9 @@ private:
     int StepLeft(int mergeBase, int row, int column) const;
     // The current cell becomes the whole selection (no range).
     void SelectOnlyCurrentCell();
+    // The toolbar's mirror of the current cell of the selected strip; empty while a range is
+    // selected.
+    void ShowCurrentCellText();
     void RefuseComma();
     bool cleaningText_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.
