@@ -66,10 +66,10 @@ PasteWindow& PasteWindow::instance() {
 }
 
 const QStringList& PasteWindow::BufferCaptions() {
-    static const QStringList captions{
-        "Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name",
-        "PB#",    "Notes", "Used?",  "",              "",     "",      "CPY:",
-        "R0/1",   "Rows",  "Col",    "Strt",          "Grid"};
+    static const QStringList captions{"Height", "Width", "Points", "Group Spacing", "Font",
+                                      "Point",  "Name",  "PB#",    "Notes",         "Used?",
+                                      "",       "",      "",       "CPY:",          "R0/1",
+                                      "Rows",   "Col",   "Strt",   "Grid"};
     return captions;
 }
 

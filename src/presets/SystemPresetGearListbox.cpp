@@ -69,7 +69,8 @@ void SystemPresetGearListbox::Find(const QString& s) {
         if (ListCount() > 0) SetListIndex(0);
     } else {
         for (const MyRecord& r : MyList) {
-            if (r.TypeSTR.startsWith(s, Qt::CaseInsensitive)) add(r);
+            // A null text starts with nothing, not even the empty text: test that case apart.
+            if (s.isEmpty() || r.TypeSTR.startsWith(s, Qt::CaseInsensitive)) add(r);
             platform::YieldToEventLoop();
         }
     }

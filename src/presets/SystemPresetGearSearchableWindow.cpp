@@ -108,8 +108,7 @@ SystemPresetGearSearchableWindow::SystemPresetGearSearchableWindow() {
     list_->platformEvents.CellClick = [this](int row, int column, int, int) {
         return Listbox1_CellClick(row, column);
     };
-    list_->platformEvents.CellBackgroundPaint = [this](platform::Graphics& g, int row,
-                                                       int column) {
+    list_->platformEvents.CellBackgroundPaint = [this](platform::Graphics& g, int row, int column) {
         return Listbox1_CellBackgroundPaint(g, row, column);
     };
     update_->Action = [this] { PushButton1_Action(); };

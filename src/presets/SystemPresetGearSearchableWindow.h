@@ -11,8 +11,9 @@
 #include "platform/Window.h"
 #include "presets/SystemPresetGearListbox.h"
 
-class SystemPresetGearSearchableWindow : public platform::Window,
-                                         public platform::GlobalWindow<SystemPresetGearSearchableWindow> {
+class SystemPresetGearSearchableWindow
+    : public platform::Window,
+      public platform::GlobalWindow<SystemPresetGearSearchableWindow> {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 706;

@@ -45,8 +45,7 @@ SystemPresetListboxWindow::SystemPresetListboxWindow() {
     list_->platformEvents.CellClick = [this](int row, int column, int, int) {
         return Listbox1_CellClick(row, column);
     };
-    list_->platformEvents.CellBackgroundPaint = [this](platform::Graphics& g, int row,
-                                                       int column) {
+    list_->platformEvents.CellBackgroundPaint = [this](platform::Graphics& g, int row, int column) {
         return Listbox1_CellBackgroundPaint(g, row, column);
     };
     insert_->Action = [this] { ButtonInsert_Action(); };
