@@ -463,7 +463,7 @@ public:
     void FontSizeChange();            // takes the size chosen in the size pop-up
     void FontPlus();                  // label font of the shown patchbay one point larger
     void FontMinus();                 // label font of the shown patchbay one point smaller
-    void BuildSystemDropdown();       // fills the numbering preset pop-up
+    void BuildSystemDropdown();       // fills the numbering preset pop-up and picker
 
     // --- application shell: start-up, model choice, menu commands -----------------------------
     void OpeningTasks(); // start-up and New: data files, default model, strips, patchbay 1, title
@@ -630,6 +630,7 @@ public:
     void UnBoldMultiple();
     void ColorSelect();
     void Insert();
+    void InsertGear(); // the record clicked in the equipment search window
     void Delete();
     void Copy();
     void Paste();
