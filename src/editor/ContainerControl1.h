@@ -497,7 +497,7 @@ public:
     void FontSizeChange();            // takes the size chosen in the size pop-up
     void FontPlus();                  // label font of the shown patchbay one point larger
     void FontMinus();                 // label font of the shown patchbay one point smaller
-    void BuildSystemDropdown();       // fills the numbering preset pop-up
+    void BuildSystemDropdown();       // fills the numbering preset pop-up and picker
 
     // --- application shell: start-up, model choice, menu commands -----------------------------
     void OpeningTasks(); // start-up and New: data files, default model, strips, patchbay 1, title
@@ -664,6 +664,7 @@ public:
     void UnBoldMultiple();
     void ColorSelect();
     void Insert();
+    void InsertGear(); // the record clicked in the equipment search window
     void Delete();
     void Copy();
     void Paste();
@@ -714,6 +715,9 @@ private:
     int StepLeft(int mergeBase, int row, int column) const;
     // The current cell becomes the whole selection (no range).
     void SelectOnlyCurrentCell();
+    // The toolbar's mirror of the current cell of the selected strip; empty while a range is
+    // selected.
+    void ShowCurrentCellText();
     void RefuseComma();
     bool cleaningText_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.

@@ -101,7 +101,7 @@ void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
 }
 
 // The buttons whose handlers so far only move the picture; their actions join them as the
-// spacing models and the preset windows arrive.
+// spacing models arrive.
 #define QM_PLAIN_TOOL_BUTTON(Name)                                                                 \
     bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
         return ToolButtonPressed(button);                                                          \
@@ -119,8 +119,6 @@ void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonSingleLabel)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonDoubleLabel)
 #undef QM_PLAIN_TOOL_BUTTON
 
 // The size steps: the label size first, then the size pop-up one item along, never past its ends.
