@@ -442,6 +442,7 @@ public:
     void OpenValueWindow_Action();
     void OpenValueWindow1_Action();
     void OpenUndoRedo_Action();
+    void PastWindowButton_Action();
     void ButtonShowSystemPresetGear_Action();
 
     // ---- Open and Change handlers -----------------------------------------------------------

@@ -1,6 +1,7 @@
 // The events of the toolbar band and of the panels that are not tool buttons: frames, close
 // boxes, the File panel and its recent-files list, and the developer panel's buttons.
 #include "document/ImportWindow.h"
+#include "clipboard/PasteWindow.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "document/ValueWindowLocal.h"
@@ -72,6 +73,7 @@ void ContainerControl1::ConnectToolbarAndPanels() {
     OpenValueWindow()->Action = [this] { OpenValueWindow_Action(); };
     OpenValueWindow1()->Action = [this] { OpenValueWindow1_Action(); };
     OpenUndoRedo()->Action = [this] { OpenUndoRedo_Action(); };
+    PastWindowButton()->Action = [this] { PastWindowButton_Action(); };
     ButtonShowSystemPresetGear()->Action = [this] { ButtonShowSystemPresetGear_Action(); };
 }
 
@@ -86,6 +88,9 @@ void ContainerControl1::OpenValueWindow1_Action() {
 }
 void ContainerControl1::OpenUndoRedo_Action() {
     ShowKeepingTable(UndoRedoWindow::instance());
+}
+void ContainerControl1::PastWindowButton_Action() {
+    ShowKeepingTable(PasteWindow::instance());
 }
 void ContainerControl1::ButtonShowSystemPresetGear_Action() {
     ShowKeepingTable(SystemPresetGear::instance());

@@ -2,6 +2,7 @@
 // Merge, Draw and Bold, the commands behind Apply, Help and Preferences, the band's frame and the
 // developer panel's window buttons.
 #include "app/PrefWindow.h"
+#include "clipboard/PasteWindow.h"
 #include "document/ImportWindow.h"
 #include "presets/PresetTables.h"
 #include "print/PrintPreviewWindow.h"
@@ -203,6 +204,8 @@ TEST_F(CommandButtons, DeveloperButtonsShowTheLiveTables) {
          [] { return UndoRedoWindow::exists(); }},
         {ed->ButtonShowSystemPresetGear(), [] { return &SystemPresetGear::instance(); },
          [] { return SystemPresetGear::exists(); }},
+        {ed->PastWindowButton(), [] { return &PasteWindow::instance(); },
+         [] { return PasteWindow::exists(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
@@ -227,6 +230,7 @@ TEST_F(CommandButtons, DeveloperButtonsShowTheLiveTables) {
     ValueWindowLocal::discard();
     ImportValueWindow::discard();
     SystemPresetGear::discard();
+    PasteWindow::discard();
 }
 
 } // namespace
