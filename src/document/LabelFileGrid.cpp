@@ -43,7 +43,7 @@ void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* 
             QString& text = read.At(r, c);
             if (size_t(c) < cells.size()) {
                 QString& cell = cells[size_t(c)].text;
-                if (cell == text) continue;
+                if (cell.size() == text.size() && (text.isEmpty() || cell == text)) continue;
                 cell = std::move(text);
                 changed = true;
             } else if (!text.isEmpty()) {
