@@ -276,7 +276,7 @@ QString CleanCellText(const QString& text) {
     return out;
 }
 
-QByteArray LabelFileBytes(int rows, const RowTexts& rowAt, const CleanedCell& cleaned) {
+QByteArray LabelFileBytes(int rows, const RowCells& rowAt, const CleanedCell& cleaned) {
     LabelWriter writer(qsizetype(rows) * 128);
     for (int r = 0; r < rows; ++r) {
         const QString* cells[LabelGrid::Columns] = {};

@@ -39,9 +39,9 @@ bool NeedsCleaning(const QString& text);
 // The whole file, UTF-8, one line per row. rowAt fills the 49 texts of one row (nullptr: empty);
 // a cell holding a comma or a line break is written with blanks in their place, and cleaned, when
 // given, hears of it.
-using RowTexts = std::function<void(int row, const QString* (&cells)[LabelGrid::Columns])>;
+using RowCells = std::function<void(int row, const QString* (&cells)[LabelGrid::Columns])>;
 using CleanedCell = std::function<void(int row, int column)>;
-QByteArray LabelFileBytes(int rows, const RowTexts& rowAt, const CleanedCell& cleaned);
+QByteArray LabelFileBytes(int rows, const RowCells& rowAt, const CleanedCell& cleaned);
 // The same from row-major cells, `columns` to a row (column 49 is always empty).
 QByteArray LabelFileBytes(const std::vector<QString>& cells, int rows, int columns);
 QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
