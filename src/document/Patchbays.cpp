@@ -27,6 +27,7 @@ void ContainerControl1::RecallButton() {
         CurrentValueRows = (CurrentBay - 1) * ValueWindow::BlockRows;
         RecallPatchbay();
     }
+    ShowCurrentCellText(); // the mirror must not keep the patchbay left behind
     ResetUndoRedo();
 }
 

@@ -20,15 +20,19 @@ ValueWindow& ValueWindow::instance() {
 }
 
 void ValueWindow::Layout() {
-    SetTitle(QStringLiteral("Saved and Tracked Values"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(50, 50);
-    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
-    QPalette p = palette();
+    LayOutWindow(*this);
+}
+
+void ValueWindow::LayOutWindow(platform::Window& window) {
+    window.SetTitle(QStringLiteral("Saved and Tracked Values"));
+    window.setMinimumSize(64, 64);
+    window.setMaximumSize(32000, 32000);
+    window.resize(50, 50);
+    window.setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    QPalette p = window.palette();
     p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
 }
 
 void ValueWindow::CreateControls() {

@@ -40,6 +40,8 @@ public:
     // The design a value grid's window shares with the import window's: the grid, its design rows
     // and captions, and the developer's row labels beside it (aligned as `labelAlignment`).
     static void LayOutValueGrid(QWidget* window, platform::Listbox* grid, int labelAlignment);
+    // The window around it, also shared with the import window.
+    static void LayOutWindow(platform::Window& window);
 
 private:
     bool gridOpened_ = false;
