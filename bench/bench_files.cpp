@@ -2,6 +2,7 @@
 // buffered copy of the same bytes (std::ofstream / std::ifstream).
 #include "BenchSupport.h"
 #include "document/LabelFile.h"
+#include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -13,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -75,19 +78,25 @@ void BM_SaveDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
-// The file part of a save alone: the grid's text, written whole or not at all.
+// The file part of a save alone: the grid's bytes, written whole or not at all (QSaveFile, which
+// syncs the file to disk before it replaces the old one).
 void BM_WriteLabelFile(benchmark::State& state) {
     Fixture& f = F();
     const QString copy = QDir(f.folder.path()).filePath(QStringLiteral("grid.lbl"));
-    for (auto _ : state) {
-        const document::GridSnapshot grid = document::TakeSnapshot(document::ValueGrid());
-        platform::files::WriteTextFile(
-            copy, document::LabelFileText(document::CellsFromSnapshot(grid), int(grid.rows.size()),
-                                          grid.columns));
-    }
+    for (auto _ : state)
+        platform::files::WriteFile(copy, document::GridLabelFileBytes(document::ValueGrid()));
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_WriteLabelFile)->Unit(benchmark::kMicrosecond);
+
+// The grid's bytes alone, no file.
+void BM_LabelFileBytes(benchmark::State& state) {
+    Fixture& f = F();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document::GridLabelFileBytes(document::ValueGrid()));
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_LabelFileBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainBufferedWrite(benchmark::State& state) {
     Fixture& f = F();
@@ -101,6 +110,25 @@ void BM_PlainBufferedWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMicrosecond);
 
+// The plain copy made as safe as a save: to a temporary file, synced to disk, renamed over the
+// old one. What a durable save costs at the least on this disk.
+void BM_PlainBufferedWriteSynced(benchmark::State& state) {
+    Fixture& f = F();
+    const std::string copy =
+        QDir(f.folder.path()).filePath(QStringLiteral("plain.lbl")).toStdString();
+    const std::string temporary = copy + ".new";
+    for (auto _ : state) {
+        std::FILE* out = std::fopen(temporary.c_str(), "wb");
+        std::fwrite(f.bytes.constData(), 1, size_t(f.bytes.size()), out);
+        std::fflush(out);
+        ::fdatasync(::fileno(out));
+        std::fclose(out);
+        std::rename(temporary.c_str(), copy.c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_PlainBufferedWriteSynced)->Unit(benchmark::kMicrosecond);
+
 void BM_OpenDocument(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state) {
@@ -111,11 +139,11 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMicrosecond);
 
-// The file part of an open alone: read, split and parsed into a fresh grid.
+// The file part of an open alone: read and parsed into a fresh grid.
 void BM_ReadLabelFile(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state)
-        benchmark::DoNotOptimize(document::ReadLabelLines(*platform::files::ReadTextLines(f.path)));
+        benchmark::DoNotOptimize(document::ReadLabelBytes(*platform::files::ReadFile(f.path)));
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,10 @@
 #include "platform/Text.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
 
 namespace TolvoFileTypes {
 
@@ -29,22 +33,232 @@ bool IsSeparator(QChar c) {
            c == QChar::ParagraphSeparator;
 }
 
-// Reads one current-layout line into row; false when it has fewer than 49 fields.
-bool ReadLine(QStringView line, LabelGrid& grid, int row) {
-    int field = 0;
-    qsizetype start = 0;
-    while (field < LabelGrid::Columns) {
-        qsizetype end = line.indexOf(u',', start);
-        const bool last = end < 0;
-        if (last) end = line.size();
-        const QStringView text = line.sliced(start, end - start).trimmed();
-        if (!text.isEmpty()) grid.At(row, field) = text.toString();
-        ++field;
-        if (last) break;
-        start = end + 1;
-    }
-    return field == LabelGrid::Columns;
+// White space of one Latin-1 byte, as QChar::isSpace sees it.
+constexpr bool IsLatin1Space(uchar c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0;
 }
+
+bool IsAscii(QByteArrayView bytes) {
+    uchar any = 0;
+    for (const char c : bytes)
+        any |= uchar(c);
+    return any < 0x80;
+}
+
+// The text of a file as bytes: ASCII, or Latin-1 when it is not valid UTF-8. A cell is made from
+// its bytes directly.
+struct ByteText {
+    QByteArrayView bytes;
+    qsizetype Size() const { return bytes.size(); }
+    char16_t At(qsizetype i) const { return uchar(bytes[i]); }
+    qsizetype Find(char c, qsizetype from, qsizetype to) const {
+        const void* hit = std::memchr(bytes.data() + from, c, size_t(to - from));
+        return hit ? static_cast<const char*>(hit) - bytes.data() : -1;
+    }
+    // Fields are short: a plain loop beats a library search that has to set itself up first.
+    qsizetype FindComma(qsizetype from, qsizetype to) const {
+        const char* p = bytes.data();
+        for (qsizetype i = from; i < to; ++i)
+            if (p[i] == ',') return i;
+        return -1;
+    }
+    QLatin1StringView Trimmed(qsizetype begin, qsizetype end) const {
+        const char* p = bytes.data();
+        while (begin < end && IsLatin1Space(uchar(p[begin])))
+            ++begin;
+        while (end > begin && IsLatin1Space(uchar(p[end - 1])))
+            --end;
+        return QLatin1StringView(p + begin, end - begin);
+    }
+};
+
+// The text of a file decoded from UTF-8, or one line of it.
+struct Utf16Text {
+    QStringView text;
+    qsizetype Size() const { return text.size(); }
+    char16_t At(qsizetype i) const { return text[i].unicode(); }
+    qsizetype Find(char c, qsizetype from, qsizetype to) const {
+        const qsizetype hit = text.sliced(from, to - from).indexOf(QLatin1Char(c));
+        return hit < 0 ? -1 : from + hit;
+    }
+    qsizetype FindComma(qsizetype from, qsizetype to) const {
+        const QChar* p = text.data();
+        for (qsizetype i = from; i < to; ++i)
+            if (p[i] == u',') return i;
+        return -1;
+    }
+    QStringView Trimmed(qsizetype begin, qsizetype end) const {
+        return text.sliced(begin, end - begin).trimmed();
+    }
+};
+
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// The lines of a text: LF, CRLF and a lone CR each end one; a line end after the last line does
+// not begin another. Each search runs once over the text, however many lines it holds.
+template <typename Text> std::vector<Span> SplitSpans(const Text& text) {
+    std::vector<Span> lines;
+    const qsizetype n = text.Size();
+    lines.reserve(size_t(n / 64 + 1));
+    qsizetype pos = 0;
+    qsizetype lf = -2, cr = -2; // -2: not searched yet, -1: none left
+    while (pos < n) {
+        if (lf != -1 && lf < pos) lf = text.Find('\n', pos, n);
+        if (cr != -1 && cr < pos) cr = text.Find('\r', pos, n);
+        if (lf < 0 && cr < 0) {
+            lines.push_back({pos, n});
+            break;
+        }
+        const qsizetype end = lf < 0 ? cr : cr < 0 ? lf : std::min(lf, cr);
+        lines.push_back({pos, end});
+        pos = end + 1;
+        if (end == cr && pos < n && text.At(pos) == u'\n') ++pos;
+    }
+    return lines;
+}
+
+// Label files repeat a few texts over and over (merge spans, borders, colours, a point's name on
+// both rows): a text read again shares the one read before instead of taking memory of its own.
+class SharedTexts {
+public:
+    template <typename View> const QString& Get(View text) {
+        size_t hash = size_t(text.size());
+        for (const auto c : text)
+            hash = hash * 31 + size_t(Unit(c));
+        QString& slot = slots_[(hash ^ (hash >> 10)) & (Slots - 1)];
+        if (slot.size() != text.size() || slot != text) slot = text.toString();
+        return slot;
+    }
+
+private:
+    static char16_t Unit(QChar c) { return c.unicode(); }
+    static char16_t Unit(char c) { return uchar(c); }
+    static constexpr size_t Slots = 1024;
+    std::array<QString, Slots> slots_;
+};
+
+// Reads one current-layout line into row; false when it has fewer than 49 fields. Fields past the
+// 49th are not looked at. Empty fields stay null texts.
+template <typename Text>
+bool ReadLine(const Text& text, Span line, LabelGrid& grid, int row, SharedTexts& shared) {
+    qsizetype start = line.begin;
+    for (int field = 0; field < LabelGrid::Columns; ++field) {
+        qsizetype comma = text.FindComma(start, line.end);
+        const bool last = comma < 0;
+        if (last) comma = line.end;
+        const auto cell = text.Trimmed(start, comma);
+        if (!cell.isEmpty()) grid.At(row, field) = QString(shared.Get(cell));
+        if (last) return field == LabelGrid::Columns - 1;
+        start = comma + 1;
+    }
+    return true;
+}
+
+// The layout chosen by the number of lines, read into a fresh grid. line(j) gives the text and
+// the span of line j.
+template <typename LineAt> ReadResult ReadLines(int lineCount, LineAt&& readLine) {
+    ReadResult result;
+    result.lineCount = std::max(lineCount, 1); // an empty file is one empty line
+    result.olderLayout = result.lineCount <= OlderLayoutMaxLines;
+    if (result.olderLayout) {
+        // Lines 0..3 are rows 0..3, lines 4..7 are dropped, lines 8..48 are rows 4..44. Lines
+        // past the end of the file read as empty and so fail like a short line.
+        for (int line = 0; line <= 48; ++line) {
+            if (line >= 4 && line <= 7) continue;
+            const int row = line < 4 ? line : line - 4;
+            if (!readLine(line, result.grid, row)) return result;
+            platform::YieldToEventLoop();
+        }
+    } else {
+        if (result.lineCount > LabelGrid::Rows) return result;
+        for (int row = 0; row < result.lineCount; ++row) {
+            if (!readLine(row, result.grid, row)) return result;
+            platform::YieldToEventLoop();
+        }
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+template <typename Text> ReadResult ReadText(const Text& text) {
+    const std::vector<Span> lines = SplitSpans(text);
+    SharedTexts shared;
+    return ReadLines(
+        int(std::min<size_t>(lines.size(), INT_MAX)), [&](int line, LabelGrid& grid, int row) {
+            const Span span = size_t(line) < lines.size() ? lines[size_t(line)] : Span{};
+            return ReadLine(text, span, grid, row, shared);
+        });
+}
+
+// Label-file bytes grow line by line into one buffer: ASCII cells are copied as they are, only a
+// cell with other characters goes through the UTF-8 encoder.
+class LabelWriter {
+public:
+    explicit LabelWriter(qsizetype expected) : eol_(platform::EndOfLine().toUtf8()) {
+        bytes_.resize(std::max<qsizetype>(expected, 1024));
+    }
+
+    // Room for one line whose cells hold `units` UTF-16 code units in all.
+    void Reserve(qsizetype units) {
+        const qsizetype need = used_ + 3 * units + LabelGrid::Columns + 1 + eol_.size();
+        if (need > bytes_.size()) bytes_.resize(std::max(need, 2 * bytes_.size()));
+        out_ = bytes_.data();
+    }
+
+    // Writes one cell and its separator; true when a comma or line break had to become a blank.
+    bool Cell(QStringView text) {
+        const char16_t* s = text.utf16();
+        const qsizetype n = text.size();
+        char* out = out_ + used_;
+        bool cleaned = false;
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            char16_t c = s[i];
+            if (c >= 0x80) break;
+            if (c == u',' || c == u'\n' || c == u'\r') {
+                c = u' ';
+                cleaned = true;
+            }
+            out[i] = char(c);
+        }
+        used_ += i;
+        if (i < n) cleaned |= Other(text.sliced(i));
+        Separator();
+        return cleaned;
+    }
+    void Separator() { out_[used_++] = ','; }
+    void EndLine() {
+        std::memcpy(out_ + used_, eol_.constData(), size_t(eol_.size()));
+        used_ += eol_.size();
+    }
+    QByteArray Take() {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
+
+private:
+    bool Other(QStringView text) {
+        QString clean = text.toString();
+        bool cleaned = false;
+        for (QChar& c : clean)
+            if (IsSeparator(c)) {
+                c = u' ';
+                cleaned = true;
+            }
+        const QByteArray utf8 = clean.toUtf8();
+        std::memcpy(out_ + used_, utf8.constData(), size_t(utf8.size()));
+        used_ += utf8.size();
+        return cleaned;
+    }
+
+    QByteArray eol_;
+    QByteArray bytes_;
+    char* out_ = nullptr;
+    qsizetype used_ = 0;
+};
 
 } // namespace
 
@@ -62,30 +276,43 @@ QString CleanCellText(const QString& text) {
     return out;
 }
 
-QString LabelFileText(const std::vector<QString>& cells, int rows, int columns) {
-    qsizetype size = 0;
-    for (const QString& cell : cells)
-        size += cell.size();
-    QString out;
-    out.reserve(size + qsizetype(rows) * (LabelGrid::Columns + 2));
-    const QString* cell = cells.data();
+QByteArray LabelFileBytes(int rows, const RowCells& rowAt, const CleanedCell& cleaned) {
+    LabelWriter writer(qsizetype(rows) * 128);
     for (int r = 0; r < rows; ++r) {
+        const QString* cells[LabelGrid::Columns] = {};
+        rowAt(r, cells);
+        qsizetype units = 0;
+        for (const QString* cell : cells)
+            if (cell) units += cell->size();
+        writer.Reserve(units);
         for (int c = 0; c < LabelGrid::Columns; ++c) {
-            if (c < columns) {
-                const QString& text = cell[c];
-                if (NeedsCleaning(text))
-                    out += CleanCellText(text);
-                else
-                    out += text;
+            if (cells[c] && !cells[c]->isEmpty()) {
+                if (writer.Cell(*cells[c]) && cleaned) cleaned(r, c);
+            } else {
+                writer.Separator();
             }
-            out += u',';
         }
         // Field 49 is empty: the line ends with its separator.
-        out += platform::EndOfLine();
-        cell += columns;
+        writer.EndLine();
         platform::YieldToEventLoop();
     }
-    return out;
+    return writer.Take();
+}
+
+QByteArray LabelFileBytes(const std::vector<QString>& cells, int rows, int columns) {
+    const int stored = std::min(columns, LabelGrid::Columns);
+    return LabelFileBytes(
+        rows,
+        [&](int r, const QString*(&row)[LabelGrid::Columns]) {
+            const QString* first = cells.data() + size_t(r) * size_t(columns);
+            for (int c = 0; c < stored; ++c)
+                row[c] = first + c;
+        },
+        nullptr);
+}
+
+QString LabelFileText(const std::vector<QString>& cells, int rows, int columns) {
+    return QString::fromUtf8(LabelFileBytes(cells, rows, columns));
 }
 
 QString DecodeText(const QByteArray& raw) {
@@ -104,32 +331,22 @@ QStringList LabelFileLines(const QString& text) {
 }
 
 ReadResult ReadLabelLines(const QStringList& lines) {
-    ReadResult result;
-    result.lineCount = int(lines.size());
-    result.olderLayout = result.lineCount <= OlderLayoutMaxLines;
-    if (result.olderLayout) {
-        // Lines 0..3 are rows 0..3, lines 4..7 are dropped, lines 8..48 are rows 4..44. Lines
-        // past the end of the file read as empty and so fail like a short line.
-        for (int line = 0; line <= 48; ++line) {
-            if (line >= 4 && line <= 7) continue;
-            const int row = line < 4 ? line : line - 4;
-            const QStringView text = line < lines.size() ? QStringView(lines.at(line)) : u"";
-            if (!ReadLine(text, result.grid, row)) return result;
-            platform::YieldToEventLoop();
-        }
-    } else {
-        if (result.lineCount > LabelGrid::Rows) return result;
-        for (int row = 0; row < result.lineCount; ++row) {
-            if (!ReadLine(lines.at(row), result.grid, row)) return result;
-            platform::YieldToEventLoop();
-        }
-    }
-    result.status = ReadStatus::Ok;
-    return result;
+    SharedTexts shared;
+    return ReadLines(int(lines.size()), [&](int line, LabelGrid& grid, int row) {
+        const Utf16Text text{line < lines.size() ? QStringView(lines.at(line)) : QStringView()};
+        return ReadLine(text, Span{0, text.Size()}, grid, row, shared);
+    });
 }
 
-ReadResult ReadLabelBytes(const QByteArray& bytes) {
-    return ReadLabelLines(LabelFileLines(DecodeText(bytes)));
+ReadResult ReadLabelBytes(const QByteArray& raw) {
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    // Plain ASCII reads the same in every encoding: no decoding at all.
+    if (IsAscii(bytes)) return ReadText(ByteText{bytes});
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return ReadText(ByteText{bytes}); // Latin-1: every byte one character
+    return ReadText(Utf16Text{text});
 }
 
 bool IsProgramDataFile(const QString& fileName) {

@@ -7,9 +7,11 @@
 // swaps in only when every line was read.
 #include "platform/Dialogs.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace TolvoFileTypes {
@@ -34,7 +36,14 @@ struct LabelGrid {
 QString CleanCellText(const QString& text);
 bool NeedsCleaning(const QString& text);
 
-// The whole file text of rows texts (rows x 49 cells; column 49 is always empty).
+// The whole file, UTF-8, one line per row. rowAt fills the 49 texts of one row (nullptr: empty);
+// a cell holding a comma or a line break is written with blanks in their place, and cleaned, when
+// given, hears of it.
+using RowCells = std::function<void(int row, const QString* (&cells)[LabelGrid::Columns])>;
+using CleanedCell = std::function<void(int row, int column)>;
+QByteArray LabelFileBytes(int rows, const RowCells& rowAt, const CleanedCell& cleaned);
+// The same from row-major cells, `columns` to a row (column 49 is always empty).
+QByteArray LabelFileBytes(const std::vector<QString>& cells, int rows, int columns);
 QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
 
 // Files of 99 lines or fewer hold the older single-patchbay layout.

@@ -4,6 +4,7 @@
 // A file is parsed whole into a fresh grid and swapped in only when every line was read, so a
 // file that cannot be read leaves the open document exactly as it was.
 #include "document/LabelFile.h"
+#include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -64,10 +65,8 @@ void KeepDocument(ContainerControl1& ed, const OpenState& state) {
 // The grid read from a file becomes the document. Rows the file does not supply are empty, but
 // for the settings captions a fresh grid carries.
 void SwapIn(document::LabelGrid&& read, bool olderLayout) {
-    document::GridSnapshot snapshot =
-        document::SnapshotFromCells(read.cells, document::LabelGrid::Columns);
-    if (olderLayout) snapshot.rows[8] = ValueWindow::SettingsCaptions();
-    document::RestoreSnapshot(document::ValueGrid(), snapshot);
+    document::PutLabelGrid(document::ValueGrid(), std::move(read),
+                           olderLayout ? &ValueWindow::SettingsCaptions() : nullptr);
 }
 
 double PathWidth(const QString& path) {
@@ -80,15 +79,13 @@ enum class ReadOutcome { Read, Unreadable, Corrupt };
 
 // Reads filename into the document; the older layout goes through OpenAndConvertFiles.
 ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
-    const std::optional<QStringList> raw = platform::files::ReadTextLines(path);
-    if (!raw) return ReadOutcome::Unreadable;
+    const std::optional<QByteArray> bytes = platform::files::ReadFile(path);
+    if (!bytes) return ReadOutcome::Unreadable;
     SaveSpacingFields(ed, state);
     ed.LabelSpacingTemporary();
-    QStringList lines = *raw;
-    if (lines.isEmpty()) lines.append(QString());
-    if (lines.size() <= document::OlderLayoutMaxLines)
+    document::ReadResult result = document::ReadLabelBytes(*bytes);
+    if (result.olderLayout)
         return ed.OpenAndConvertFiles() ? ReadOutcome::Read : ReadOutcome::Corrupt;
-    document::ReadResult result = document::ReadLabelLines(lines);
     if (result.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
     SwapIn(std::move(result.grid), false);
     return ReadOutcome::Read;
@@ -168,11 +165,9 @@ void ContainerControl1::OpeningFilesFromRecentList() {
 
 bool ContainerControl1::OpenAndConvertFiles() {
     platform::dialogs::MsgBox(document::OlderFormatMessage(), 48);
-    const std::optional<QStringList> lines =
-        platform::files::ReadTextLines(filename->absoluteFilePath());
-    if (!lines) return false;
-    document::ReadResult result =
-        document::ReadLabelLines(lines->isEmpty() ? QStringList{QString()} : *lines);
+    const std::optional<QByteArray> bytes = platform::files::ReadFile(filename->absoluteFilePath());
+    if (!bytes) return false;
+    document::ReadResult result = document::ReadLabelBytes(*bytes);
     if (result.status != document::ReadStatus::Ok || !result.olderLayout) return false;
     SwapIn(std::move(result.grid), true);
     ConvertedFile = 1;

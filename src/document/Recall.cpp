@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 using document::SetVG;
 using document::VG;
@@ -26,6 +28,28 @@ private:
     ContainerControl1& editor_;
 };
 
+// The strips are rebuilt cell by cell, and each cell asked for its own repaint; held here, they
+// repaint once, whole, when the rebuild is done.
+class RepaintOnceScope {
+public:
+    explicit RepaintOnceScope(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets)
+            if (w && w->updatesEnabled()) {
+                w->setUpdatesEnabled(false);
+                held_.push_back(w);
+            }
+    }
+    ~RepaintOnceScope() {
+        for (QWidget* w : held_)
+            w->setUpdatesEnabled(true);
+    }
+    RepaintOnceScope(const RepaintOnceScope&) = delete;
+    RepaintOnceScope& operator=(const RepaintOnceScope&) = delete;
+
+private:
+    std::vector<QWidget*> held_;
+};
+
 int WholePart(const QString& text) {
     return int(std::clamp(std::trunc(platform::Val(text)), -1.0e6, 1.0e6));
 }
@@ -34,6 +58,7 @@ int WholePart(const QString& text) {
 
 void ContainerControl1::RebuildStripsFromValueGrid() {
     grid::ListboxMergable* strips[2] = {GridList(), GridList2()};
+    const RepaintOnceScope repaintOnce{strips[0], strips[1]};
     for (auto* strip : strips) {
         strip->DeleteAllRows();
         strip->AddRow(QString());

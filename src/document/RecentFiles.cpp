@@ -1,5 +1,6 @@
 // The recent-files list: "Config.dat" in the program's folder, one native path per line, newest
 // first, at most 16; and its twin, the list box of the File panel.
+#include "document/LabelFile.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -7,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <optional>
 
 namespace {
 
@@ -17,20 +19,35 @@ QString ConfigPath() {
     return platform::files::AppFile(QStringLiteral("Config.dat"));
 }
 
+// The width of texts in the default font of a new picture.
+class PictureMetrics {
+public:
+    PictureMetrics()
+        : picture_(100, 100, QImage::Format_ARGB32), painter_(&picture_),
+          metrics_(painter_.font()) {}
+    double Width(const QString& text) const { return metrics_.horizontalAdvance(text); }
+
+private:
+    QImage picture_;
+    QPainter painter_;
+    QFontMetricsF metrics_;
+};
+
 // Reads the file into the list; false (the rows left alone) when there is no readable file.
-bool ReadList(platform::Listbox& list, bool measure, double& widest) {
+// bytes, when given, receives the file as it is.
+bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray* bytes = nullptr) {
     const QString path = ConfigPath();
     if (!platform::files::Exists(path)) return false;
-    const std::optional<QStringList> lines = platform::files::ReadTextLines(path);
-    if (!lines) return false;
+    const std::optional<QByteArray> raw = platform::files::ReadFile(path);
+    if (!raw) return false;
+    if (bytes) *bytes = *raw;
     list.DeleteAllRows();
-    QImage picture(100, 100, QImage::Format_ARGB32);
-    QPainter painter(&picture);
-    const QFontMetricsF metrics(painter.font());
-    for (const QString& line : *lines) {
+    std::optional<PictureMetrics> metrics;
+    if (measure) metrics.emplace();
+    for (const QString& line : platform::SplitLines(document::DecodeText(*raw))) {
         list.AddRow(line);
-        if (measure) {
-            const double width = metrics.horizontalAdvance(line);
+        if (metrics) {
+            const double width = metrics->Width(line);
             if (widest < width) widest = width + 40;
         }
         platform::YieldToEventLoop();
@@ -52,7 +69,8 @@ void ContainerControl1::OpenRecent() {
         return;
     }
     double unused = 0;
-    ReadList(list, false, unused);
+    QByteArray before;
+    const bool read = ReadList(list, false, unused, &before);
     list.InsertRow(0, RecentFolderPath);
     SetListHeight(list);
     // File names on this system differ by case: only the same text is the same file.
@@ -65,5 +83,7 @@ void ContainerControl1::OpenRecent() {
     QString text;
     for (int i = 0; i < list.ListCount() && i < MostFiles; ++i)
         text += list.Cell(i, 0) + platform::EndOfLine();
-    platform::files::WriteTextFile(ConfigPath(), text);
+    // Saving the same file again leaves the list as it was: the file is not written for nothing.
+    const QByteArray bytes = text.toUtf8();
+    if (!read || bytes != before) platform::files::WriteFile(ConfigPath(), bytes);
 }

@@ -1,5 +1,6 @@
 // Saving the document as a label file, and the automatic recovery copy.
 #include "document/LabelFile.h"
+#include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -8,28 +9,6 @@
 #include "platform/Text.h"
 
 #include <QDir>
-
-namespace {
-
-// The whole value grid as label-file text. A cell holding a comma or a line break would shift
-// the fields or lines of the file; such a cell is cleaned in the grid first, so the document
-// shown is the document saved.
-QString DocumentText() {
-    platform::Listbox& grid = document::ValueGrid();
-    const document::GridSnapshot snapshot = document::TakeSnapshot(grid);
-    std::vector<QString> cells = document::CellsFromSnapshot(snapshot);
-    const int rows = int(snapshot.rows.size());
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < snapshot.columns; ++c) {
-            QString& text = cells[size_t(r) * size_t(snapshot.columns) + size_t(c)];
-            if (!document::NeedsCleaning(text)) continue;
-            text = document::CleanCellText(text);
-            grid.SetCell(r, c, text);
-        }
-    return document::LabelFileText(cells, rows, snapshot.columns);
-}
-
-} // namespace
 
 void ContainerControl1::SavingFiles() {
     LastSaveCompleted = false;
@@ -53,8 +32,11 @@ void ContainerControl1::SavingFiles() {
         return;
     }
 
+    // A cell holding a comma or a line break would shift the fields or lines of the file; the
+    // writer cleans such a cell in the grid too, so the document shown is the document saved.
     QString error;
-    if (!platform::files::WriteTextFile(filename->absoluteFilePath(), DocumentText(), &error)) {
+    if (!platform::files::WriteFile(filename->absoluteFilePath(),
+                                    document::GridLabelFileBytes(document::ValueGrid()), &error)) {
         QString text = QStringLiteral("The file could not be created!");
         if (!error.isEmpty()) text += platform::EndOfLine() + error;
         platform::dialogs::MsgBox(text, 48);
@@ -85,5 +67,6 @@ void ContainerControl1::AutoSave() {
     const QString name = document::AutosaveName(TheFile ? TheFile->fileName() : QString());
     autosavefilename = std::make_shared<QFileInfo>(platform::files::AppFile(name));
     // A folder that cannot be written loses only the copy; the edit goes on.
-    platform::files::WriteTextFile(autosavefilename->absoluteFilePath(), DocumentText());
+    platform::files::WriteFile(autosavefilename->absoluteFilePath(),
+                               document::GridLabelFileBytes(document::ValueGrid()));
 }

@@ -57,6 +57,16 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error) {
     return WriteBytes(path, text.toUtf8(), error);
 }
 
+std::optional<QByteArray> ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+    return WriteBytes(path, bytes, error);
+}
+
 bool Exists(const QString& path) {
     return QFileInfo::exists(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Files as the program uses them: data files found by bare name in the program's folder, text
 // read line by line and written whole or not at all.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,11 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // Writes text (UTF-8) in place of the file, whole or not at all: on failure the old file stays as
 // it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
+
+// The bytes of a file as they are; nullopt when it cannot be opened.
+std::optional<QByteArray> ReadFile(const QString& path);
+// Writes bytes in place of the file, whole or not at all, like WriteTextFile.
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 bool Exists(const QString& path);
 // True when the file is gone afterwards (also when it was never there).

@@ -343,6 +343,22 @@ int Listbox::ColumnLeft(int column) const {
 
 // Fixed widths first, then percentages of the viewport, then the rest shared by the starred
 // columns ("" counts as "*") in proportion to their factors.
+namespace {
+
+// A width as toDouble reads it; the plain whole numbers that layouts use are read directly, as
+// columns are laid out again on every change of the strips.
+double WidthNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 9) return text.toDouble();
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return text.toDouble();
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
 void Listbox::LayoutColumns() {
     const int total = std::max(ViewportWidth(), 0);
     int used = 0;
@@ -358,7 +374,7 @@ void Listbox::LayoutColumns() {
             continue;
         }
         int w = e.endsWith(u'%') ? int(total * e.left(e.size() - 1).toDouble() / 100.0)
-                                 : int(e.toDouble());
+                                 : int(WidthNumber(e));
         w = std::clamp(w, std::max(col.minWidth, 0), std::max(col.maxWidth, col.minWidth));
         col.actualWidth = w;
         used += w;
@@ -531,6 +547,8 @@ QRect Listbox::CellRect(int row, int column) const {
 }
 
 void Listbox::InvalidateCell(int row, int column) {
+    // What update() would ignore anyway: spare working out the area.
+    if (!viewport()->isVisible() || !viewport()->updatesEnabled()) return;
     if (row < 0 && column < 0) {
         viewport()->update();
         return;

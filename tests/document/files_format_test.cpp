@@ -1,8 +1,12 @@
 // The label-file format alone: writing, the parse table, names.
 #include "document/LabelFile.h"
+#include "document/LabelFileGrid.h"
+#include "document/ValueWindow.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -140,6 +144,139 @@ TEST(FilesFormat, TheOlderLayoutMapsLinesOntoBlockOne) {
     EXPECT_EQ(r.grid.At(45, 0), QString());
     for (const char* dropped : {"L4", "L5", "L6", "L7"})
         EXPECT_EQ(std::count(r.grid.cells.begin(), r.grid.cells.end(), QLatin1String(dropped)), 0);
+}
+
+// Every cell is written as it stands or, holding a separator, with blanks in its place, and reads
+// back without moving its neighbours: ASCII and other characters, separators before and after
+// them, at the first, a middle and the last column.
+TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* read;
+    };
+    const Case cases[] = {
+        {u"Mic 1", u"Mic 1"},
+        {u"Caf\u00e9", u"Caf\u00e9"},
+        {u"\u00fcber", u"\u00fcber"},
+        {u"Smith, John", u"Smith  John"},
+        {u"a\r\nb\rc\nd", u"a  b c d"},
+        {u"\u00dcber, alles\nzwei", u"\u00dcber  alles zwei"},
+        {u"x\u2028y\u2029z", u"x y z"},
+        {u"\U0001F39B desk", u"\U0001F39B desk"},
+        {u" padded\t", u"padded"},
+        {u"\u00a0nbsp\u00a0", u"nbsp"},
+        {u"end,", u"end"},
+        {u",", u""},
+        {u" \t ", u""},
+    };
+    for (const int column : {0, 24, 48}) {
+        document::LabelGrid grid;
+        for (size_t i = 0; i < std::size(cases); ++i)
+            grid.At(int(i) * 3, column) = QString::fromUtf16(cases[i].text);
+        const QByteArray bytes = document::LabelFileBytes(grid.cells, 960, 49);
+        EXPECT_EQ(bytes.count('\n'), 960);
+        const document::ReadResult read = ReadLabelBytes(bytes);
+        ASSERT_EQ(read.status, ReadStatus::Ok) << column;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const int row = int(i) * 3;
+            SCOPED_TRACE(QString::fromUtf16(cases[i].text).toStdString());
+            EXPECT_EQ(read.grid.At(row, column), QString::fromUtf16(cases[i].read)) << column;
+            if (column > 0) EXPECT_EQ(read.grid.At(row, column - 1), QString());
+            if (column < 48) EXPECT_EQ(read.grid.At(row, column + 1), QString());
+            EXPECT_EQ(read.grid.At(row + 1, column), QString());
+        }
+    }
+}
+
+// The same first two fields in every encoding a file may come in, with each kind of line end:
+// white space is trimmed as the characters it stands for.
+TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
+    struct Case {
+        const char* name;
+        QByteArray first; // the first line up to its 49 fields' trailing commas
+        const char16_t* a;
+        const char16_t* b;
+    };
+    const Case cases[] = {
+        {"ASCII with tabs", "\tA\t,  B  ", u"A", u"B"},
+        {"Latin-1 with no-break spaces", "\xa0X\xa0,\xe9", u"X", u"\u00e9"},
+        {"Latin-1 next-line character", "\x85Y,Z\x85", u"Y", u"Z"},
+        {"UTF-8 with a byte-order mark", "\xef\xbb\xbfZ,\xc3\xa9", u"Z", u"\u00e9"},
+        {"UTF-8 no-break spaces", "\xc2\xa0W\xc2\xa0,\xe2\x80\x83V", u"W", u"V"},
+        {"a byte-order mark before Latin-1",
+         "\xef\xbb\xbf"
+         "Caf\xe9,x",
+         u"Caf\u00e9", u"x"},
+        {"UTF-8 line separator inside a field", "p\xe2\x80\xa8q,r", u"p\u2028q", u"r"},
+    };
+    for (const Case& c : cases) {
+        for (const char* eol : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(std::string(c.name) + (eol[0] == '\n' ? " LF" : eol[1] ? " CRLF" : " CR"));
+            const QByteArray bytes = c.first + QByteArray(48, ',') + eol + File(120, eol);
+            const document::ReadResult r = ReadLabelBytes(bytes);
+            ASSERT_EQ(r.status, ReadStatus::Ok);
+            EXPECT_EQ(r.lineCount, 121);
+            EXPECT_EQ(r.grid.At(0, 0), QString::fromUtf16(c.a));
+            EXPECT_EQ(r.grid.At(0, 1), QString::fromUtf16(c.b));
+            EXPECT_EQ(r.grid.At(0, 2), QString());
+            EXPECT_EQ(r.grid.At(1, 0), QString());
+        }
+    }
+}
+
+// A full grid of texts that repeat across rows and columns, and some that do not, reads back cell
+// for cell: a text read again is shared, never mistaken for another.
+TEST(FilesFormat, AFullGridOfRepeatedTextsRoundTrips) {
+    document::LabelGrid grid;
+    for (int r = 0; r < 960; ++r)
+        for (int c = 0; c < 49; ++c) {
+            const int k = (r * 49 + c) % 97;
+            if (k % 5 == 0) continue; // empty
+            grid.At(r, c) = k % 3 ? QString::number(k % 11)
+                                  : QStringLiteral("Point %1 \u00b7 %2").arg(c).arg(r % 7);
+        }
+    grid.At(500, 10) = QStringLiteral("unique text");
+    const document::ReadResult read = ReadLabelBytes(document::LabelFileBytes(grid.cells, 960, 49));
+    ASSERT_EQ(read.status, ReadStatus::Ok);
+    EXPECT_EQ(read.grid.cells, grid.cells);
+    // The same without the one non-ASCII character: the bytes are read without decoding.
+    for (QString& cell : grid.cells)
+        cell.replace(u'\u00b7', u'-');
+    const document::ReadResult ascii =
+        ReadLabelBytes(document::LabelFileBytes(grid.cells, 960, 49));
+    ASSERT_EQ(ascii.status, ReadStatus::Ok);
+    EXPECT_EQ(ascii.grid.cells, grid.cells);
+}
+
+// Straight from and into the value grid's own list: the writer cleans a cell in the grid too, and
+// putting a file in changes the cells that differ, so the row lists the grid keeps stay true.
+TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
+    document::ValueGridList grid;
+    grid.SetColumnCount(49);
+    for (int r = 0; r < 960; ++r)
+        grid.AddRow(QString());
+    grid.SetCell(3, 2, QStringLiteral("Smith, John"));
+    grid.SetCell(4, 0, QStringLiteral("kept"));
+    for (int r : {3, 4, 5})
+        grid.RowTexts(r); // kept lists, as after an undo snapshot
+
+    const QByteArray bytes = document::GridLabelFileBytes(grid);
+    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(grid.RowTexts(3).value(2), QStringLiteral("Smith  John"));
+    document::ReadResult read = ReadLabelBytes(bytes);
+    ASSERT_EQ(read.status, ReadStatus::Ok);
+    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(read.grid.At(4, 0), QStringLiteral("kept"));
+    EXPECT_EQ(document::LabelFileBytes(read.grid.cells, 960, 49), bytes);
+
+    read.grid.At(5, 7) = QStringLiteral("new");
+    read.grid.At(3, 2) = QString();
+    document::PutLabelGrid(grid, std::move(read.grid));
+    EXPECT_EQ(grid.Cell(5, 7), QStringLiteral("new"));
+    EXPECT_EQ(grid.RowTexts(5).value(7), QStringLiteral("new"));
+    EXPECT_EQ(grid.Cell(3, 2), QString());
+    EXPECT_EQ(grid.RowTexts(3).value(2), QString());
+    EXPECT_EQ(grid.RowTexts(4).value(0), QStringLiteral("kept"));
 }
 
 TEST(FilesFormat, OnlyTheProgramsOwnDataFilesAreRefusedByName) {

@@ -1,0 +1,19 @@
+#pragma once
+// Label files straight from and into a grid's rows, for the value grid and the import grid.
+#include "document/LabelFile.h"
+#include "platform/Listbox.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace document {
+
+// The grid as label-file bytes. A cell holding a comma or a line break is cleaned in the grid
+// too, so the document shown is the document saved.
+QByteArray GridLabelFileBytes(platform::Listbox& grid);
+
+// Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8. Only
+// the cells whose text differs are written, and only their rows count as changed.
+void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8 = nullptr);
+
+} // namespace document
