@@ -52,8 +52,7 @@ void FillProject() {
     }
 }
 
-// The first snapshot of a project: every row copied, none shared with an older level. The
-// copies go into ten levels as the undo store keeps them.
+// A snapshot of a full project as undo takes it: every row's list shared with the grid.
 void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
     Editor e;
     FillProject();
@@ -67,6 +66,24 @@ void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoSnapshotOfAFullProject)->Unit(benchmark::kMicrosecond);
 
+// The worst case, met once per new grid: no row's list is kept, every row is read from its cells.
+void BM_UndoSnapshotReadingEveryRow(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    auto& grid = static_cast<document::ValueGridList&>(document::ValueGrid());
+    std::array<document::GridSnapshot, 10> levels;
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int r = 0; r < ValueWindow::Rows; ++r)
+            grid.Touch(r);
+        state.ResumeTiming();
+        levels[next] = document::TakeSnapshot(grid);
+        next = (next + 1) % levels.size();
+    }
+}
+BENCHMARK(BM_UndoSnapshotReadingEveryRow)->Unit(benchmark::kMicrosecond);
+
 // The snapshot an edit takes: one cell changed since the newest level.
 void BM_UndoSnapshotAfterAnEdit(benchmark::State& state) {
     Editor e;
@@ -76,14 +93,14 @@ void BM_UndoSnapshotAfterAnEdit(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         document::SetVG(i % 4, i % 48, QString::number(i));
-        newest = document::TakeSnapshot(grid, &newest);
+        newest = document::TakeSnapshot(grid);
         ++i;
     }
 }
 BENCHMARK(BM_UndoSnapshotAfterAnEdit)->Unit(benchmark::kMicrosecond);
 
-// Memory of ten undo levels in the worst case: every level a full copy sharing no row with the
-// others (texts themselves are shared with the grid as long as they are unchanged).
+// Memory of ten undo levels in the worst case: between two levels a write to every row, so no
+// level shares a row list with another (unchanged texts are still shared).
 void BM_TenFullLevelsMemory(benchmark::State& state) {
     Editor e;
     FillProject();
@@ -92,8 +109,11 @@ void BM_TenFullLevelsMemory(benchmark::State& state) {
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         std::vector<document::GridSnapshot> levels;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 10; ++i) {
+            for (int r = 0; r < ValueWindow::Rows; ++r)
+                document::SetVG(r, 0, QString::number(i));
             levels.push_back(document::TakeSnapshot(grid));
+        }
         bytes = double(mallinfo2().uordblks - before);
     }
     state.counters["MB"] = bytes / (1024.0 * 1024.0);

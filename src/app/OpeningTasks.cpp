@@ -1,11 +1,14 @@
 // The editor's start-up tasks, run when the editor opens and again for a new document.
 #include "app/App.h"
 #include "app/PrefWindow.h"
+#include "clipboard/PasteWindow.h"
 #include "document/UndoRedoWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 #include "presets/PresetTables.h"
+#include "presets/SystemPresetGearSearchableWindow.h"
+#include "presets/SystemPresetListboxWindow.h"
 #include "spacing/PatchbayModels.h"
 
 #include <algorithm>
@@ -19,6 +22,14 @@ void OpenHidden(platform::Window& window) {
     window.Show();
     window.Hide();
     window.setAttribute(Qt::WA_DontShowOnScreen, hidden);
+}
+
+// Hides a window, opening it off screen first when it has never been shown.
+void HideOpened(platform::Window& window) {
+    if (window.isVisible())
+        window.Hide();
+    else
+        OpenHidden(window);
 }
 
 void TwoEmptyRows(platform::Listbox& strip, int row, int column) {
@@ -65,6 +76,9 @@ void ContainerControl1::OpeningTasks() {
 
     OpenHidden(UndoRedoWindow::instance());
     OpenHidden(PrefWindow::instance());
+    HideOpened(PasteWindow::instance());
+    HideOpened(SystemPresetListboxWindow::instance());
+    HideOpened(SystemPresetGearSearchableWindow::instance());
 
     const QString locate =
         QStringLiteral(".  Please locate this file and put it inside the Folder where your program "

@@ -16,15 +16,7 @@ ImportValueWindow::ImportValueWindow() {
 }
 
 void ImportValueWindow::Layout() {
-    SetTitle(QStringLiteral("Saved and Tracked Values"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(50, 50);
-    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
+    ValueWindow::LayOutWindow(*this);
 }
 
 void ImportValueWindow::CreateControls() {

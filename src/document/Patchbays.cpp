@@ -27,6 +27,7 @@ void ContainerControl1::RecallButton() {
         CurrentValueRows = (CurrentBay - 1) * ValueWindow::BlockRows;
         RecallPatchbay();
     }
+    ShowCurrentCellText(); // the mirror must not keep the patchbay left behind
     ResetUndoRedo();
 }
 
@@ -91,9 +92,9 @@ void ContainerControl1::CopyLabel() {
     }
     // The target now holds an edited label, whether or not undo recording is on.
     model.At(CopyBayLabelTo + ValueWindow::SettingsRow, 19).text = QStringLiteral("1");
-    if (auto* stamped = dynamic_cast<document::ValueGridList*>(&grid))
+    if (auto* kept = dynamic_cast<document::ValueGridList*>(&grid))
         for (int r = 0; r <= 33; ++r)
-            stamped->Touch(CopyBayLabelTo + r);
+            kept->Touch(CopyBayLabelTo + r);
     grid.Refresh();
 
     if (to == CurrentBay - 1) RecallPatchbay();

@@ -31,8 +31,7 @@ void ContainerControl1::TempFileUndoMethod() {
     SetToolButtonEnabled(ToolbuttonUndo(), true);
     SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
     UndoRedoWindow& store = UndoRedoWindow::instance();
-    const document::GridSnapshot* newest = store.levels[0].Empty() ? nullptr : &store.levels[0];
-    store.PushLevel(document::TakeSnapshot(document::ValueGrid(), newest));
+    store.PushLevel(document::TakeSnapshot(document::ValueGrid()));
 }
 
 void ContainerControl1::UndoRecallFromTempfile() {
@@ -49,7 +48,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     --UndoCurrentLevel;
     RedoCurrentLevel = 1;
-    store.CurrentSnapshotListbox = document::TakeSnapshot(grid, &store.levels[0]);
+    store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
     const document::GridSnapshot level = store.PopLevel();
     if (!level.Empty()) document::RestoreSnapshot(grid, level);
     ShowRestoredGrid(*this);

@@ -20,15 +20,19 @@ ValueWindow& ValueWindow::instance() {
 }
 
 void ValueWindow::Layout() {
-    SetTitle(QStringLiteral("Saved and Tracked Values"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(50, 50);
-    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
-    QPalette p = palette();
+    LayOutWindow(*this);
+}
+
+void ValueWindow::LayOutWindow(platform::Window& window) {
+    window.SetTitle(QStringLiteral("Saved and Tracked Values"));
+    window.setMinimumSize(64, 64);
+    window.setMaximumSize(32000, 32000);
+    window.resize(50, 50);
+    window.setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    QPalette p = window.palette();
     p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
 }
 
 void ValueWindow::CreateControls() {
@@ -128,21 +132,30 @@ platform::Listbox& ValueGrid() {
 
 namespace {
 
-quint64 NextStamp() {
-    static quint64 stamp = 0;
-    return ++stamp;
-}
-
 // The same text object, not merely equal text: a shared text cannot change without detaching.
 bool SameText(const QString& a, const QString& b) {
     return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
 }
 
+// A row's texts as its cells hold them, without the trailing empty cells.
+QStringList ReadRowTexts(const platform::ListboxModel& model, int row, int columns) {
+    QStringList out;
+    const auto& cells = model.Row(row).cells;
+    const int n = std::min<int>(int(cells.size()), columns);
+    int last = n - 1;
+    while (last >= 0 && cells[size_t(last)].text.isEmpty())
+        --last;
+    if (last < 0) return out;
+    out.reserve(last + 1);
+    for (int c = 0; c <= last; ++c)
+        out.append(cells[size_t(c)].text);
+    return out;
+}
+
 } // namespace
 
 void ValueGridList::Reshape() {
-    stamps_.clear();
-    shape_ = NextStamp();
+    rows_.clear();
 }
 void ValueGridList::AddRow(const QStringList& texts) {
     platform::Listbox::AddRow(texts);
@@ -162,53 +175,56 @@ void ValueGridList::DeleteAllRows() {
 }
 void ValueGridList::SetCell(int row, int column, const QString& text) {
     platform::Listbox::SetCell(row, column, text);
-    if (row >= 0)
-        Touch(row);
-    else
+    if (row < 0 || column < 0) {
         Reshape();
+        return;
+    }
+    if (size_t(row) >= rows_.size() || !rows_[size_t(row)].valid) return;
+    QStringList& texts = rows_[size_t(row)].texts;
+    if (column >= ColumnCount()) {
+        Touch(row);
+    } else if (column < texts.size()) {
+        texts[column] = text; // detaches the row from the snapshots that share it
+    } else if (!text.isEmpty()) {
+        texts.resize(column + 1);
+        texts[column] = text;
+    }
 }
 void ValueGridList::Touch(int row) {
-    if (row < 0) return;
-    if (int(stamps_.size()) <= row) stamps_.resize(size_t(row) + 1, 0);
-    stamps_[size_t(row)] = NextStamp();
+    if (row >= 0 && size_t(row) < rows_.size()) rows_[size_t(row)].valid = false;
+}
+QStringList ValueGridList::RowTexts(int row) const {
+    if (rows_.size() != size_t(ListCount())) rows_.resize(size_t(ListCount()));
+    Texts& t = rows_[size_t(row)];
+    if (!t.valid) {
+        t.texts = ReadRowTexts(Model(), row, ColumnCount());
+        t.valid = true;
+    }
+    return t.texts;
+}
+void ValueGridList::AdoptRowTexts(int row, const QStringList& texts) {
+    if (rows_.size() != size_t(ListCount())) rows_.resize(size_t(ListCount()));
+    rows_[size_t(row)] = {texts, true};
 }
 
-GridSnapshot TakeSnapshot(const platform::Listbox& grid, const GridSnapshot* previous) {
+bool ValueGridList::HoldsRowTexts(int row, const QStringList& texts) const {
+    if (row < 0 || size_t(row) >= rows_.size() || !rows_[size_t(row)].valid) return false;
+    const QStringList& kept = rows_[size_t(row)].texts;
+    return kept.size() == texts.size() && kept.constData() == texts.constData();
+}
+
+GridSnapshot TakeSnapshot(const platform::Listbox& grid) {
     const platform::ListboxModel& model = grid.Model();
-    const auto* stamped = dynamic_cast<const ValueGridList*>(&grid);
+    const auto* kept = dynamic_cast<const ValueGridList*>(&grid);
     GridSnapshot s;
     s.columns = model.ColumnCount();
     const int rows = model.RowCount();
     s.rows.resize(size_t(rows));
-    if (stamped) {
-        s.shape = stamped->Shape();
-        s.stamps.resize(size_t(rows));
-    }
-    const bool reuse = stamped && previous && previous->shape == s.shape &&
-                       previous->columns == s.columns && int(previous->rows.size()) == rows &&
-                       previous->stamps.size() == size_t(rows);
-    for (int r = 0; r < rows; ++r) {
-        if (stamped) s.stamps[size_t(r)] = stamped->Stamp(r);
-        if (reuse && previous->stamps[size_t(r)] == s.stamps[size_t(r)]) {
-            s.rows[size_t(r)] = previous->rows[size_t(r)];
-            continue;
-        }
-        const auto& cells = model.Row(r).cells;
-        const int n = std::min<int>(int(cells.size()), s.columns);
-        int last = n - 1;
-        while (last >= 0 && cells[size_t(last)].text.isEmpty())
-            --last;
-        if (last < 0) continue;
-        QStringList& out = s.rows[size_t(r)];
-        out.reserve(last + 1);
-        for (int c = 0; c <= last; ++c)
-            out.append(cells[size_t(c)].text);
-    }
+    for (int r = 0; r < rows; ++r)
+        s.rows[size_t(r)] = kept ? kept->RowTexts(r) : ReadRowTexts(model, r, s.columns);
     return s;
 }
 
-// Only the rows that differ are written (and stamped), so the next snapshot still shares the
-// others.
 GridSnapshot SnapshotFromCells(const std::vector<QString>& cells, int columns) {
     GridSnapshot snapshot;
     snapshot.columns = columns;
@@ -232,7 +248,7 @@ std::vector<QString> CellsFromSnapshot(const GridSnapshot& snapshot) {
 
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     platform::ListboxModel& model = grid.Model();
-    auto* stamped = dynamic_cast<ValueGridList*>(&grid);
+    auto* kept = dynamic_cast<ValueGridList*>(&grid);
     const int rows = int(snapshot.rows.size());
     while (grid.ListCount() > rows)
         grid.RemoveRow(grid.ListCount() - 1);
@@ -241,6 +257,7 @@ void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     const int columns = std::min(snapshot.columns, model.ColumnCount());
     for (int r = 0; r < rows; ++r) {
         const QStringList& texts = snapshot.rows[size_t(r)];
+        if (kept && kept->HoldsRowTexts(r, texts)) continue; // an undo of rows no edit touched
         auto& cells = model.Row(r).cells;
         bool changed = false;
         for (int c = 0; c < columns; ++c) {
@@ -254,7 +271,11 @@ void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
                 changed = true;
             }
         }
-        if (changed && stamped) stamped->Touch(r);
+        if (!kept) continue;
+        if (columns == model.ColumnCount() && texts.size() <= columns)
+            kept->AdoptRowTexts(r, texts);
+        else if (changed)
+            kept->Touch(r);
     }
     grid.Refresh();
 }

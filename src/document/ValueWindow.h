@@ -40,6 +40,8 @@ public:
     // The design a value grid's window shares with the import window's: the grid, its design rows
     // and captions, and the developer's row labels beside it (aligned as `labelAlignment`).
     static void LayOutValueGrid(QWidget* window, platform::Listbox* grid, int labelAlignment);
+    // The window around it, also shared with the import window.
+    static void LayOutWindow(platform::Window& window);
 
 private:
     bool gridOpened_ = false;
@@ -47,9 +49,10 @@ private:
 
 namespace document {
 
-// The value grid's list box. It stamps every row written through SetCell, so that a snapshot
-// can share the rows that no write touched since an older snapshot. Code that writes cells
-// through Model() marks the row with Touch.
+// The value grid's list box. Beside its cells it keeps each row's texts as one shared list, so a
+// snapshot of the whole document copies 960 list handles and never a cell: a write detaches only
+// its own row. Code that writes cells through Model() marks the row with Touch, which makes the
+// row's list be read again from the cells.
 class ValueGridList : public platform::Listbox {
     Q_OBJECT
 public:
@@ -62,14 +65,21 @@ public:
     void SetCell(int row, int column, const QString& text) override;
 
     void Touch(int row);
-    quint64 Stamp(int row) const { return row < int(stamps_.size()) ? stamps_[size_t(row)] : 0; }
-    // Changes whenever rows come or go: stamps of another layout say nothing.
-    quint64 Shape() const { return shape_; }
+    // The row's texts, shared; trailing empty cells may be missing.
+    QStringList RowTexts(int row) const;
+    // Puts `texts` in as the row's list after the caller wrote exactly these texts to the row's
+    // cells (a whole-row restore), so the row keeps sharing them.
+    void AdoptRowTexts(int row, const QStringList& texts);
+    // True when the row's kept list is `texts` itself (not merely equal): the cells hold them.
+    bool HoldsRowTexts(int row, const QStringList& texts) const;
 
 private:
     void Reshape();
-    std::vector<quint64> stamps_;
-    quint64 shape_ = 0;
+    struct Texts {
+        QStringList texts;
+        bool valid = false;
+    };
+    mutable std::vector<Texts> rows_;
 };
 
 // The value grid of the one ValueWindow.
@@ -82,22 +92,19 @@ inline void SetVG(int row, int column, const QString& text) {
     ValueGrid().SetCell(row, column, text);
 }
 
-// A whole copy of a grid's texts, cell by cell, one text list per row. QString shares its text,
-// so a copy costs a reference count per filled cell and no text is split or joined on the way. A
-// value-grid row that no write touched since the previous snapshot shares that snapshot's list,
-// so a snapshot after one edit copies about one row.
+// A whole copy of a grid's texts, one text list per row. QString and QStringList share their
+// data, so nothing is split or joined on the way; of the value grid a snapshot shares each row's
+// list as the grid keeps it.
 struct GridSnapshot {
     int columns = 0;
     std::vector<QStringList> rows; // an empty list: a row of empty cells
-    quint64 shape = 0;             // of the value grid it was taken from, else 0
-    std::vector<quint64> stamps;
     bool Empty() const { return rows.empty(); }
     QString At(int row, int column) const {
         const QStringList& r = rows[size_t(row)];
         return column < r.size() ? r.at(column) : QString();
     }
 };
-GridSnapshot TakeSnapshot(const platform::Listbox& grid, const GridSnapshot* previous = nullptr);
+GridSnapshot TakeSnapshot(const platform::Listbox& grid);
 // Gives the grid the snapshot's rows and texts; cell styles and tags are left alone.
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot);
 

@@ -155,3 +155,10 @@ void ContainerControl1::CellHighlightingButtons() {
     SetToolButtonPicture(ToolButtonColorPicker(), matched ? QStringLiteral("ButtonColorPicker")
                                                           : QStringLiteral("ButtonColorPickerDown"));
 }
+
+void ContainerControl1::ShowCurrentCellText() {
+    grid::ListboxMergable* shown = GridSelected == 2 ? GridList2() : GridList();
+    const bool hasCell = shift == 0 && mRow >= 0 && mRow < shown->ListCount() && mColumn >= 0 &&
+                         mColumn < shown->ColumnCount();
+    CurrentCellText()->SetText(hasCell ? shown->Cell(mRow, mColumn) : QString());
+}

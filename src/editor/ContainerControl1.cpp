@@ -33,6 +33,7 @@ void ContainerControl1::CreateControls() {
     _CreateControls3();
     _CreateControls4();
     ConnectLabelStrips();
+    ConnectToolbarAndPanels();
 }
 
 void ContainerControl1::Event_Open() {

@@ -410,6 +410,41 @@ public:
     void ToolButtonOpenRecent_MouseEnter(platform::Canvas& button);
     void ToolButtonOpenRecent_MouseExit(platform::Canvas& button);
 
+    // ---- toolbar and panels -----------------------------------------------------------------
+    // Connects the band's and the panels' own events: frames, close boxes, the File panel with
+    // its recent-files list, and the developer panel's buttons.
+    void ConnectToolbarAndPanels();
+    // The release of a tool button: its hover picture, then the command.
+    void ToolButtonReleasedThen(platform::Canvas& button, void (ContainerControl1::*command)());
+    void CanvasToolBar_Paint(platform::Graphics& g, const QList<QRect>& areas);
+    void CanvasColorDropdown_Paint(platform::Graphics& g, const QList<QRect>& areas);
+    void CanvasSpacingDropdown_Paint(platform::Graphics& g, const QList<QRect>& areas);
+    bool CanasClose4_MouseDown(int x, int y);
+    bool CanvasClose5_MouseDown(int x, int y);
+    // A swatch's release: the colour goes to the selection, then the hover picture.
+    void ApplySwatch(platform::Canvas& button, platform::Color color);
+    void ShowPreferences(); // the preferences window, not modally
+
+    // File panel and its recent-files list.
+    void CanvasFileDropdown_Paint(platform::Graphics& g, const QList<QRect>& areas);
+    void CanvasFileDropdown_MouseExit(platform::Canvas& panel);
+    void FilePanelItemEntered(platform::Canvas& item);
+    // The release of a File panel item: hover picture, the panel closed, then the command.
+    void FilePanelItemReleased(platform::Canvas& item);
+    bool RecentFilesListbox_CellClick(platform::Listbox& list, int row, int column, int x, int y);
+    bool RecentFilesListbox_CellBackgroundPaint(platform::Listbox& list, platform::Graphics& g,
+                                                int row, int column);
+    void RecentFilesListbox_MouseMove(platform::Listbox& list, int x, int y);
+    void RecentFilesListbox_MouseExit(platform::Listbox& list);
+
+    // Developer panel: each shows the window holding one of the program's tables.
+    void OpenValueWindowLocal_Action();
+    void OpenValueWindow_Action();
+    void OpenValueWindow1_Action();
+    void OpenUndoRedo_Action();
+    void PastWindowButton_Action();
+    void ButtonShowSystemPresetGear_Action();
+
     // ---- Open and Change handlers -----------------------------------------------------------
     void CanvasCopyLabel_Open(platform::Canvas& canvas);
     void PatchbayInventoryCopyTO_Open(platform::PopupMenu& menu);
@@ -463,7 +498,7 @@ public:
     void FontSizeChange();            // takes the size chosen in the size pop-up
     void FontPlus();                  // label font of the shown patchbay one point larger
     void FontMinus();                 // label font of the shown patchbay one point smaller
-    void BuildSystemDropdown();       // fills the numbering preset pop-up
+    void BuildSystemDropdown();       // fills the numbering preset pop-up and picker
 
     // --- application shell: start-up, model choice, menu commands -----------------------------
     void OpeningTasks(); // start-up and New: data files, default model, strips, patchbay 1, title
@@ -630,6 +665,7 @@ public:
     void UnBoldMultiple();
     void ColorSelect();
     void Insert();
+    void InsertGear(); // the record clicked in the equipment search window
     void Delete();
     void Copy();
     void Paste();
@@ -680,6 +716,9 @@ private:
     int StepLeft(int mergeBase, int row, int column) const;
     // The current cell becomes the whole selection (no range).
     void SelectOnlyCurrentCell();
+    // The toolbar's mirror of the current cell of the selected strip; empty while a range is
+    // selected.
+    void ShowCurrentCellText();
     void RefuseComma();
     bool cleaningText_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.

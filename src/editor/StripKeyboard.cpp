@@ -145,9 +145,7 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     mRow = std::clamp(row, 0, 1);
     mColumn = std::clamp(column, 0, last);
     SelectOnlyCurrentCell();
-    grid::ListboxMergable* shown = Strip(GridSelected == 2 ? 2 : 1);
-    const bool shownHasCell = mRow < shown->ListCount() && mColumn < shown->ColumnCount();
-    CurrentCellText()->SetText(shownHasCell ? shown->Cell(mRow, mColumn) : QString());
+    ShowCurrentCellText();
     strip->InvalidateCell(-1, -1);
     CellHighlightingButtons();
     return true;

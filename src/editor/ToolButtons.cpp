@@ -94,8 +94,14 @@ void ContainerControl1::AttachToolButton(platform::Canvas* button, ButtonDown do
     if (up) button->MouseUp = [this, button, up](int x, int y) { (this->*up)(*button, x, y); };
 }
 
+void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
+                                               void (ContainerControl1::*command)()) {
+    ToolButtonReleased(button);
+    (this->*command)();
+}
+
 // The buttons whose handlers so far only move the picture; their actions join them as the
-// editing, file, print and panel commands arrive.
+// spacing models arrive.
 #define QM_PLAIN_TOOL_BUTTON(Name)                                                                 \
     bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
         return ToolButtonPressed(button);                                                          \
@@ -110,38 +116,9 @@ void ContainerControl1::AttachToolButton(platform::Canvas* button, ButtonDown do
         ToolButtonReleased(button);                                                                \
     }
 
-QM_PLAIN_TOOL_BUTTON(ToolButtonRed)
-QM_PLAIN_TOOL_BUTTON(ToolButtonPurple)
-QM_PLAIN_TOOL_BUTTON(ToolButtonBlue)
-QM_PLAIN_TOOL_BUTTON(ToolButtonGreen)
-QM_PLAIN_TOOL_BUTTON(ToolButtonOrange)
-QM_PLAIN_TOOL_BUTTON(ToolButtonYellow)
-QM_PLAIN_TOOL_BUTTON(ToolButtonWhite)
-QM_PLAIN_TOOL_BUTTON(ToolButtonColorPicker)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
-QM_PLAIN_TOOL_BUTTON(ToolButtonLabel)
-QM_PLAIN_TOOL_BUTTON(ToolButtonMerge)
-QM_PLAIN_TOOL_BUTTON(ToolButtonBold)
-QM_PLAIN_TOOL_BUTTON(ToolButtonColorSwatch)
-QM_PLAIN_TOOL_BUTTON(ToolButtonHelp)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonUndo)
-QM_PLAIN_TOOL_BUTTON(ToolButtonDraw)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonPaste1)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonCopy)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallApply)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonSingleLabel)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonDoubleLabel)
-QM_PLAIN_TOOL_BUTTON(ToolButtonFile)
-QM_PLAIN_TOOL_BUTTON(ToolButtonPref)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonRedo)
-QM_PLAIN_TOOL_BUTTON(ToolbuttonCut)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSaveAs)
-QM_PLAIN_TOOL_BUTTON(ToolButtonExit1)
-QM_PLAIN_TOOL_BUTTON(ToolButtonOpen)
-QM_PLAIN_TOOL_BUTTON(ToolButtonExport)
-QM_PLAIN_TOOL_BUTTON(ToolButtonNew)
 #undef QM_PLAIN_TOOL_BUTTON
 
 // The size steps: the label size first, then the size pop-up one item along, never past its ends.
@@ -172,36 +149,4 @@ void ContainerControl1::ToolButtonFontDown_MouseUp(platform::Canvas& button, int
     ToolButtonReleased(button);
     FontMinus();
     StepFontSize(-1);
-}
-
-// Saving means something only with unsaved changes: otherwise the press is declined, so no
-// release follows and nothing is saved.
-bool ContainerControl1::ToolButtonSave_MouseDown(platform::Canvas& button, int, int) {
-    if (FileIsDirty != 1) return false;
-    return ToolButtonPressed(button);
-}
-void ContainerControl1::ToolButtonSave_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonSave_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
-void ContainerControl1::ToolButtonSave_MouseUp(platform::Canvas& button, int, int) {
-    ToolButtonReleased(button);
-}
-
-// "Open Recent" acts by hovering (it shows the recent-files list); a click does nothing.
-bool ContainerControl1::ToolButtonOpenRecent_MouseDown(platform::Canvas&, int, int) {
-    return false;
-}
-void ContainerControl1::ToolButtonOpenRecent_MouseEnter(platform::Canvas& button) {
-    auto* list = RecentFilesListbox();
-    if (list->ListCount() < 1) return;
-    ToolButtonEntered(button);
-    TextRecentRow()->SetText(QStringLiteral("-1"));
-    list->show();
-    list->resize(int(std::lround(RecentFileWidth)), list->height());
-}
-void ContainerControl1::ToolButtonOpenRecent_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
 }

@@ -384,6 +384,12 @@ void Listbox::LayoutColumns() {
     PlaceEditor();
 }
 
+QString Listbox::Heading(int column) const { return model_.Column(column).heading; }
+void Listbox::SetHeading(int column, const QString& caption) {
+    model_.Column(column).heading = caption;
+    viewport()->update();
+}
+
 void Listbox::SetHasHeading(bool on) {
     hasHeading_ = on;
     UpdateGeometry();

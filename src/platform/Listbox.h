@@ -75,6 +75,7 @@ struct ListColumn {
     int type = TypeDefault;
     int headerType = 0;
     bool userResizable = true;
+    QString heading; // the caption over the column while the list shows its heading
 };
 
 // The data of a list box, free of any widget: rows, cells, columns and selection.
@@ -236,6 +237,8 @@ public:
 
     bool HasHeading() const { return hasHeading_; }
     void SetHasHeading(bool on);
+    QString Heading(int column) const;
+    void SetHeading(int column, const QString& caption);
     int HeaderHeight() const { return hasHeading_ ? headerHeight_ : 0; }
     int GridLinesHorizontal() const { return gridLinesHorizontal_; }
     void SetGridLinesHorizontal(int style);

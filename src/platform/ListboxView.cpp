@@ -135,6 +135,20 @@ void Listbox::PaintCells(Graphics& g, const QRect& dirty) {
         g.FillRect(0, 0, g.Width(), header);
         g.SetForeColor(kBorderColor);
         g.DrawLine(0, header - 1, g.Width(), header - 1);
+        int x = -scrollX;
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const int w = model_.Column(column).actualWidth;
+            const QString& caption = model_.Column(column).heading;
+            if (w > 0 && !caption.isEmpty()) {
+                auto hg = g.Clip(x, 0, w, header - 1);
+                hg->SetTextFont(f.family());
+                hg->SetTextSize(f.pixelSize() > 0 ? f.pixelSize() : 0);
+                hg->SetForeColor(kBorderColor);
+                const int ty = (header - 1 - hg->TextHeight()) / 2 + hg->TextAscent();
+                hg->DrawString(caption, 4, ty, std::max(w - 8, 1), true);
+            }
+            x += w;
+        }
     }
     const int firstRow = top + std::max(dirty.top() - header, 0) / rh;
     const int lastRow = top + std::max(dirty.bottom() - header, 0) / rh;

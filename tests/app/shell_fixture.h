@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "presets/PresetTables.h"
 #include "spacing/PatchbayModels.h"
+#include "support/app_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,12 +53,11 @@ inline std::vector<QString> Messages() {
 
 } // namespace shell
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, protected TempAppFolder {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         platform::dialogs::ResetTestSeam();
-        platform::files::SetAppFolder(folder.path());
         platform::Window::SetTestAvailableScreen(QRect(0, 0, 1920, 1080));
         shell::DiscardWindows();
         App::instance().SetQuitForTest([this](int code) { quits.push_back(code); });
@@ -68,21 +68,10 @@ protected:
         shell::DiscardWindows();
         App::instance().SetQuitForTest(nullptr);
         document::SetQuitHandler(nullptr);
-        platform::files::SetAppFolder(QString());
         platform::Window::SetTestAvailableScreen(std::nullopt);
         platform::dialogs::ResetTestSeam();
     }
 
-    QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read(const QString& name) const {
-        QFile f(Path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     void CopyShipped(const QString& name) const {
         QFile::remove(Path(name));
         ASSERT_TRUE(QFile::copy(shell::ShippedFile(name), Path(name))) << name.toStdString();
@@ -107,6 +96,5 @@ protected:
     }
     ContainerControl1& Editor() { return *MainEditingWindow::instance().ContainerControl11(); }
 
-    QTemporaryDir folder;
     std::vector<int> quits;
 };

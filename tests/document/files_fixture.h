@@ -6,6 +6,7 @@
 #include "document/document_fixture.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "support/app_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +28,10 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-class FilesTest : public DocumentTest {
+class FilesTest : public DocumentTest, protected TempAppFolder {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        platform::files::SetAppFolder(folder.path());
         document::SetAutosave(false);
         document::SetFileItem(QString());
         document::SetQuitHandler([this](int code) { exitCodes.push_back(code); });
@@ -42,10 +42,8 @@ protected:
         DocumentTest::TearDown();
         document::SetQuitHandler(nullptr);
         document::SetAutosave(false);
-        platform::files::SetAppFolder(QString());
     }
 
-    QString Path(const QString& name) const { return folder.filePath(name); }
     QString Title() const { return w->window->windowTitle(); }
     // A copy of a fixture in the temporary folder.
     QString CopyFixture(const QString& name, const QString& as = {}) {
@@ -74,6 +72,5 @@ protected:
                document::CellsFromSnapshot(a) == document::CellsFromSnapshot(b);
     }
 
-    QTemporaryDir folder;
     std::vector<int> exitCodes;
 };

@@ -120,10 +120,12 @@ TEST_F(RecallTest, EachPatchbayKeepsItsOwnLabelFontAndSize) {
     ShowPatchbay(1);
     EXPECT_EQ(ed->GridList()->Cell(0, 0), QStringLiteral("bay one"));
     EXPECT_EQ(ed->GridList2()->Cell(1, 3), QString());
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QString()); // the current cell is (1, 3) of strip 2
     EXPECT_EQ(document::ListTextSize(ed->GridList()), 17);
     EXPECT_EQ(ed->LabelCurrentFont()->Text(), ed->DefaultFont);
     ShowPatchbay(7);
     EXPECT_EQ(ed->GridList2()->Cell(1, 3), QStringLiteral("bay seven"));
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("bay seven"));
     EXPECT_EQ(ed->GridList()->Cell(0, 0), QString());
     EXPECT_EQ(document::ListTextSize(ed->GridList2()), 11);
     EXPECT_EQ(ed->GridList()->font().family(), QStringLiteral("Liberation Mono"));

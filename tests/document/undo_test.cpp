@@ -121,12 +121,22 @@ bool SameGrid(const document::GridSnapshot& a, const document::GridSnapshot& b) 
     return true;
 }
 
+// A snapshot read back against the cells themselves, not against another snapshot: the row lists
+// the grid keeps for snapshots must never drift from its cells.
+bool MatchesCells(const document::GridSnapshot& s) {
+    for (int r = 0; r < ValueWindow::Rows; ++r)
+        for (int c = 0; c < ValueWindow::Columns; ++c)
+            if (s.At(r, c) != document::VG(r, c)) return false;
+    return true;
+}
+
 // Snapshots share the rows no write touched since the level before: whatever the mix of cell
 // edits, copies and undos, every undo must give back exactly the grid as it was.
 TEST_F(UndoTest, SharedSnapshotRowsGiveBackExactlyTheGridBeforeEachStep) {
     std::vector<document::GridSnapshot> before;
     const auto step = [&](const std::function<void()>& edit) {
         before.push_back(document::TakeSnapshot(document::ValueGrid()));
+        EXPECT_TRUE(MatchesCells(before.back())) << before.size();
         edit();
     };
     Commit(1, 0, 5, "start"); // patchbay 1 carries its edited mark from here on
@@ -143,10 +153,27 @@ TEST_F(UndoTest, SharedSnapshotRowsGiveBackExactlyTheGridBeforeEachStep) {
     step([&] { Commit(1, 1, 1, "d"); });
     ed->UndoRecallFromTempfile();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(SameGrid(document::TakeSnapshot(document::ValueGrid()), before[size_t(3 - i)]))
-            << i;
+        const document::GridSnapshot now = document::TakeSnapshot(document::ValueGrid());
+        EXPECT_TRUE(SameGrid(now, before[size_t(3 - i)])) << i;
+        EXPECT_TRUE(MatchesCells(now)) << i;
         ed->UndoRecallFromTempfile();
     }
+}
+
+// A restored grid shares the restored rows; a later write must change the grid alone, never the
+// snapshot it came from nor one taken since.
+TEST_F(UndoTest, AWriteAfterARestoreLeavesTheSnapshotsAsTheyWere) {
+    SetVG(3, 2, QStringLiteral("kept"));
+    const document::GridSnapshot restored = document::TakeSnapshot(document::ValueGrid());
+    SetVG(3, 2, QStringLiteral("gone"));
+    document::RestoreSnapshot(document::ValueGrid(), restored);
+    const document::GridSnapshot taken = document::TakeSnapshot(document::ValueGrid());
+    SetVG(3, 2, QStringLiteral("new"));
+    SetVG(3, 40, QStringLiteral("far"));
+    EXPECT_EQ(restored.At(3, 2), QStringLiteral("kept"));
+    EXPECT_EQ(taken.At(3, 2), QStringLiteral("kept"));
+    EXPECT_EQ(taken.At(3, 40), QString());
+    EXPECT_TRUE(MatchesCells(document::TakeSnapshot(document::ValueGrid())));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "print/PrintPreviewWindow.h"
 #include "print/print_fixture.h"
+#include "support/app_folder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -283,14 +284,10 @@ namespace {
 // The calibration a user makes in the preview is part of the project: it is saved with the
 // label file and comes back, in the value grid and in the preview, when the file is opened.
 TEST_F(PreviewTest, OffsetsMadeInThePreviewSurviveSaveAndOpen) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
     // Saving lists the file in the recent-files list: keep that out of the program's own folder.
-    platform::files::SetAppFolder(folder.path());
-    struct RestoreFolder {
-        ~RestoreFolder() { platform::files::SetAppFolder(QString()); }
-    } restoreFolder;
-    const QString path = folder.filePath(QStringLiteral("calibrated.lbl"));
+    const TempAppFolder folder;
+    ASSERT_TRUE(folder.folder.isValid());
+    const QString path = folder.Path(QStringLiteral("calibrated.lbl"));
     {
         PrintPreviewWindow& p = Preview();
         for (int i = 0; i < 3; ++i) p.UpDownArrows1_Up();

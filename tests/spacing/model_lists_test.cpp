@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "spacing/PatchbayModels.h"
+#include "support/app_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +22,13 @@ QStringList Row(const platform::Listbox& table, int row) {
     return cells;
 }
 
-class ModelListTest : public ::testing::Test {
+class ModelListTest : public ::testing::Test, protected TempAppFolder {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         platform::dialogs::ResetTestSeam();
         SystemPatchbays::discard();
         UserPatchbays::discard();
-        platform::files::SetAppFolder(folder.path());
         w = std::make_unique<EditorWindow>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window.get()));
         platform::dialogs::ResetTestSeam();
@@ -37,21 +37,8 @@ protected:
         w.reset();
         SystemPatchbays::discard();
         UserPatchbays::discard();
-        platform::files::SetAppFolder(QString());
         platform::dialogs::ResetTestSeam();
     }
-    QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read(const QString& name) const {
-        QFile f(Path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
     std::unique_ptr<EditorWindow> w;
 };
 

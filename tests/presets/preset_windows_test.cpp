@@ -1,0 +1,264 @@
+// The preset windows as the user meets them: created hidden at start-up, toggled by their tool
+// buttons, the equipment search and its clicked record, the numbering preset picker.
+#include "preset_windows_fixture.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using presets_test::FixtureGear;
+
+QString Face(platform::Canvas* button) {
+    const qint64 key = button->Backdrop().cacheKey();
+    for (const char* name : {"ButtonLabelSingle", "ButtonLabelSingleOver", "ButtonLabelSingleDown",
+                             "ButtonLabelDouble", "ButtonLabelDoubleOver", "ButtonLabelDoubleDown"})
+        if (pictures::ByName(QLatin1String(name)).cacheKey() == key) return QLatin1String(name);
+    return QStringLiteral("?");
+}
+
+TEST_F(PresetWindowsTest, StartUpCreatesThePasteAndPresetWindowsHiddenAndNewKeepsThem) {
+    StartWithFixtureGear();
+    ContainerControl1& ed = Editor();
+    ASSERT_TRUE(PasteWindow::exists());
+    ASSERT_TRUE(SystemPresetListboxWindow::exists());
+    ASSERT_TRUE(SystemPresetGearSearchableWindow::exists());
+    EXPECT_FALSE(PasteWindow::instance().isVisible());
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_FALSE(Search().isVisible());
+    EXPECT_EQ(PasteWindow::instance().GridlistMerged()->ListCount(), 35);
+
+    // Each preset window opened: centred on the available screen (1920 x 1080 here; offscreen a
+    // created window's pos() counts a frame, so the inner place is compared), the picker
+    // with nothing selected, the search window listing every entry.
+    EXPECT_EQ(Picker().geometry().topLeft(), QPoint((1920 - 210) / 2, (1080 - 380) / 2));
+    EXPECT_EQ(Picker().Listbox1()->ListIndex(), -1);
+    EXPECT_EQ(Search().geometry().topLeft(), QPoint((1920 - 706) / 2, (1080 - 650) / 2));
+    EXPECT_EQ(Models(), QStringList({"NW-8", "NW-P2", "NW-C1", "", "SB 16", ""}));
+    EXPECT_EQ(Search().Listbox1()->ListIndex(), -1);
+
+    // The picker and the editor's pop-up offer the same 19 presets, in table order.
+    const platform::Listbox& table = *SystemPreset::instance().GridlistSystemPreset();
+    ASSERT_EQ(Picker().Listbox1()->ListCount(), 19);
+    ASSERT_EQ(ed.SystemPresetCombo()->ListCount(), 19);
+    for (int r = 0; r < 19; ++r) {
+        EXPECT_EQ(Picker().Listbox1()->Cell(r, 0), table.Cell(r, 0)) << r;
+        EXPECT_EQ(ed.SystemPresetCombo()->List(r), table.Cell(r, 0)) << r;
+    }
+    EXPECT_EQ(Picker().Listbox1()->Cell(0, 0), QStringLiteral("L-R"));
+    EXPECT_EQ(Picker().Listbox1()->Cell(18, 0), QStringLiteral("13LR-24LR"));
+
+    // New hides windows the user had shown and keeps them: same instances, same lists, the buffer
+    // as Copy left it.
+    Picker().Show();
+    Search().Show();
+    PasteWindow::instance().GridlistMerged()->SetCell(0, 3, QStringLiteral("kept"));
+    SystemPresetGearSearchableWindow* search = &Search();
+    QFile::remove(Path("systemgear.dat")); // a new read does not reach the search list
+    ed.NewFile();
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_FALSE(Search().isVisible());
+    EXPECT_EQ(&Search(), search);
+    EXPECT_EQ(Picker().Listbox1()->ListCount(), 19);
+    EXPECT_EQ(Search().Listbox1()->ListCount(), 6);
+    EXPECT_EQ(PasteWindow::instance().GridlistMerged()->ListCount(), 35);
+    EXPECT_EQ(PasteWindow::instance().GridlistMerged()->Cell(0, 3), QStringLiteral("kept"));
+}
+
+TEST_F(PresetWindowsTest, ToolButtonsShowAndHideTheirWindowsAndKeepThePressedPicture) {
+    StartWithFixtureGear();
+    ContainerControl1& ed = Editor();
+    struct Case {
+        platform::Canvas* button;
+        platform::Window* window;
+        const char* pressed;
+        const char* plain;
+    } cases[] = {
+        {ed.ToolbuttonSingleLabel(), &Picker(), "ButtonLabelSingleDown", "ButtonLabelSingle"},
+        {ed.ToolbuttonDoubleLabel(), &Search(), "ButtonLabelDoubleDown", "ButtonLabelDouble"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(Face(c.button), QLatin1String(c.pressed)); // no release follows the press
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_FALSE(c.window->isVisible());
+        EXPECT_EQ(Face(c.button), QLatin1String(c.pressed));
+        c.button->MouseExit();
+        EXPECT_EQ(Face(c.button), QLatin1String(c.plain));
+    }
+    // "Close" only hides: the tool button brings the search window back as it was left.
+    QTest::mouseClick(ed.ToolbuttonDoubleLabel(), Qt::LeftButton);
+    Search().move(100, 120);
+    Search().TextSearch()->SetText(QStringLiteral("desk"));
+    Search().ButtonCancel()->click();
+    EXPECT_FALSE(Search().isVisible());
+    QTest::mouseClick(ed.ToolbuttonDoubleLabel(), Qt::LeftButton);
+    EXPECT_TRUE(Search().isVisible());
+    EXPECT_EQ(Search().pos(), QPoint(100, 120));
+    EXPECT_EQ(Search().TextSearch()->Text(), QStringLiteral("desk"));
+    EXPECT_EQ(Models(), QStringList({"NW-8"}));
+    Picker().ButtonCancel()->click();
+    EXPECT_FALSE(Picker().isVisible());
+}
+
+TEST_F(PresetWindowsTest, SearchesMatchTheChosenFieldIgnoringCase) {
+    StartWithFixtureGear();
+    SystemPresetGearSearchableWindow& w = Search();
+    struct Query {
+        platform::RadioButton* radio;
+        const char* text;
+        QStringList models; // in list order; "" a separator row
+    } queries[] = {
+        {w.RadioName(), "", {"NW-8", "NW-P2", "NW-C1", "", "SB 16", ""}},
+        {w.RadioManu(), "north", {"NW-8", "NW-P2", "NW-C1"}},
+        {w.RadioManu(), "SOUTH", {"SB 16"}},
+        {w.RadioType(), "pre", {"NW-P2", "NW-C1"}}, // anywhere in the field: "Compressor"
+        {w.RadioType(), "q", {}},
+        {w.RadioModel(), " 16", {"SB 16"}}, // the space must match
+        {w.RadioModel(), " 8", {}},
+        {w.RadioModel(), "nw-", {"NW-8", "NW-P2", "NW-C1"}},
+        {w.RadioName(), "in", {"SB 16"}},
+        {w.RadioName(), "Channel desk", {"NW-8"}},
+    };
+    for (const Query& q : queries) {
+        SCOPED_TRACE(std::string(q.text) + " in " + q.radio->Caption().toStdString());
+        q.radio->click();
+        EXPECT_TRUE(q.radio->Value());
+        w.TextSearch()->SetText(QString());
+        QTest::keyClicks(w.TextSearch(), QLatin1String(q.text));
+        EXPECT_EQ(Models(), q.models);
+        // The first match is selected; the full list and an empty result select nothing.
+        EXPECT_EQ(w.Listbox1()->ListIndex(), *q.text && !q.models.isEmpty() ? 0 : -1);
+    }
+    EXPECT_EQ(w.SearchRow, SystemPresetGearListbox::SearchName);
+
+    // Choosing another field empties the search text and lists every entry again; the field
+    // applies to what is typed next.
+    QTest::keyClicks(w.TextSearch(), QStringLiteral("abc"));
+    w.RadioType()->click();
+    EXPECT_EQ(w.SearchRow, SystemPresetGearListbox::SearchType);
+    EXPECT_EQ(w.TextSearch()->Text(), QString());
+    EXPECT_EQ(Models().size(), 6);
+    EXPECT_EQ(w.focusWidget(), w.TextSearch());
+    QTest::keyClicks(w.TextSearch(), QStringLiteral("MIX"));
+    EXPECT_EQ(Models(), QStringList({"NW-8"}));
+
+    // Emptying the field, by keys or by the reset picture, lists every entry again.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w.TextSearch(), Qt::Key_Backspace);
+    EXPECT_EQ(Models().size(), 6);
+    QTest::keyClicks(w.TextSearch(), QStringLiteral("abc"));
+    QTest::mouseClick(w.CanvasResetText(), Qt::LeftButton);
+    EXPECT_EQ(w.TextSearch()->Text(), QString());
+    EXPECT_EQ(Models().size(), 6);
+    EXPECT_EQ(w.focusWidget(), w.TextSearch());
+}
+
+TEST_F(PresetWindowsTest, WithoutAStrayLineAfterTheLastRecordTheListEndsWithIt) {
+    StartWithFixtureGear(false);
+    EXPECT_EQ(Models(), QStringList({"NW-8", "NW-P2", "NW-C1", "", "SB 16"}));
+    // Entries carry the record numbers, whatever the file had in that column.
+    EXPECT_EQ(Search().Listbox1()->Cell(4, SystemPresetGearListbox::ColumnIndex),
+              QStringLiteral("3"));
+    EXPECT_EQ(Search().Listbox1()->Cell(4, SystemPresetGearListbox::ColumnName),
+              QStringLiteral("Sixteen In"));
+}
+
+TEST_F(PresetWindowsTest, MissingEquipmentFileGivesAnEmptyListThatStillSearches) {
+    QFile::remove(Path("systemgear.dat"));
+    Start();
+    EXPECT_EQ(Search().Listbox1()->ListCount(), 0);
+    QTest::keyClicks(Search().TextSearch(), QStringLiteral("a"));
+    EXPECT_EQ(Search().Listbox1()->ListCount(), 0);
+    Search().RadioType()->click();
+    EXPECT_EQ(Search().SearchRow, SystemPresetGearListbox::SearchType);
+}
+
+TEST_F(PresetWindowsTest, TheClickedRowIsTheRecordAndStaysSoWhileTheListChanges) {
+    StartWithFixtureGear();
+    SystemPresetGearSearchableWindow& w = Search();
+    QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    platform::Listbox* list = w.Listbox1();
+    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("INDEX"));
+    EXPECT_FALSE(w.TextIndex()->isVisible());
+
+    // No selection yet: every row grey, the highlight waits for one.
+    EXPECT_EQ(RowColour(list, 0), presets::ListBackground);
+    EXPECT_EQ(RowColour(list, 1), presets::ListBackground);
+
+    ClickRow(list, 1);
+    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("1"));
+    EXPECT_EQ(w.ClickedRow(), 1);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(RowColour(list, 1), presets::ClickedRowBackground);
+    EXPECT_EQ(RowColour(list, 0), presets::ListBackground);
+
+    // The keyboard moves the selection, not the chosen record.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("1"));
+    EXPECT_EQ(RowColour(list, 1), presets::ClickedRowBackground);
+
+    // Typing refills the list; the record chosen stays chosen.
+    QTest::keyClicks(w.TextSearch(), QStringLiteral("sixteen"));
+    EXPECT_EQ(Models(), QStringList({"SB 16"}));
+    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("1"));
+
+    // A separator row chooses no record.
+    w.TextSearch()->SetText(QString());
+    ClickRow(list, 3);
+    EXPECT_EQ(w.TextIndex()->Text(), QString());
+    EXPECT_EQ(RowColour(list, 3), presets::ClickedRowBackground);
+}
+
+TEST_F(PresetWindowsTest, ResizingTheSearchWindowMovesTheListAndButtons) {
+    StartWithFixtureGear();
+    SystemPresetGearSearchableWindow& w = Search();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Size {
+        int width, height;
+        QRect list;
+        QPoint update, insert, close;
+    } sizes[] = {
+        {706, 650, {20, 71, 666, 530}, {20, 615}, {523, 615}, {608, 615}},
+        {806, 750, {20, 71, 766, 630}, {20, 715}, {623, 715}, {708, 715}},
+        {300, 100, {20, 71, 260, 0}, {20, 65}, {117, 65}, {202, 65}},
+    };
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.width);
+        w.resize(s.width, s.height);
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(w.Listbox1()->geometry(), s.list);
+        EXPECT_EQ(w.PushButton1()->pos(), s.update);
+        EXPECT_EQ(w.ButtonInsert()->pos(), s.insert);
+        EXPECT_EQ(w.ButtonCancel()->pos(), s.close);
+        EXPECT_EQ(w.GroupBox1()->geometry(), QRect(20, 20, 610, 47));
+    }
+}
+
+TEST_F(PresetWindowsTest, APickerClickChoosesThePresetInTheEditorsPopup) {
+    StartWithFixtureGear();
+    ContainerControl1& ed = Editor();
+    SystemPresetListboxWindow& w = Picker();
+    QTest::mouseClick(ed.ToolbuttonSingleLabel(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    platform::Listbox* list = w.Listbox1();
+
+    // Row 0 is highlighted before any click, though nothing is selected.
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(RowColour(list, 0), presets::ClickedRowBackground);
+    EXPECT_EQ(RowColour(list, 5), presets::ListBackground);
+
+    for (int row : {5, 18, 0}) {
+        SCOPED_TRACE(row);
+        ClickRow(list, row);
+        EXPECT_EQ(ed.SystemPresetCombo()->ListIndex(), row);
+        EXPECT_EQ(ed.SystemPresetCombo()->Text(), list->Cell(row, 0));
+        EXPECT_EQ(list->ListIndex(), row);
+        EXPECT_EQ(RowColour(list, row), presets::ClickedRowBackground);
+    }
+}
+
+} // namespace

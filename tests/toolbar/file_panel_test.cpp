@@ -1,0 +1,289 @@
+// The File panel: the File button opens and closes it, its items run the document commands, and
+// the recent-files list beside "Open Recent" reopens a listed file.
+#include "toolbar_fixture.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace {
+
+using namespace toolbar;
+using platform::dialogs::QueueAnswer;
+using platform::dialogs::QueueFileAnswer;
+
+class FilePanel : public ToolbarTest {
+protected:
+    platform::Canvas* Panel() const { return ed->CanvasFileDropdown(); }
+    platform::Listbox* List() const { return ed->RecentFilesListbox(); }
+    void OpenPanel() {
+        if (!Shown(Panel())) Click(ed->ToolButtonFile());
+        ASSERT_TRUE(Shown(Panel()));
+    }
+    // A label file whose first cell holds text.
+    QString SavedFile(const QString& name, const QString& text) {
+        Edit(1, 0, 0, text);
+        SaveAs(Path(name));
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        return Path(name);
+    }
+    // The pointer moving over a list row (no button held).
+    void MoveOverRow(int row) {
+        const QPoint at(20, List()->CellRect(row, 0).center().y());
+        QMouseEvent move(QEvent::MouseMove, at, List()->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(List()->viewport(), &move);
+    }
+    void ClickAt(const QPoint& viewportPoint) {
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, viewportPoint);
+    }
+    void ClickRow(int row) { ClickAt(QPoint(20, List()->CellRect(row, 0).center().y())); }
+    QRgb RowPixel(const QImage& shot, int row) const {
+        const QRect cell = List()->CellRect(row, 0).translated(List()->viewport()->pos());
+        return shot.pixel(List()->width() - 20, cell.center().y());
+    }
+};
+
+TEST_F(FilePanel, TheFileButtonTogglesThePanelAndGreysWhatCannotBeUsedNow) {
+    const platform::Color dark = platform::RGB(64, 64, 64), light = platform::RGB(192, 192, 192);
+    const struct {
+        int dirty;
+        bool listed;
+        platform::Color save, recent;
+    } cases[] = {{1, true, dark, dark}, {0, false, light, light}, {1, false, dark, light}};
+    ed->CanvasSpacingDropdown()->show();
+    ed->ToolButtonLabelIsClicked = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dirty << c.listed);
+        ed->FileIsDirty = c.dirty;
+        List()->DeleteAllRows();
+        if (c.listed) List()->AddRow(QStringLiteral("/a/one.lbl"));
+        Enter(ed->ToolButtonFile());
+        Press(ed->ToolButtonFile());
+        EXPECT_EQ(Face(ed->ToolButtonFile()), QStringLiteral("ButtonFileDown"));
+        Release(ed->ToolButtonFile());
+        EXPECT_EQ(Face(ed->ToolButtonFile()), QStringLiteral("ButtonFileOver"));
+        EXPECT_TRUE(Shown(Panel()));
+        EXPECT_EQ(Panel()->pos(), QPoint(0, 70));
+        EXPECT_FALSE(Shown(ed->ToolButtonSmallRecall1()));
+        EXPECT_FALSE(Shown(ed->CanvasSpacingDropdown()));
+        EXPECT_TRUE(ed->ToolButtonLabelIsClicked);
+        EXPECT_EQ(ed->MenuLabelSave()->TextColor(), c.save);
+        EXPECT_EQ(ed->MenuLabelOpenRecent()->TextColor(), c.recent);
+
+        Click(ed->ToolButtonFile());
+        EXPECT_FALSE(Shown(Panel()));
+        EXPECT_TRUE(Shown(ed->ToolButtonSmallRecall1()));
+        EXPECT_EQ(Face(ed->ToolButtonFile()), QStringLiteral("ButtonFileOver"));
+    }
+    const QImage shot = Panel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint p : {QPoint(0, 141), QPoint(181, 141), QPoint(90, 0), QPoint(90, 281)})
+        EXPECT_EQ(shot.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+}
+
+TEST_F(FilePanel, SaveActsOnlyWithUnsavedChanges) {
+    const QString file = SavedFile(QStringLiteral("a.lbl"), QStringLiteral("Kick"));
+    ASSERT_TRUE(QFile::remove(file));
+    OpenPanel();
+    platform::Canvas* save = ed->ToolButtonSave();
+    Enter(save);
+    EXPECT_EQ(Face(save), QStringLiteral("MenuSave"));
+    Click(save);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(Shown(Panel()));
+    Leave(save);
+
+    Edit(1, 0, 1, QStringLiteral("Snare"));
+    Enter(save);
+    EXPECT_EQ(Face(save), QStringLiteral("MenuSaveOver"));
+    Click(save);
+    EXPECT_TRUE(ReadBytes(file).contains("Snare"));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_TRUE(Shown(ed->ToolButtonSmallRecall1()));
+}
+
+TEST_F(FilePanel, NewOpenAndSaveAsRunTheirCommandsWithThePanelClosedFirst) {
+    const QString a = SavedFile(QStringLiteral("a.lbl"), QStringLiteral("Kick"));
+
+    // New with changes: Cancel keeps them, No gives them up.
+    Edit(1, 0, 2, QStringLiteral("Hat"));
+    OpenPanel();
+    QueueAnswer(platform::dialogs::ResultCancel);
+    Click(ed->ToolButtonNew());
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_EQ(VG(0, 2), QStringLiteral("Hat"));
+    OpenPanel();
+    QueueAnswer(platform::dialogs::ResultNo);
+    Click(ed->ToolButtonNew());
+    EXPECT_EQ(VG(0, 0), QString());
+    EXPECT_EQ(VG(0, 2), QString());
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_FALSE(ed->TheFile);
+
+    OpenPanel();
+    QueueFileAnswer(a);
+    Click(ed->ToolButtonOpen());
+    EXPECT_EQ(VG(0, 0), QStringLiteral("Kick"));
+    ASSERT_TRUE(ed->TheFile);
+    EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("a.lbl"));
+    EXPECT_FALSE(Shown(Panel()));
+
+    Edit(1, 0, 1, QStringLiteral("Tom"));
+    OpenPanel();
+    QueueFileAnswer(Path(QStringLiteral("b.lbl")));
+    Click(ed->ToolButtonSaveAs());
+    EXPECT_TRUE(ReadBytes(Path(QStringLiteral("b.lbl"))).contains("Tom"));
+    EXPECT_FALSE(ReadBytes(a).contains("Tom"));
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+}
+
+TEST_F(FilePanel, ExitAsksOnlyWithChangesAndCancelKeepsTheProgramRunning) {
+    OpenPanel();
+    Click(ed->ToolButtonExit1());
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_TRUE(Messages().empty());
+
+    exitCodes.clear();
+    Edit(1, 0, 0, QStringLiteral("Vox"));
+    OpenPanel();
+    QueueAnswer(platform::dialogs::ResultCancel);
+    Click(ed->ToolButtonExit1());
+    EXPECT_TRUE(exitCodes.empty());
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_EQ(VG(0, 0), QStringLiteral("Vox"));
+
+    OpenPanel();
+    QueueAnswer(platform::dialogs::ResultNo);
+    Click(ed->ToolButtonExit1());
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+}
+
+TEST_F(FilePanel, TheRecentListShowsOnHoverHighlightsTheRowAndOpensTheClickedFile) {
+    const QString a = SavedFile(QStringLiteral("a.lbl"), QStringLiteral("Kick"));
+    SavedFile(QStringLiteral("b.lbl"), QStringLiteral("Bass"));
+    ASSERT_EQ(List()->ListCount(), 2); // newest first: b, a
+    OpenPanel();
+    platform::Canvas* recent = ed->ToolButtonOpenRecent();
+    ed->TextRecentRow()->SetText(QStringLiteral("1"));
+    Enter(Panel());
+    Enter(recent);
+    EXPECT_EQ(Face(recent), QStringLiteral("MenuOpenRecentOver"));
+    ASSERT_TRUE(Shown(List()));
+    EXPECT_EQ(ed->TextRecentRow()->Text(), QStringLiteral("-1"));
+    EXPECT_EQ(List()->width(), int(std::lround(ed->RecentFileWidth)));
+    EXPECT_EQ(List()->pos(), QPoint(181, 150));
+
+    // Into the list: the panel stays, the row under the pointer is lit.
+    Leave(recent);
+    Leave(Panel());
+    EXPECT_TRUE(Shown(Panel()));
+    EXPECT_TRUE(Shown(ed->ToolButtonSmallRecall1()));
+    QImage shot = List()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(RowPixel(shot, 0), qRgb(242, 242, 242));
+    EXPECT_EQ(RowPixel(shot, 1), qRgb(242, 242, 242));
+    MoveOverRow(1);
+    EXPECT_EQ(ed->TextRecentRow()->Text(), QStringLiteral("1"));
+    shot = List()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(RowPixel(shot, 0), qRgb(242, 242, 242));
+    EXPECT_EQ(RowPixel(shot, 1), qRgb(224, 224, 224));
+
+    // A click where there is no row opens nothing.
+    List()->resize(List()->width(), List()->height() + 80);
+    ClickAt(QPoint(20, List()->viewport()->height() - 10));
+    EXPECT_TRUE(Shown(List()));
+    ASSERT_TRUE(ed->TheFile);
+    EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("b.lbl"));
+
+    ClickRow(1);
+    EXPECT_EQ(ed->RecentFileClicked, QDir::toNativeSeparators(a));
+    EXPECT_FALSE(Shown(List()));
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_TRUE(Shown(ed->ToolButtonSmallRecall1()));
+    EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("a.lbl"));
+    EXPECT_EQ(VG(0, 0), QStringLiteral("Kick"));
+    EXPECT_EQ(List()->Cell(0, 0), QDir::toNativeSeparators(a)); // now the newest
+}
+
+TEST_F(FilePanel, ARowWhoseFileIsGoneIsReportedAndTheDocumentKept) {
+    Edit(1, 0, 0, QStringLiteral("Keep"));
+    ed->FileIsDirty = 0;
+    ASSERT_TRUE(platform::files::WriteTextFile(Path(QStringLiteral("Config.dat")),
+                                               Path(QStringLiteral("gone.lbl")) + u'\n'));
+    ed->OpenRecent();
+    ASSERT_EQ(List()->ListCount(), 1);
+    OpenPanel();
+    Enter(ed->ToolButtonOpenRecent());
+    ClickRow(0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().front(),
+              QStringLiteral("The file you selected cannot be found.  It may have moved."));
+    EXPECT_EQ(VG(0, 0), QStringLiteral("Keep"));
+    EXPECT_FALSE(Shown(Panel()));
+}
+
+TEST_F(FilePanel, HoveringTheItemsAndLeavingThePanelOrTheList) {
+    List()->DeleteAllRows();
+    OpenPanel();
+    Enter(Panel());
+    // No recent files: "Open Recent" neither lights up nor shows the list; a click does nothing.
+    Enter(ed->ToolButtonOpenRecent());
+    EXPECT_EQ(Face(ed->ToolButtonOpenRecent()), QStringLiteral("MenuOpenRecent"));
+    EXPECT_FALSE(Shown(List()));
+    Click(ed->ToolButtonOpenRecent());
+    EXPECT_TRUE(Shown(Panel()));
+    Leave(Panel());
+    EXPECT_FALSE(Shown(Panel()));
+
+    List()->AddRow(QStringLiteral("/a/one.lbl"));
+    const struct {
+        const char* item;
+        bool hidesList;
+    } items[] = {{"ToolButtonNew", true},    {"ToolButtonOpen", true},
+                 {"ToolButtonSave", true},   {"ToolButtonSaveAs", true},
+                 {"ToolButtonExport", true}, {"ToolButtonExit1", false}};
+    for (const auto& c : items) {
+        SCOPED_TRACE(c.item);
+        OpenPanel();
+        Enter(ed->ToolButtonOpenRecent());
+        ASSERT_TRUE(Shown(List()));
+        Leave(ed->ToolButtonOpenRecent());
+        Enter(Button(c.item));
+        EXPECT_EQ(Shown(List()), !c.hidesList);
+        Leave(Button(c.item));
+        List()->hide();
+        Click(ed->ToolButtonFile());
+    }
+
+    // Leaving the list, also back into the panel, closes both.
+    OpenPanel();
+    Enter(Panel());
+    Enter(ed->ToolButtonOpenRecent());
+    Leave(ed->ToolButtonOpenRecent());
+    Leave(Panel());
+    Leave(List());
+    EXPECT_FALSE(Shown(List()));
+    EXPECT_FALSE(Shown(Panel()));
+}
+
+TEST_F(FilePanel, SixteenRecentFilesAreAllWithinReach) {
+    QStringList paths;
+    for (int i = 1; i <= 16; ++i)
+        paths << QDir::toNativeSeparators(Path(QStringLiteral("f%1.lbl").arg(i)));
+    ASSERT_TRUE(platform::files::WriteTextFile(Path(QStringLiteral("Config.dat")),
+                                               paths.join(u'\n') + u'\n'));
+    ed->OpenRecent();
+    ASSERT_EQ(List()->ListCount(), 16);
+    OpenPanel();
+    Enter(ed->ToolButtonOpenRecent());
+    const QRect editor = ed->rect();
+    for (int row = 0; row < 16; ++row) {
+        const QPoint centre =
+            QPoint(20, List()->CellRect(row, 0).center().y()) + List()->viewport()->pos();
+        ASSERT_TRUE(List()->rect().contains(centre)) << row;
+        EXPECT_TRUE(editor.contains(List()->mapTo(ed, centre))) << row;
+        EXPECT_EQ(List()->RowFromXY(centre.x(), centre.y()), row);
+    }
+}
+
+} // namespace
