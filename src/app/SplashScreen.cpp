@@ -3,6 +3,19 @@
 #include "app/NamedPictures.h"
 #include "platform/Graphics.h"
 
+namespace {
+
+int& Wait() {
+    static int milliseconds = SplashScreen::ShowMilliseconds;
+    return milliseconds;
+}
+
+} // namespace
+
+void SplashScreen::SetShowMilliseconds(int milliseconds) {
+    Wait() = milliseconds;
+}
+
 SplashScreen::SplashScreen() {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     SetTitle(QString());
@@ -23,7 +36,7 @@ SplashScreen::SplashScreen() {
 
     timer_ = new platform::Timer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->SetPeriod(ShowMilliseconds);
+    timer_->SetPeriod(Wait());
     timer_->Action = [this] { Timer1_Action(); };
     timer_->SetMode(platform::Timer::ModeSingle);
 }

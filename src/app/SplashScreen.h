@@ -9,6 +9,8 @@ class SplashScreen : public platform::Window, public platform::GlobalWindow<Spla
     Q_OBJECT
 public:
     static constexpr int ShowMilliseconds = 4000;
+    // The time the splash screens made from now on stay; the start-up benchmark cuts it short.
+    static void SetShowMilliseconds(int milliseconds);
 
     SplashScreen();
     platform::Canvas* Canvas1() const { return canvas_; }

@@ -2,6 +2,7 @@
 #include "platform/Listbox.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/Exceptions.h"
@@ -508,7 +509,16 @@ int Listbox::ViewportHeight() const { return viewport()->height(); }
 void Listbox::UpdateGeometry() {
     const int visibleRows = std::max((ViewportHeight() - HeaderHeight()) / std::max(rowHeight_, 1), 1);
     QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(ListCount() - visibleRows, 0));
+    const int maximum = std::max(ListCount() - visibleRows, 0);
+    if (!isVisible() && v->minimum() == 0 && maximum > v->maximum()) {
+        // A hidden list growing moves no value, and whether its bar shows is settled when it is
+        // shown: announcing each row would queue one event per row while a long grid fills.
+        const QSignalBlocker quiet(v);
+        v->setRange(0, maximum);
+        rangeUntold_ = true;
+    } else {
+        v->setRange(0, maximum);
+    }
     v->setPageStep(visibleRows);
     v->setSingleStep(1);
     int contentWidth = 0;

@@ -378,6 +378,7 @@ private:
     int selectionType_ = SelectionSingle;
     int anchorRow_ = -1;
     bool opened_ = false;
+    bool rangeUntold_ = false; // the vertical range grew while hidden, unannounced
     bool pressed_ = false;
     TextEdit* editor_ = nullptr;
     int editRow_ = -1;

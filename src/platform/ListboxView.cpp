@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
@@ -287,6 +288,11 @@ void Listbox::resizeEvent(QResizeEvent* e) {
 
 void Listbox::showEvent(QShowEvent* e) {
     QAbstractScrollArea::showEvent(e);
+    if (std::exchange(rangeUntold_, false)) {
+        // The scroll area shows or hides the bar on this signal.
+        QScrollBar* v = verticalScrollBar();
+        emit v->rangeChanged(v->minimum(), v->maximum());
+    }
     LayoutColumns();
     if (!opened_) {
         opened_ = true;

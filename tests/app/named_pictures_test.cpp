@@ -358,6 +358,30 @@ TEST(NamedPictures, PatchbayFacesAreDarkAndLight) {
     EXPECT_EQ(band.pixel(0, 120), band.pixel(band.width() - 1, 120));
 }
 
+// Backdrops are kept without an alpha channel (large ones in memory of their own): painted into
+// a window they must give exactly the pixels their recipe draws, with nothing showing through.
+TEST(NamedPictures, BackdropsAreOpaqueAndPaintExactlyTheirPixels) {
+    for (const char* name : {"MainBackground3", "PatchbayBlack2", "PatchbaySilver",
+                             "backgroundGradient", "backgroundGradientSilver", "GreyBackground",
+                             "ToolbarBackground", "HelpBackground", "white"}) {
+        SCOPED_TRACE(name);
+        const QImage& held = pictures::ByName(QString::fromLatin1(name));
+        EXPECT_FALSE(held.hasAlphaChannel());
+        QImage window(held.size(), QImage::Format_ARGB32_Premultiplied);
+        window.fill(QColor(255, 0, 255, 128)); // would show through any gap or transparency
+        QPainter p(&window);
+        p.drawImage(0, 0, held);
+        p.end();
+        const QImage fresh =
+            pictures::Make(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(window.convertToFormat(QImage::Format_ARGB32), fresh);
+        // A copy drawn on stays apart from the held picture.
+        QImage copy = held;
+        copy.setPixel(0, 0, qRgb(255, 0, 255));
+        EXPECT_NE(held.pixel(0, 0), qRgb(255, 0, 255));
+    }
+}
+
 TEST(NamedPictures, OwnGlyphsDrawInkWithoutTheTheme) {
     for (int g = 0; g < pictures::kGlyphCount; ++g) {
         SCOPED_TRACE(g);

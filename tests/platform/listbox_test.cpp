@@ -1,6 +1,7 @@
 // The platform list box: its data operations, hierarchical rows, the paint loop's event order,
 // mouse selection and the in-place cell editor.
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -55,6 +56,43 @@ TEST_F(ListboxTest, WholeGridTextRoundTripsThroughTabsAndReturns) {
     EXPECT_EQ(list->Cell(1, 1), QStringLiteral("e"));
     EXPECT_THROW(list->Cell(3, 0), OutOfBoundsException);
     EXPECT_THROW(list->SetCell(0, 3, QStringLiteral("x")), OutOfBoundsException);
+}
+
+// Rows added while the list is hidden announce nothing to the scroll bar one by one; showing the
+// list still gives the bar the range and the visibility the rows call for.
+TEST_F(ListboxTest, RowsAddedWhileHiddenGiveTheScrollBarItsRangeWhenShown) {
+    struct Case {
+        int rows;
+        int removeAfter; // rows removed again while hidden
+        bool shownBefore; // shown empty and hidden again first
+        bool barShown;
+    };
+    for (const Case c : {Case{300, 0, false, true}, Case{2, 0, false, false},
+                         Case{300, 298, false, false}, Case{300, 0, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.removeAfter << " removed, "
+                                        << c.shownBefore);
+        QWidget holder;
+        holder.resize(300, 200);
+        auto* grid = new Listbox(&holder);
+        grid->setGeometry(0, 0, 300, 200);
+        grid->SetColumnCount(2);
+        if (c.shownBefore) {
+            holder.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+            holder.hide();
+        }
+        for (int r = 0; r < c.rows; ++r)
+            grid->AddRow(QString::number(r));
+        for (int r = 0; r < c.removeAfter; ++r)
+            grid->RemoveRow(grid->ListCount() - 1);
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        QScrollBar* bar = grid->verticalScrollBar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() == c.barShown; }, 1000));
+        EXPECT_EQ(bar->maximum(), std::max(grid->ListCount() - bar->pageStep(), 0));
+        grid->SetScrollPosition(grid->ListCount());
+        EXPECT_EQ(grid->ScrollPosition(), bar->maximum());
+    }
 }
 
 TEST_F(ListboxTest, CellAttributesAndTagsAreKeptPerCell) {

@@ -1,0 +1,60 @@
+#include "app/StartUp.h"
+
+#include "app/App.h"
+#include "app/MainEditingWindow.h"
+#include "app/SplashScreen.h"
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace startup {
+
+namespace {
+
+// Waits for the first paint of any widget of the main window. The paint runs inside the backing
+// store's update, which flushes to the screen before returning, so a call queued from here runs
+// once the painted window is on the screen.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            MainEditingWindow::exists() &&
+            static_cast<QWidget*>(watched)->window() == &MainEditingWindow::instance()) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
+int Run(int& argc, char** argv, const Options& options) {
+    platform::Application app(argc, argv);
+    if (options.splashMilliseconds) SplashScreen::SetShowMilliseconds(*options.splashMilliseconds);
+    FirstPaint firstPaint(options.mainWindowPainted);
+    if (options.mainWindowPainted) app.installEventFilter(&firstPaint);
+
+    App& application = App::instance();
+    application.EarlyStartUp();
+    application.Event_Open();
+    application.LateStartUp();
+    // Label files the desktop passes on the command line open as documents handed over.
+    for (int i = 1; i < argc; ++i)
+        if (QFileInfo(QString::fromLocal8Bit(argv[i])).isFile())
+            application.Event_OpenDocument(QString::fromLocal8Bit(argv[i]));
+    if (const auto code = application.QuitRequested()) return *code;
+    const int code = app.exec();
+    app.removeEventFilter(&firstPaint);
+    return code;
+}
+
+} // namespace startup
