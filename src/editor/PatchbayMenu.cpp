@@ -1,6 +1,7 @@
 // The patchbay button with its menu of the 19 patchbays, and the copy-label panel.
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 #include "platform/Text.h"
 
 #include <QCursor>
@@ -70,12 +71,7 @@ bool ContainerControl1::ToolButtonSmallRecall1_MouseDown(platform::Canvas& butto
     CellHighlightingButtons();
     return true;
 }
-void ContainerControl1::ToolButtonSmallRecall1_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonSmallRecall1_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallRecall1)
 void ContainerControl1::ToolButtonSmallRecall1_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
 }
@@ -88,15 +84,8 @@ void ContainerControl1::CanvasCopyLabel_Paint(platform::Graphics& g, const QList
     g.DrawRect(0, 0, g.Width(), g.Height());
 }
 
-bool ContainerControl1::ToolButtonSmallCopyLabel_MouseDown(platform::Canvas& button, int, int) {
-    return ToolButtonPressed(button);
-}
-void ContainerControl1::ToolButtonSmallCopyLabel_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonSmallCopyLabel_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_PRESS(ToolButtonSmallCopyLabel)
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallCopyLabel)
 // Every release copies, wherever the pointer is. What was typed into the shown patchbay goes into
 // the value grid first, so the copy carries it and a copy onto it loses nothing unasked.
 void ContainerControl1::ToolButtonSmallCopyLabel_MouseUp(platform::Canvas& button, int, int) {

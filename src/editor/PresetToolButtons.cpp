@@ -2,6 +2,7 @@
 // it is shown. They act on the press and decline the release, so the pressed picture stays until
 // the pointer leaves the button.
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
 #include "presets/SystemPresetListboxWindow.h"
 
@@ -21,12 +22,7 @@ bool ContainerControl1::ToolbuttonSingleLabel_MouseDown(platform::Canvas& button
     ToggleWindow(SystemPresetListboxWindow::instance());
     return false;
 }
-void ContainerControl1::ToolbuttonSingleLabel_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolbuttonSingleLabel_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_HOVER(ToolbuttonSingleLabel)
 void ContainerControl1::ToolbuttonSingleLabel_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
 }
@@ -36,12 +32,7 @@ bool ContainerControl1::ToolbuttonDoubleLabel_MouseDown(platform::Canvas& button
     ToggleWindow(SystemPresetGearSearchableWindow::instance());
     return false;
 }
-void ContainerControl1::ToolbuttonDoubleLabel_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolbuttonDoubleLabel_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_HOVER(ToolbuttonDoubleLabel)
 void ContainerControl1::ToolbuttonDoubleLabel_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
 }

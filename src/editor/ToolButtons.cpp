@@ -4,6 +4,7 @@
 // that does not exist falls back to the plain picture.
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 
 #include <cmath>
 
@@ -103,15 +104,8 @@ void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
 // The buttons whose handlers so far only move the picture; their actions join them as the
 // spacing models arrive.
 #define QM_PLAIN_TOOL_BUTTON(Name)                                                                 \
-    bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
-        return ToolButtonPressed(button);                                                          \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseEnter(platform::Canvas& button) {                          \
-        ToolButtonEntered(button);                                                                 \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseExit(platform::Canvas& button) {                           \
-        ToolButtonExited(button);                                                                  \
-    }                                                                                              \
+    QM_TOOL_BUTTON_PRESS(Name)                                                                     \
+    QM_TOOL_BUTTON_HOVER(Name)                                                                     \
     void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
         ToolButtonReleased(button);                                                                \
     }
@@ -122,29 +116,15 @@ QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
 #undef QM_PLAIN_TOOL_BUTTON
 
 // The size steps: the label size first, then the size pop-up one item along, never past its ends.
-bool ContainerControl1::ToolButtonFontUp_MouseDown(platform::Canvas& button, int, int) {
-    return ToolButtonPressed(button);
-}
-void ContainerControl1::ToolButtonFontUp_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonFontUp_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_PRESS(ToolButtonFontUp)
+QM_TOOL_BUTTON_HOVER(ToolButtonFontUp)
 void ContainerControl1::ToolButtonFontUp_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
     FontPlus();
     StepFontSize(+1);
 }
-bool ContainerControl1::ToolButtonFontDown_MouseDown(platform::Canvas& button, int, int) {
-    return ToolButtonPressed(button);
-}
-void ContainerControl1::ToolButtonFontDown_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonFontDown_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_PRESS(ToolButtonFontDown)
+QM_TOOL_BUTTON_HOVER(ToolButtonFontDown)
 void ContainerControl1::ToolButtonFontDown_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
     FontMinus();

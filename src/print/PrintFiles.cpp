@@ -2,6 +2,7 @@
 // page, and the print tool button.
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "print/LabelSheet.h"
@@ -72,12 +73,7 @@ bool ContainerControl1::ToolButtonPrint_MouseDown(platform::Canvas& button, int,
     ShowPrintPreview();
     return ToolButtonPressed(button);
 }
-void ContainerControl1::ToolButtonPrint_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonPrint_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_HOVER(ToolButtonPrint)
 void ContainerControl1::ToolButtonPrint_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
 }

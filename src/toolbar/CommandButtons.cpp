@@ -4,6 +4,7 @@
 #include "app/PrefWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 
 namespace {
 
@@ -82,15 +83,8 @@ AttributeButton BoldButton(ContainerControl1& ed, platform::Canvas& button) {
 
 // Buttons whose release runs one command and nothing more.
 #define QM_COMMAND_TOOL_BUTTON(Name, Command)                                                      \
-    bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
-        return ToolButtonPressed(button);                                                          \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseEnter(platform::Canvas& button) {                          \
-        ToolButtonEntered(button);                                                                 \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseExit(platform::Canvas& button) {                           \
-        ToolButtonExited(button);                                                                  \
-    }                                                                                              \
+    QM_TOOL_BUTTON_PRESS(Name)                                                                     \
+    QM_TOOL_BUTTON_HOVER(Name)                                                                     \
     void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
         ToolButtonReleasedThen(button, &ContainerControl1::Command);                               \
     }
@@ -177,15 +171,8 @@ void ContainerControl1::ToolButtonBold_MouseUp(platform::Canvas& button, int, in
 
 // Apply lays the typed dimensions out and marks the document changed, also when a value was
 // refused: the fields themselves were edited.
-bool ContainerControl1::ToolButtonSmallApply_MouseDown(platform::Canvas& button, int, int) {
-    return ToolButtonPressed(button);
-}
-void ContainerControl1::ToolButtonSmallApply_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonSmallApply_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_PRESS(ToolButtonSmallApply)
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallApply)
 void ContainerControl1::ToolButtonSmallApply_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleasedThen(button, &ContainerControl1::LabelLayoutTOValueWindow);
     TitleUnsavedChanges();

@@ -1,6 +1,7 @@
 // The spacing and colour panels of the second band, their toolbar buttons and close boxes, and
 // the colour panel's swatches and colour chooser.
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -161,15 +162,8 @@ void ContainerControl1::ApplySwatch(platform::Canvas& button, platform::Color co
 }
 
 #define QM_SWATCH(Name, Color)                                                                     \
-    bool ContainerControl1::Name##_MouseDown(platform::Canvas& button, int, int) {                 \
-        return ToolButtonPressed(button);                                                          \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseEnter(platform::Canvas& button) {                          \
-        ToolButtonEntered(button);                                                                 \
-    }                                                                                              \
-    void ContainerControl1::Name##_MouseExit(platform::Canvas& button) {                           \
-        ToolButtonExited(button);                                                                  \
-    }                                                                                              \
+    QM_TOOL_BUTTON_PRESS(Name)                                                                     \
+    QM_TOOL_BUTTON_HOVER(Name)                                                                     \
     void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
         ApplySwatch(button, Color);                                                                \
     }
@@ -185,15 +179,8 @@ QM_SWATCH(ToolButtonRed, platform::RGB(0xFF, 0x00, 0x00))
 
 // The chooser always opens on white. Cancelling applies nothing and leaves the button pressed
 // until the pointer leaves it.
-bool ContainerControl1::ToolButtonColorPicker_MouseDown(platform::Canvas& button, int, int) {
-    return ToolButtonPressed(button);
-}
-void ContainerControl1::ToolButtonColorPicker_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonColorPicker_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_PRESS(ToolButtonColorPicker)
+QM_TOOL_BUTTON_HOVER(ToolButtonColorPicker)
 void ContainerControl1::ToolButtonColorPicker_MouseUp(platform::Canvas& button, int, int) {
     ColorPickerC = platform::RGB(0xFF, 0xFF, 0xFF);
     if (!platform::dialogs::SelectColor(ColorPickerC, QStringLiteral("Select a Color"))) return;

@@ -2,6 +2,7 @@
 // recent-files list shown beside "Open Recent". The panel is open exactly while it is visible;
 // the patchbay button it covers is hidden meanwhile.
 #include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -45,12 +46,7 @@ bool ContainerControl1::ToolButtonFile_MouseDown(platform::Canvas& button, int, 
     }
     return ToolButtonPressed(button);
 }
-void ContainerControl1::ToolButtonFile_MouseEnter(platform::Canvas& button) {
-    ToolButtonEntered(button);
-}
-void ContainerControl1::ToolButtonFile_MouseExit(platform::Canvas& button) {
-    ToolButtonExited(button);
-}
+QM_TOOL_BUTTON_HOVER(ToolButtonFile)
 void ContainerControl1::ToolButtonFile_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
 }
