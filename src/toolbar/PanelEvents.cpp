@@ -1,7 +1,7 @@
 // The events of the toolbar band and of the panels that are not tool buttons: frames, close
 // boxes, the File panel and its recent-files list, and the developer panel's buttons.
-#include "document/ImportWindow.h"
 #include "clipboard/PasteWindow.h"
+#include "document/ImportWindow.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "document/ValueWindowLocal.h"
