@@ -40,7 +40,8 @@ void TwoEmptyRows(platform::Listbox& strip, int row, int column) {
 }
 
 void Caution(const QString& text) {
-    App::instance().MessageBoxHandler = platform::dialogs::MsgBox(text, platform::dialogs::IconCaution);
+    App::instance().MessageBoxHandler =
+        platform::dialogs::MsgBox(text, platform::dialogs::IconCaution);
 }
 
 } // namespace
@@ -83,7 +84,8 @@ void ContainerControl1::OpeningTasks() {
     const QString locate =
         QStringLiteral(".  Please locate this file and put it inside the Folder where your program "
                        "resides.");
-    if (!FileFoundSystemPresetGear) Caution(QStringLiteral("Cannot locate systemgear.dat") + locate);
+    if (!FileFoundSystemPresetGear)
+        Caution(QStringLiteral("Cannot locate systemgear.dat") + locate);
     if (!FileFoundUserBay) Caution(QStringLiteral("Cannot locate user.bay") + locate);
     if (!FileFoundSystemBay) Caution(QStringLiteral("Cannot locate system.bay") + locate);
     if (!FileFoundPref)

@@ -233,7 +233,8 @@ GridSnapshot SnapshotFromCells(const std::vector<QString>& cells, int columns) {
     for (size_t r = 0; r < rows; ++r) {
         QStringList& row = snapshot.rows[r];
         row.reserve(columns);
-        for (int c = 0; c < columns; ++c) row << cells[r * size_t(columns) + size_t(c)];
+        for (int c = 0; c < columns; ++c)
+            row << cells[r * size_t(columns) + size_t(c)];
     }
     return snapshot;
 }
@@ -242,7 +243,8 @@ std::vector<QString> CellsFromSnapshot(const GridSnapshot& snapshot) {
     std::vector<QString> cells;
     cells.reserve(snapshot.rows.size() * size_t(snapshot.columns));
     for (int r = 0; r < int(snapshot.rows.size()); ++r)
-        for (int c = 0; c < snapshot.columns; ++c) cells.push_back(snapshot.At(r, c));
+        for (int c = 0; c < snapshot.columns; ++c)
+            cells.push_back(snapshot.At(r, c));
     return cells;
 }
 

@@ -41,8 +41,7 @@ void ContainerControl1::CellClickMethod() {
         toRow = 0;
         toColumn = 0;
         if (mRow >= 0 && mColumn >= 0 && mColumn < ValueWindow::Columns) {
-            const QString code =
-                document::VG(CurrentValueRows + StripValueColor + mRow, mColumn);
+            const QString code = document::VG(CurrentValueRows + StripValueColor + mRow, mColumn);
             if (!code.isEmpty() &&
                 code.compare(QLatin1String("&H00FFFFFF"), Qt::CaseInsensitive) != 0) {
                 CanvasColorDropdown()->show();
@@ -105,8 +104,8 @@ void ContainerControl1::CellHighlightingButtons() {
     SetVaraiblesForReplacement();
     grid::ListboxMergable* strip = GridlistValue;
     if (!strip) return;
-    const bool inStrip = mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 &&
-                         mColumn < strip->ColumnCount();
+    const bool inStrip =
+        mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 && mColumn < strip->ColumnCount();
     const bool inGrid = mRow >= 0 && mRow <= 1 && mColumn >= 0 && mColumn < ValueWindow::Columns;
 
     const bool bold = inStrip && strip->CellBold(mRow, mColumn);
@@ -141,19 +140,20 @@ void ContainerControl1::CellHighlightingButtons() {
                    {"&h0029ABE2", "ToolButtonBlue", "ButtonBlue"},
                    {"&h008080C0", "ToolButtonPurple", "ButtonPurple"},
                    {"&h00FF0000", "ToolButtonRed", "ButtonRed"}};
-    QString code = inGrid ? document::VG(CurrentValueRows + StripValueColor + mRow, mColumn)
-                          : QString();
+    QString code =
+        inGrid ? document::VG(CurrentValueRows + StripValueColor + mRow, mColumn) : QString();
     if (code.isEmpty()) code = QStringLiteral("&H00FFFFFF");
     bool matched = false;
     for (const auto& p : palette) {
         auto* swatch = Find<platform::Canvas>(QLatin1String(p.swatch));
         const bool on = code.compare(QLatin1String(p.code), Qt::CaseInsensitive) == 0;
         matched = matched || on;
-        SetToolButtonPicture(swatch, QLatin1String(p.picture) + (on ? QStringLiteral("Down")
-                                                                    : QString()));
+        SetToolButtonPicture(swatch,
+                             QLatin1String(p.picture) + (on ? QStringLiteral("Down") : QString()));
     }
-    SetToolButtonPicture(ToolButtonColorPicker(), matched ? QStringLiteral("ButtonColorPicker")
-                                                          : QStringLiteral("ButtonColorPickerDown"));
+    SetToolButtonPicture(ToolButtonColorPicker(), matched
+                                                      ? QStringLiteral("ButtonColorPicker")
+                                                      : QStringLiteral("ButtonColorPickerDown"));
 }
 
 void ContainerControl1::ShowCurrentCellText() {

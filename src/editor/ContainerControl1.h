@@ -490,15 +490,15 @@ public:
     static constexpr int LargestFontSize = 20;
 
     // ---- operations of other areas that the handlers above already call --------------------
-    void RebuildDropdown();           // refills the patchbay pop-ups, marking the empty ones
-    void ImportLabel();               // reads another label file to import one of its patchbays
-    void OpenRecent();                // keeps and reads the recent-files list
-    void SetDefaultFont();            // selects DefaultFont in the font menu
-    void FontChange();                // takes the font chosen in the font menu
-    void FontSizeChange();            // takes the size chosen in the size pop-up
-    void FontPlus();                  // label font of the shown patchbay one point larger
-    void FontMinus();                 // label font of the shown patchbay one point smaller
-    void BuildSystemDropdown();       // fills the numbering preset pop-up and picker
+    void RebuildDropdown();     // refills the patchbay pop-ups, marking the empty ones
+    void ImportLabel();         // reads another label file to import one of its patchbays
+    void OpenRecent();          // keeps and reads the recent-files list
+    void SetDefaultFont();      // selects DefaultFont in the font menu
+    void FontChange();          // takes the font chosen in the font menu
+    void FontSizeChange();      // takes the size chosen in the size pop-up
+    void FontPlus();            // label font of the shown patchbay one point larger
+    void FontMinus();           // label font of the shown patchbay one point smaller
+    void BuildSystemDropdown(); // fills the numbering preset pop-up and picker
 
     // --- application shell: start-up, model choice, menu commands -----------------------------
     void OpeningTasks(); // start-up and New: data files, default model, strips, patchbay 1, title
@@ -510,10 +510,10 @@ public:
     // The editor of the main window, which the value grid lays out when it is created.
     static ContainerControl1* MainEditor();
     static void SetMainEditor(ContainerControl1* editor);
-    void SetVaraiblesForReplacement(); // strip being edited and its block row offsets
-    void CommitCell();                 // the edited strip cell into the value grid
-    void CommitPatchbayONLY();         // client name and notes into the shown settings row
-    void RecallPatchbay();             // the shown block into the strips, fields and fonts
+    void SetVaraiblesForReplacement();    // strip being edited and its block row offsets
+    void CommitCell();                    // the edited strip cell into the value grid
+    void CommitPatchbayONLY();            // client name and notes into the shown settings row
+    void RecallPatchbay();                // the shown block into the strips, fields and fonts
     void RecallPatchbayForPasteAndUndo(); // the shown block into the strips only
     void RecallPatchbay1();               // patchbay 1 becomes the shown one
     void RecallButton();                  // shows the patchbay chosen in the selector
@@ -535,10 +535,10 @@ public:
     void RecallFieldsAndFont();
 
     // --- label files: saving, opening, conversion, life cycle, recent files, import ----------
-    void SavingFiles();     // under TheFile, or asks for a file first
-    void SavingAsFiles();   // always asks
-    void AutoSave();        // the recovery copy in the program's folder
-    void OpeningFiles();    // the handed-over file, or one chosen in the open dialog
+    void SavingFiles();                // under TheFile, or asks for a file first
+    void SavingAsFiles();              // always asks
+    void AutoSave();                   // the recovery copy in the program's folder
+    void OpeningFiles();               // the handed-over file, or one chosen in the open dialog
     void OpeningFilesFromRecentList(); // the path in RecentFileClicked
     bool OpenAndConvertFiles();        // an older single-patchbay file; false when unreadable
     void OpeningFilesAfter();          // patchbay 1 shown, file bound, listed, clean
@@ -613,8 +613,8 @@ public:
     // Jack rows and the patchbay face.
     bool GridListPatchPoints_CellTextPaint(platform::Listbox& list, platform::Graphics& g, int row,
                                            int column, int x, int y);
-    bool GridListPatchPoints2_CellTextPaint(platform::Listbox& list, platform::Graphics& g,
-                                            int row, int column, int x, int y);
+    bool GridListPatchPoints2_CellTextPaint(platform::Listbox& list, platform::Graphics& g, int row,
+                                            int column, int x, int y);
     void ChangeBackground_Action();
     void PatchbayColorMethod();
     void NumberPatchPoints();

@@ -1,12 +1,12 @@
 // The list box's data operations: rows, tags, cells, columns and selection.
 #include "platform/Listbox.h"
 
+#include "platform/Exceptions.h"
+#include "platform/TextEdit.h"
+
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
-
-#include "platform/Exceptions.h"
-#include "platform/TextEdit.h"
 
 namespace platform {
 
@@ -27,7 +27,8 @@ void Listbox::AddRow(const QStringList& texts) {
     ListRow r;
     const int n = std::min<int>(int(texts.size()), ColumnCount());
     r.cells.resize(size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) r.cells[size_t(i)].text = texts.at(i);
+    for (int i = 0; i < n; ++i)
+        r.cells[size_t(i)].text = texts.at(i);
     int at = ListCount();
     if (hierarchical_ && expandingRow_ >= 0) {
         at = insertAt_++;
@@ -38,7 +39,9 @@ void Listbox::AddRow(const QStringList& texts) {
     RowAdded(at);
 }
 
-void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+void Listbox::AddRow(const QString& text) {
+    AddRow(QStringList{text});
+}
 
 void Listbox::AddFolder(const QString& text) {
     Listbox::AddRow(QStringList{text});
@@ -66,7 +69,8 @@ void Listbox::RemoveRow(int row) {
     const ListRow& r = model_.Row(row);
     int count = 1;
     if (r.folder && r.expanded)
-        while (row + count < ListCount() && model_.Row(row + count).depth > r.depth) ++count;
+        while (row + count < ListCount() && model_.Row(row + count).depth > r.depth)
+            ++count;
     bool selectionChanged = false;
     if (editRow_ >= row && editRow_ < row + count) FinishEdit(false);
     for (int i = count - 1; i >= 0; --i) {
@@ -91,8 +95,12 @@ void Listbox::DeleteAllRows() {
     if (hadSelection) OnChange();
 }
 
-int Listbox::RowDepth(int row) const { return model_.Row(row).depth; }
-bool Listbox::RowIsFolder(int row) const { return model_.Row(row).folder; }
+int Listbox::RowDepth(int row) const {
+    return model_.Row(row).depth;
+}
+bool Listbox::RowIsFolder(int row) const {
+    return model_.Row(row).folder;
+}
 
 void Listbox::SetRowIsFolder(int row, bool folder) {
     ListRow& r = model_.Row(row);
@@ -101,7 +109,9 @@ void Listbox::SetRowIsFolder(int row, bool folder) {
     InvalidateCell(row, -1);
 }
 
-bool Listbox::Expanded(int row) const { return model_.Row(row).expanded; }
+bool Listbox::Expanded(int row) const {
+    return model_.Row(row).expanded;
+}
 
 void Listbox::SetExpanded(int row, bool expanded) {
     ListRow& r = model_.Row(row);
@@ -138,7 +148,8 @@ void Listbox::CollapseChildren(int row) {
     r.expanded = false;
     const int depth = r.depth;
     int end = row + 1;
-    while (end < ListCount() && model_.Row(end).depth > depth) ++end;
+    while (end < ListCount() && model_.Row(end).depth > depth)
+        ++end;
     if (end == row + 1) {
         InvalidateCell(row, -1);
         return;
@@ -155,7 +166,9 @@ void Listbox::CollapseChildren(int row) {
     if (selectionChanged) OnChange();
 }
 
-QImage Listbox::RowPicture(int row) const { return model_.Row(row).picture; }
+QImage Listbox::RowPicture(int row) const {
+    return model_.Row(row).picture;
+}
 
 void Listbox::SetRowPicture(int row, const QImage& picture) {
     model_.Row(row).picture = picture;
@@ -178,13 +191,20 @@ void Listbox::SetDefaultRowHeight(int pixels) {
 Variant Listbox::CellTag(int row, int column) const {
     const ListCell* c = model_.Find(row, column);
     if (!c && !(model_.ValidRow(row) && model_.ValidColumn(column)))
-        throw OutOfBoundsException(QStringLiteral("CellTag: cell %1, %2 out of range").arg(row).arg(column));
+        throw OutOfBoundsException(
+            QStringLiteral("CellTag: cell %1, %2 out of range").arg(row).arg(column));
     return c ? c->tag : Variant{};
 }
 
-void Listbox::SetCellTag(int row, int column, const Variant& tag) { model_.At(row, column).tag = tag; }
-Variant Listbox::RowTag(int row) const { return model_.Row(row).tag; }
-void Listbox::SetRowTag(int row, const Variant& tag) { model_.Row(row).tag = tag; }
+void Listbox::SetCellTag(int row, int column, const Variant& tag) {
+    model_.At(row, column).tag = tag;
+}
+Variant Listbox::RowTag(int row) const {
+    return model_.Row(row).tag;
+}
+void Listbox::SetRowTag(int row, const Variant& tag) {
+    model_.Row(row).tag = tag;
+}
 
 // --- cells --------------------------------------------------------------------------------------
 
@@ -192,7 +212,8 @@ QString Listbox::Cell(int row, int column) const {
     if (row >= 0 && column >= 0) {
         const ListCell* c = model_.Find(row, column);
         if (!c && !(model_.ValidRow(row) && model_.ValidColumn(column)))
-            throw OutOfBoundsException(QStringLiteral("Cell: cell %1, %2 out of range").arg(row).arg(column));
+            throw OutOfBoundsException(
+                QStringLiteral("Cell: cell %1, %2 out of range").arg(row).arg(column));
         return c ? c->text : QString();
     }
     const int r0 = row < 0 ? 0 : row, r1 = row < 0 ? ListCount() - 1 : row;
@@ -284,7 +305,8 @@ void Listbox::SetColumnCount(int n) {
 
 QString Listbox::ColumnWidths() const {
     QStringList parts;
-    for (int c = 0; c < ColumnCount(); ++c) parts << model_.Column(c).widthExpression;
+    for (int c = 0; c < ColumnCount(); ++c)
+        parts << model_.Column(c).widthExpression;
     return parts.join(u',');
 }
 
@@ -296,7 +318,9 @@ void Listbox::SetColumnWidths(const QString& widths) {
     viewport()->update();
 }
 
-int Listbox::ColumnWidthActual(int column) const { return model_.Column(column).actualWidth; }
+int Listbox::ColumnWidthActual(int column) const {
+    return model_.Column(column).actualWidth;
+}
 
 void Listbox::SetColumnWidthActual(int column, int pixels) {
     model_.Column(column).widthExpression = QString::number(std::max(pixels, 0));
@@ -304,33 +328,48 @@ void Listbox::SetColumnWidthActual(int column, int pixels) {
     viewport()->update();
 }
 
-int Listbox::ColumnMinWidth(int column) const { return model_.Column(column).minWidth; }
+int Listbox::ColumnMinWidth(int column) const {
+    return model_.Column(column).minWidth;
+}
 void Listbox::SetColumnMinWidth(int column, int pixels) {
     model_.Column(column).minWidth = pixels;
     LayoutColumns();
 }
-int Listbox::ColumnMaxWidth(int column) const { return model_.Column(column).maxWidth; }
+int Listbox::ColumnMaxWidth(int column) const {
+    return model_.Column(column).maxWidth;
+}
 void Listbox::SetColumnMaxWidth(int column, int pixels) {
     model_.Column(column).maxWidth = pixels;
     LayoutColumns();
 }
-int Listbox::ColumnAlignment(int column) const { return model_.Column(column).alignment; }
+int Listbox::ColumnAlignment(int column) const {
+    return model_.Column(column).alignment;
+}
 void Listbox::SetColumnAlignment(int column, int alignment) {
     model_.Column(column).alignment = alignment;
     viewport()->update();
 }
-int Listbox::ColumnAlignmentOffset(int column) const { return model_.Column(column).alignmentOffset; }
+int Listbox::ColumnAlignmentOffset(int column) const {
+    return model_.Column(column).alignmentOffset;
+}
 void Listbox::SetColumnAlignmentOffset(int column, int offset) {
     model_.Column(column).alignmentOffset = offset;
     viewport()->update();
 }
-int Listbox::ColumnType(int column) const { return model_.Column(column).type; }
-void Listbox::SetColumnType(int column, int type) { model_.Column(column).type = type; }
+int Listbox::ColumnType(int column) const {
+    return model_.Column(column).type;
+}
+void Listbox::SetColumnType(int column, int type) {
+    model_.Column(column).type = type;
+}
 
-int Listbox::HeaderType(int column) const { return model_.Column(column).headerType; }
+int Listbox::HeaderType(int column) const {
+    return model_.Column(column).headerType;
+}
 void Listbox::SetHeaderType(int column, int type) {
     if (column < 0) {
-        for (int c = 0; c < ColumnCount(); ++c) model_.Column(c).headerType = type;
+        for (int c = 0; c < ColumnCount(); ++c)
+            model_.Column(c).headerType = type;
     } else {
         model_.Column(column).headerType = type;
     }
@@ -338,7 +377,8 @@ void Listbox::SetHeaderType(int column, int type) {
 
 int Listbox::ColumnLeft(int column) const {
     int x = 0;
-    for (int c = 0; c < column && c < ColumnCount(); ++c) x += model_.Column(c).actualWidth;
+    for (int c = 0; c < column && c < ColumnCount(); ++c)
+        x += model_.Column(c).actualWidth;
     return x;
 }
 
@@ -387,20 +427,24 @@ void Listbox::LayoutColumns() {
         ListColumn& col = model_.Column(c);
         if (!(col.widthExpression.isEmpty() || col.widthExpression.endsWith(u'*'))) continue;
         const int w = stars > 0 ? int(rest * factor[size_t(c)] / stars) : 0;
-        col.actualWidth = std::clamp(w, std::max(col.minWidth, 0), std::max(col.maxWidth, col.minWidth));
+        col.actualWidth =
+            std::clamp(w, std::max(col.minWidth, 0), std::max(col.maxWidth, col.minWidth));
         given += col.actualWidth;
         lastStar = c;
     }
     // Rounding leftovers go to the last starred column so the columns fill the width exactly.
     if (lastStar >= 0 && given < rest) {
         ListColumn& col = model_.Column(lastStar);
-        col.actualWidth = std::min(col.actualWidth + rest - given, std::max(col.maxWidth, col.minWidth));
+        col.actualWidth =
+            std::min(col.actualWidth + rest - given, std::max(col.maxWidth, col.minWidth));
     }
     UpdateGeometry();
     PlaceEditor();
 }
 
-QString Listbox::Heading(int column) const { return model_.Column(column).heading; }
+QString Listbox::Heading(int column) const {
+    return model_.Column(column).heading;
+}
 void Listbox::SetHeading(int column, const QString& caption) {
     model_.Column(column).heading = caption;
     viewport()->update();
@@ -430,7 +474,8 @@ void Listbox::SetBorder(bool on) {
     LayoutColumns();
 }
 
-// --- selection ------------------------------------------------------------------------------------
+// --- selection
+// ------------------------------------------------------------------------------------
 
 int Listbox::ListIndex() const {
     for (int r = 0; r < ListCount(); ++r)
@@ -440,13 +485,16 @@ int Listbox::ListIndex() const {
 
 void Listbox::SetListIndex(int row) {
     const auto before = SelectionSnapshot();
-    for (int r = 0; r < ListCount(); ++r) model_.Row(r).selected = (r == row);
+    for (int r = 0; r < ListCount(); ++r)
+        model_.Row(r).selected = (r == row);
     anchorRow_ = model_.ValidRow(row) ? row : -1;
     if (anchorRow_ >= 0) {
         // The selected row scrolls into view.
         const int page = std::max(verticalScrollBar()->pageStep(), 1);
-        if (row < ScrollPosition()) SetScrollPosition(row);
-        else if (row >= ScrollPosition() + page) SetScrollPosition(row - page + 1);
+        if (row < ScrollPosition())
+            SetScrollPosition(row);
+        else if (row >= ScrollPosition() + page)
+            SetScrollPosition(row - page + 1);
     }
     viewport()->update();
     RaiseChangeIfSelectionChanged(before);
@@ -454,11 +502,14 @@ void Listbox::SetListIndex(int row) {
 
 int Listbox::SelCount() const {
     int n = 0;
-    for (int r = 0; r < ListCount(); ++r) n += model_.Row(r).selected ? 1 : 0;
+    for (int r = 0; r < ListCount(); ++r)
+        n += model_.Row(r).selected ? 1 : 0;
     return n;
 }
 
-bool Listbox::Selected(int row) const { return model_.ValidRow(row) && model_.Row(row).selected; }
+bool Listbox::Selected(int row) const {
+    return model_.ValidRow(row) && model_.Row(row).selected;
+}
 
 void Listbox::SetSelected(int row, bool on) {
     ListRow& r = model_.Row(row);
@@ -474,7 +525,8 @@ void Listbox::SetSelected(int row, bool on) {
 
 std::vector<bool> Listbox::SelectionSnapshot() const {
     std::vector<bool> s(static_cast<size_t>(ListCount()));
-    for (int r = 0; r < ListCount(); ++r) s[size_t(r)] = model_.Row(r).selected;
+    for (int r = 0; r < ListCount(); ++r)
+        s[size_t(r)] = model_.Row(r).selected;
     return s;
 }
 
@@ -482,12 +534,21 @@ void Listbox::RaiseChangeIfSelectionChanged(const std::vector<bool>& before) {
     if (before != SelectionSnapshot()) OnChange();
 }
 
-// --- scrolling and geometry -------------------------------------------------------------------------
+// --- scrolling and geometry
+// -------------------------------------------------------------------------
 
-int Listbox::ScrollPosition() const { return verticalScrollBar()->value(); }
-void Listbox::SetScrollPosition(int row) { verticalScrollBar()->setValue(row); }
-int Listbox::ScrollPositionX() const { return horizontalScrollBar()->value(); }
-void Listbox::SetScrollPositionX(int x) { horizontalScrollBar()->setValue(x); }
+int Listbox::ScrollPosition() const {
+    return verticalScrollBar()->value();
+}
+void Listbox::SetScrollPosition(int row) {
+    verticalScrollBar()->setValue(row);
+}
+int Listbox::ScrollPositionX() const {
+    return horizontalScrollBar()->value();
+}
+void Listbox::SetScrollPositionX(int x) {
+    horizontalScrollBar()->setValue(x);
+}
 
 bool Listbox::ScrollBarVertical() const {
     return verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
@@ -503,11 +564,16 @@ void Listbox::SetScrollBarHorizontal(bool on) {
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-int Listbox::ViewportWidth() const { return viewport()->width(); }
-int Listbox::ViewportHeight() const { return viewport()->height(); }
+int Listbox::ViewportWidth() const {
+    return viewport()->width();
+}
+int Listbox::ViewportHeight() const {
+    return viewport()->height();
+}
 
 void Listbox::UpdateGeometry() {
-    const int visibleRows = std::max((ViewportHeight() - HeaderHeight()) / std::max(rowHeight_, 1), 1);
+    const int visibleRows =
+        std::max((ViewportHeight() - HeaderHeight()) / std::max(rowHeight_, 1), 1);
     QScrollBar* v = verticalScrollBar();
     const int maximum = std::max(ListCount() - visibleRows, 0);
     if (!isVisible() && v->minimum() == 0 && maximum > v->maximum()) {
@@ -522,7 +588,8 @@ void Listbox::UpdateGeometry() {
     v->setPageStep(visibleRows);
     v->setSingleStep(1);
     int contentWidth = 0;
-    for (int c = 0; c < ColumnCount(); ++c) contentWidth += model_.Column(c).actualWidth;
+    for (int c = 0; c < ColumnCount(); ++c)
+        contentWidth += model_.Column(c).actualWidth;
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, std::max(contentWidth - ViewportWidth(), 0));
     h->setPageStep(std::max(ViewportWidth(), 1));
@@ -532,7 +599,8 @@ void Listbox::UpdateGeometry() {
 // Control coordinates: the viewport sits inside the 1-pixel border when there is one.
 int Listbox::RowFromXY(int x, int y) const {
     const QPoint p = QPoint(x, y) - viewport()->geometry().topLeft();
-    if (p.x() < 0 || p.x() >= ViewportWidth() || p.y() < HeaderHeight() || p.y() >= ViewportHeight())
+    if (p.x() < 0 || p.x() >= ViewportWidth() || p.y() < HeaderHeight() ||
+        p.y() >= ViewportHeight())
         return -1;
     const int row = ScrollPosition() + (p.y() - HeaderHeight()) / std::max(rowHeight_, 1);
     return row < ListCount() ? row : -1;
@@ -553,7 +621,8 @@ int Listbox::ColumnFromXY(int x, int y) const {
 QRect Listbox::CellRect(int row, int column) const {
     const int y = HeaderHeight() + (row - ScrollPosition()) * rowHeight_;
     const int x = ColumnLeft(column) - ScrollPositionX();
-    return QRect(x, y, model_.ValidColumn(column) ? model_.Column(column).actualWidth : 0, rowHeight_);
+    return QRect(x, y, model_.ValidColumn(column) ? model_.Column(column).actualWidth : 0,
+                 rowHeight_);
 }
 
 void Listbox::InvalidateCell(int row, int column) {
@@ -566,9 +635,11 @@ void Listbox::InvalidateCell(int row, int column) {
     QRect area;
     if (row < 0) {
         area = QRect(ColumnLeft(column) - ScrollPositionX(), 0,
-                     model_.ValidColumn(column) ? model_.Column(column).actualWidth : 0, ViewportHeight());
+                     model_.ValidColumn(column) ? model_.Column(column).actualWidth : 0,
+                     ViewportHeight());
     } else if (column < 0) {
-        area = QRect(0, HeaderHeight() + (row - ScrollPosition()) * rowHeight_, ViewportWidth(), rowHeight_);
+        area = QRect(0, HeaderHeight() + (row - ScrollPosition()) * rowHeight_, ViewportWidth(),
+                     rowHeight_);
     } else {
         area = CellRect(row, column);
     }

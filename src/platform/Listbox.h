@@ -11,16 +11,16 @@
 // Codes: cell type 0 column default, 1 plain text, 2 check box, 3 editable. Border style 0 the
 // list default, 1 none, 2 thin dotted, 3 thin solid, 4 thick solid (a divider line), 5 double.
 // Alignment 0 column default, 1 left, 2 centre, 3 right, 4 decimal point.
+#include "platform/Graphics.h"
+#include "platform/MenuItem.h"
+#include "platform/Variant.h"
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "platform/Graphics.h"
-#include "platform/MenuItem.h"
-#include "platform/Variant.h"
 
 namespace platform {
 
@@ -35,7 +35,13 @@ enum BorderStyles {
     BorderThickSolid = 4,
     BorderDoubleThinSolid = 5
 };
-enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
+enum Alignments {
+    AlignDefault = 0,
+    AlignLeft = 1,
+    AlignCenter = 2,
+    AlignRight = 3,
+    AlignDecimal = 4
+};
 enum class CheckState { Unchecked = 0, Checked = 1, Indeterminate = 2 };
 
 struct ListCell {
@@ -87,7 +93,7 @@ public:
 
     ListRow& Row(int row);
     const ListRow& Row(int row) const;
-    ListCell& At(int row, int column);           // throws OutOfBoundsException
+    ListCell& At(int row, int column);               // throws OutOfBoundsException
     const ListCell* Find(int row, int column) const; // null when out of range or never written
     ListColumn& Column(int column);
     const ListColumn& Column(int column) const;
@@ -288,7 +294,7 @@ public:
     // --- state of the control --------------------------------------------------------------------
     bool IsEnabledControl() const { return isEnabled(); }
     bool WindowIsActive() const;
-    bool HasFocusOrChild() const; // the list or its cell editor has the keyboard focus
+    bool HasFocusOrChild() const;  // the list or its cell editor has the keyboard focus
     QWidget* FocusControl() const; // the focused widget of the list's window, null when none
 
     // Paints one full pass of every visible cell into g (used by paintEvent, grabs and tests).

@@ -1,4 +1,10 @@
 // The list box as a control: painting, mouse, keyboard, focus and the in-place cell editor.
+#include "platform/Guard.h"
+#include "platform/Keyboard.h"
+#include "platform/Listbox.h"
+#include "platform/QtGraphics.h"
+#include "platform/TextEdit.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
@@ -6,12 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include "platform/Guard.h"
-#include "platform/Keyboard.h"
-#include "platform/Listbox.h"
-#include "platform/QtGraphics.h"
-#include "platform/TextEdit.h"
 
 namespace platform {
 
@@ -39,8 +39,12 @@ Listbox::~Listbox() {
 #define QM_RAISE_VOID(name, ...)                                                                   \
     if (platformEvents.name) platformEvents.name(__VA_ARGS__)
 
-void Listbox::OnOpen() { QM_RAISE_VOID(Open); }
-void Listbox::OnClose() { QM_RAISE_VOID(Close); }
+void Listbox::OnOpen() {
+    QM_RAISE_VOID(Open);
+}
+void Listbox::OnClose() {
+    QM_RAISE_VOID(Close);
+}
 bool Listbox::OnCellBackgroundPaint(Graphics& g, int row, int column) {
     QM_RAISE(CellBackgroundPaint, false, g, row, column);
 }
@@ -53,22 +57,54 @@ bool Listbox::OnCellClick(int row, int column, int x, int y) {
 bool Listbox::OnCellKeyDown(int row, int column, const QString& key) {
     QM_RAISE(CellKeyDown, false, row, column, key);
 }
-void Listbox::OnCellGotFocus(int row, int column) { QM_RAISE_VOID(CellGotFocus, row, column); }
-void Listbox::OnCellLostFocus(int row, int column) { QM_RAISE_VOID(CellLostFocus, row, column); }
-void Listbox::OnCellAction(int row, int column) { QM_RAISE_VOID(CellAction, row, column); }
-void Listbox::OnCellTextChange(int row, int column) { QM_RAISE_VOID(CellTextChange, row, column); }
-bool Listbox::OnKeyDown(const QString& key) { QM_RAISE(KeyDown, false, key); }
-void Listbox::OnKeyUp(const QString& key) { QM_RAISE_VOID(KeyUp, key); }
-void Listbox::OnChange() { QM_RAISE_VOID(Change); }
-void Listbox::OnDoubleClick() { QM_RAISE_VOID(DoubleClick); }
-void Listbox::OnExpandRow(int row) { QM_RAISE_VOID(ExpandRow, row); }
-void Listbox::OnCollapseRow(int row) { QM_RAISE_VOID(CollapseRow, row); }
-bool Listbox::OnMouseDown(int x, int y) { QM_RAISE(MouseDown, false, x, y); }
-void Listbox::OnMouseDrag(int x, int y) { QM_RAISE_VOID(MouseDrag, x, y); }
-void Listbox::OnMouseUp(int x, int y) { QM_RAISE_VOID(MouseUp, x, y); }
-void Listbox::OnMouseMove(int x, int y) { QM_RAISE_VOID(MouseMove, x, y); }
-void Listbox::OnMouseEnter() { QM_RAISE_VOID(MouseEnter); }
-void Listbox::OnMouseExit() { QM_RAISE_VOID(MouseExit); }
+void Listbox::OnCellGotFocus(int row, int column) {
+    QM_RAISE_VOID(CellGotFocus, row, column);
+}
+void Listbox::OnCellLostFocus(int row, int column) {
+    QM_RAISE_VOID(CellLostFocus, row, column);
+}
+void Listbox::OnCellAction(int row, int column) {
+    QM_RAISE_VOID(CellAction, row, column);
+}
+void Listbox::OnCellTextChange(int row, int column) {
+    QM_RAISE_VOID(CellTextChange, row, column);
+}
+bool Listbox::OnKeyDown(const QString& key) {
+    QM_RAISE(KeyDown, false, key);
+}
+void Listbox::OnKeyUp(const QString& key) {
+    QM_RAISE_VOID(KeyUp, key);
+}
+void Listbox::OnChange() {
+    QM_RAISE_VOID(Change);
+}
+void Listbox::OnDoubleClick() {
+    QM_RAISE_VOID(DoubleClick);
+}
+void Listbox::OnExpandRow(int row) {
+    QM_RAISE_VOID(ExpandRow, row);
+}
+void Listbox::OnCollapseRow(int row) {
+    QM_RAISE_VOID(CollapseRow, row);
+}
+bool Listbox::OnMouseDown(int x, int y) {
+    QM_RAISE(MouseDown, false, x, y);
+}
+void Listbox::OnMouseDrag(int x, int y) {
+    QM_RAISE_VOID(MouseDrag, x, y);
+}
+void Listbox::OnMouseUp(int x, int y) {
+    QM_RAISE_VOID(MouseUp, x, y);
+}
+void Listbox::OnMouseMove(int x, int y) {
+    QM_RAISE_VOID(MouseMove, x, y);
+}
+void Listbox::OnMouseEnter() {
+    QM_RAISE_VOID(MouseEnter);
+}
+void Listbox::OnMouseExit() {
+    QM_RAISE_VOID(MouseExit);
+}
 bool Listbox::OnMouseWheel(int x, int y, int deltaX, int deltaY) {
     QM_RAISE(MouseWheel, false, x, y, deltaX, deltaY);
 }
@@ -78,22 +114,34 @@ bool Listbox::OnConstructContextualMenu(MenuItem& base, int x, int y) {
 bool Listbox::OnContextualMenuAction(MenuItem& hitItem) {
     QM_RAISE(ContextualMenuAction, false, hitItem);
 }
-void Listbox::OnGotFocus() { QM_RAISE_VOID(GotFocus); }
-void Listbox::OnLostFocus() { QM_RAISE_VOID(LostFocus); }
+void Listbox::OnGotFocus() {
+    QM_RAISE_VOID(GotFocus);
+}
+void Listbox::OnLostFocus() {
+    QM_RAISE_VOID(LostFocus);
+}
 bool Listbox::OnCompareRows(int row1, int row2, int column, int& result) {
     QM_RAISE(CompareRows, false, row1, row2, column, result);
 }
-bool Listbox::OnSortColumn(int column) { QM_RAISE(SortColumn, false, column); }
-bool Listbox::OnHeaderPressed(int column) { QM_RAISE(HeaderPressed, false, column); }
+bool Listbox::OnSortColumn(int column) {
+    QM_RAISE(SortColumn, false, column);
+}
+bool Listbox::OnHeaderPressed(int column) {
+    QM_RAISE(HeaderPressed, false, column);
+}
 
 #undef QM_RAISE
 #undef QM_RAISE_VOID
 
 // --- state of the control ---------------------------------------------------------------------
 
-bool Listbox::WindowIsActive() const { return window()->isActiveWindow(); }
+bool Listbox::WindowIsActive() const {
+    return window()->isActiveWindow();
+}
 
-QWidget* Listbox::FocusControl() const { return window()->focusWidget(); }
+QWidget* Listbox::FocusControl() const {
+    return window()->focusWidget();
+}
 
 bool Listbox::HasFocusOrChild() const {
     QWidget* f = QApplication::focusWidget();
@@ -167,18 +215,21 @@ void Listbox::PaintCells(Graphics& g, const QRect& dirty) {
             const bool exists = row < ListCount();
             const bool selected = exists && model_.Row(row).selected;
             if (!OnCellBackgroundPaint(*cg, row, column)) {
-                cg->SetForeColor(selected ? FromQColor(palette().color(QPalette::Active, QPalette::Highlight))
-                                          : 0xFFFFFF);
+                cg->SetForeColor(
+                    selected ? FromQColor(palette().color(QPalette::Active, QPalette::Highlight))
+                             : 0xFFFFFF);
                 cg->FillRect(0, 0, w, rh);
             }
             if (!exists) continue;
             const ListCell* cell = model_.Find(row, column);
-            const int type = cell && cell->type != TypeDefault ? cell->type : model_.Column(column).type;
+            const int type =
+                cell && cell->type != TypeDefault ? cell->type : model_.Column(column).type;
             cg->SetBold(cell && cell->bold);
             cg->SetItalic(cell && cell->italic);
             cg->SetUnderline(cell && cell->underline);
-            cg->SetForeColor(selected ? FromQColor(palette().color(QPalette::Active, QPalette::HighlightedText))
-                                      : 0x000000);
+            cg->SetForeColor(
+                selected ? FromQColor(palette().color(QPalette::Active, QPalette::HighlightedText))
+                         : 0x000000);
             if (column == 0 && hierarchical_ && model_.Row(row).folder) {
                 // Disclosure triangle, pointing right when closed and down when open.
                 const int mid = model_.Row(row).depth * 12 + 9, cy = rh / 2;
@@ -201,7 +252,8 @@ void Listbox::PaintCells(Graphics& g, const QRect& dirty) {
             }
             const int tx = PlatformTextX(*this, row, column, type);
             const int ty = (rh - cg->TextHeight()) / 2 + cg->TextAscent();
-            if (!OnCellTextPaint(*cg, row, column, tx, ty)) DrawDefaultText(*cg, row, column, tx, ty);
+            if (!OnCellTextPaint(*cg, row, column, tx, ty))
+                DrawDefaultText(*cg, row, column, tx, ty);
             DrawBorders(*cg, row, column, w, rh);
         }
         if (x < g.Width() && row < ListCount() + 64) {
@@ -217,8 +269,8 @@ void Listbox::DrawDefaultText(Graphics& g, int row, int column, int x, int y) {
     if (!cell || cell->text.isEmpty()) return;
     const QString text = cell->text;
     int align = cell->alignment != AlignDefault ? cell->alignment : model_.Column(column).alignment;
-    const int offset = cell->alignmentOffset != 0 ? cell->alignmentOffset
-                                                  : model_.Column(column).alignmentOffset;
+    const int offset =
+        cell->alignmentOffset != 0 ? cell->alignmentOffset : model_.Column(column).alignmentOffset;
     if (align == AlignDecimal) {
         // The point ends one pixel left of the right edge moved by the offset; a number without
         // a point ends where its point would.
@@ -230,8 +282,10 @@ void Listbox::DrawDefaultText(Graphics& g, int row, int column, int x, int y) {
     const int room = g.Width() - x - 4;
     const double w = g.StringWidth(text);
     double tx = x;
-    if (align == AlignCenter) tx = x + std::max((room - w) / 2.0, 0.0);
-    else if (align == AlignRight) tx = x + std::max(room - w, 0.0);
+    if (align == AlignCenter)
+        tx = x + std::max((room - w) / 2.0, 0.0);
+    else if (align == AlignRight)
+        tx = x + std::max(room - w, 0.0);
     g.DrawString(text, tx + offset, y, std::max(room, 1), true);
 }
 
@@ -261,8 +315,10 @@ void Listbox::DrawBorders(Graphics& g, int row, int column, int w, int h) {
         case BorderThinDotted: {
             const int len = e.horizontal ? w : h;
             for (int i = 0; i < len; i += 2) {
-                if (e.horizontal) g.DrawLine(i, e.y1, i, e.y1);
-                else g.DrawLine(e.x1, i, e.x1, i);
+                if (e.horizontal)
+                    g.DrawLine(i, e.y1, i, e.y1);
+                else
+                    g.DrawLine(e.x1, i, e.x1, i);
             }
             break;
         }
@@ -305,7 +361,8 @@ void Listbox::scrollContentsBy(int, int) {
     PlaceEditor();
 }
 
-// --- mouse ----------------------------------------------------------------------------------------
+// --- mouse
+// ----------------------------------------------------------------------------------------
 
 namespace {
 QPoint ControlPoint(const Listbox* list, const QPointF& viewportPos) {
@@ -337,7 +394,8 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
         if (!model_.ValidRow(row) || !model_.ValidColumn(column)) return;
         // A click on a folder's triangle opens or closes it, after the owner had its say.
         const ListRow& r = model_.Row(row);
-        if (column == 0 && hierarchical_ && r.folder && cx >= r.depth * 12 + 2 && cx < r.depth * 12 + 16) {
+        if (column == 0 && hierarchical_ && r.folder && cx >= r.depth * 12 + 2 &&
+            cx < r.depth * 12 + 16) {
             SetExpanded(row, !r.expanded);
             return;
         }
@@ -356,16 +414,19 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
 
 void Listbox::SetSelectionFromClick(int row, Qt::KeyboardModifiers mods) {
     const auto before = SelectionSnapshot();
-    const bool extend = selectionType_ == SelectionMultiple && keyboard::ShiftKey() && anchorRow_ >= 0;
+    const bool extend =
+        selectionType_ == SelectionMultiple && keyboard::ShiftKey() && anchorRow_ >= 0;
     const bool toggle = selectionType_ == SelectionMultiple && (mods & Qt::ControlModifier);
     if (extend) {
         const int a = std::min(anchorRow_, row), b = std::max(anchorRow_, row);
-        for (int r = 0; r < ListCount(); ++r) model_.Row(r).selected = r >= a && r <= b;
+        for (int r = 0; r < ListCount(); ++r)
+            model_.Row(r).selected = r >= a && r <= b;
     } else if (toggle) {
         model_.Row(row).selected = !model_.Row(row).selected;
         anchorRow_ = row;
     } else {
-        for (int r = 0; r < ListCount(); ++r) model_.Row(r).selected = r == row;
+        for (int r = 0; r < ListCount(); ++r)
+            model_.Row(r).selected = r == row;
         anchorRow_ = row;
     }
     viewport()->update();
@@ -407,8 +468,12 @@ void Listbox::wheelEvent(QWheelEvent* e) {
     QAbstractScrollArea::wheelEvent(e);
 }
 
-void Listbox::enterEvent(QEnterEvent*) { Guarded([&] { OnMouseEnter(); }); }
-void Listbox::leaveEvent(QEvent*) { Guarded([&] { OnMouseExit(); }); }
+void Listbox::enterEvent(QEnterEvent*) {
+    Guarded([&] { OnMouseEnter(); });
+}
+void Listbox::leaveEvent(QEvent*) {
+    Guarded([&] { OnMouseExit(); });
+}
 
 void Listbox::contextMenuEvent(QContextMenuEvent* e) {
     const QPoint p = ControlPoint(this, e->pos());
@@ -435,7 +500,9 @@ bool Listbox::event(QEvent* e) {
     return QAbstractScrollArea::event(e);
 }
 
-bool Listbox::viewportEvent(QEvent* e) { return QAbstractScrollArea::viewportEvent(e); }
+bool Listbox::viewportEvent(QEvent* e) {
+    return QAbstractScrollArea::viewportEvent(e);
+}
 
 bool Listbox::focusNextPrevChild(bool next) {
     if (editor_) return false;
@@ -475,7 +542,9 @@ void Listbox::focusOutEvent(QFocusEvent* e) {
 
 // --- in-place editing ---------------------------------------------------------------------------
 
-TextEdit* Listbox::ActiveCell() const { return editor_; }
+TextEdit* Listbox::ActiveCell() const {
+    return editor_;
+}
 
 void Listbox::EditCell(int row, int column) {
     model_.At(row, column);
@@ -539,7 +608,9 @@ void Listbox::PlaceEditor() {
     editor_->setGeometry(r);
 }
 
-void Listbox::EndEdit() { FinishEdit(true); }
+void Listbox::EndEdit() {
+    FinishEdit(true);
+}
 
 void Listbox::FinishEdit(bool keepText) {
     if (!editor_ || finishingEdit_) return;

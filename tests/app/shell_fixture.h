@@ -2,12 +2,12 @@
 // The real main window over a temporary program folder, with the data files a test chooses and a
 // quit that is recorded instead of ending the test run.
 #include "app/App.h"
-#include "document/LabelFiles.h"
 #include "app/MainEditingWindow.h"
 #include "app/MainMenuBar.h"
 #include "app/NamedPictures.h"
 #include "app/PrefWindow.h"
 #include "app/SplashScreen.h"
+#include "document/LabelFiles.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"

@@ -1,17 +1,17 @@
 // The platform list box: its data operations, hierarchical rows, the paint loop's event order,
 // mouse selection and the in-place cell editor.
-#include <QPainter>
-#include <QScrollBar>
-#include <QTest>
-#include <QWidget>
-#include <gtest/gtest.h>
-
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
 #include "platform/Listbox.h"
 #include "platform/QtGraphics.h"
 #include "platform/TextEdit.h"
 #include "support/Printers.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -42,7 +42,8 @@ struct ListboxTest : ::testing::Test {
 };
 
 TEST_F(ListboxTest, WholeGridTextRoundTripsThroughTabsAndReturns) {
-    for (int i = 0; i < 3; ++i) list->AddRow(QStringList{});
+    for (int i = 0; i < 3; ++i)
+        list->AddRow(QStringList{});
     list->SetCell(-1, -1, QStringLiteral("a\tb\tc\rd\te\tf\rg\th\ti"));
     EXPECT_EQ(list->Cell(1, 1), QStringLiteral("e"));
     EXPECT_EQ(list->Cell(2, 0), QStringLiteral("g"));
@@ -63,14 +64,14 @@ TEST_F(ListboxTest, WholeGridTextRoundTripsThroughTabsAndReturns) {
 TEST_F(ListboxTest, RowsAddedWhileHiddenGiveTheScrollBarItsRangeWhenShown) {
     struct Case {
         int rows;
-        int removeAfter; // rows removed again while hidden
+        int removeAfter;  // rows removed again while hidden
         bool shownBefore; // shown empty and hidden again first
         bool barShown;
     };
     for (const Case c : {Case{300, 0, false, true}, Case{2, 0, false, false},
                          Case{300, 298, false, false}, Case{300, 0, true, true}}) {
-        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.removeAfter << " removed, "
-                                        << c.shownBefore);
+        SCOPED_TRACE(testing::Message()
+                     << c.rows << " rows, " << c.removeAfter << " removed, " << c.shownBefore);
         QWidget holder;
         holder.resize(300, 200);
         auto* grid = new Listbox(&holder);
@@ -130,7 +131,8 @@ TEST_F(ListboxTest, ExpandingAFolderAddsItsChildrenBelowItAndCollapsingRemovesTh
     list->platformEvents.CollapseRow = [&](int row) { collapsed = row; };
     list->SetExpanded(0, true);
     QStringList names;
-    for (int r = 0; r < list->ListCount(); ++r) names << list->Cell(r, 0);
+    for (int r = 0; r < list->ListCount(); ++r)
+        names << list->Cell(r, 0);
     EXPECT_EQ(names.join(u','), QStringLiteral("A,A1,A2,A21,A22,B"));
     EXPECT_EQ(list->RowDepth(3), 2);
     EXPECT_EQ(list->RowDepth(5), 0);
@@ -173,7 +175,8 @@ TEST_F(ListboxTest, ColumnWidthExpressionsShareTheWidth) {
 TEST_F(ListboxTest, RowAndColumnFromXYUseTheControlsCoordinates) {
     list->SetColumnWidths(QStringLiteral("40,40,*"));
     list->SetRowHeight(20);
-    for (int i = 0; i < 3; ++i) list->AddRow(QStringList{});
+    for (int i = 0; i < 3; ++i)
+        list->AddRow(QStringList{});
     Show();
     // With the 1-pixel border, the first row starts at y 1 and column 1 at x 41.
     EXPECT_EQ(list->RowFromXY(5, 1), 0);
@@ -226,7 +229,8 @@ TEST_F(ListboxTest, EachCellPaintsBackgroundThenTextThenBorders) {
 
 TEST_F(ListboxTest, ClickSelectsAndASecondClickOnAnEditableCellEdits) {
     list->SetColumnWidths(QStringLiteral("100,100,*"));
-    for (int i = 0; i < 3; ++i) list->AddRow(QStringLiteral("r%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        list->AddRow(QStringLiteral("r%1").arg(i));
     list->SetCellType(1, 1, TypeEditable);
     int changes = 0;
     QStringList clicks;
@@ -252,8 +256,12 @@ TEST_F(ListboxTest, TheCellEditorWritesBackOnReturnAndFocusLossAndRestoresOnEsca
     list->SetColumnWidths(QStringLiteral("100,100,*"));
     list->AddRow(QStringList{QStringLiteral("a"), QStringLiteral("b")});
     QStringList events;
-    list->platformEvents.CellGotFocus = [&](int r, int c) { events << QStringLiteral("got %1,%2").arg(r).arg(c); };
-    list->platformEvents.CellAction = [&](int r, int c) { events << QStringLiteral("action %1,%2").arg(r).arg(c); };
+    list->platformEvents.CellGotFocus = [&](int r, int c) {
+        events << QStringLiteral("got %1,%2").arg(r).arg(c);
+    };
+    list->platformEvents.CellAction = [&](int r, int c) {
+        events << QStringLiteral("action %1,%2").arg(r).arg(c);
+    };
     list->platformEvents.CellLostFocus = [&](int r, int c) {
         events << QStringLiteral("lost %1,%2 %3").arg(r).arg(c).arg(list->Cell(r, c));
     };

@@ -290,7 +290,8 @@ TEST_F(PreviewTest, OffsetsMadeInThePreviewSurviveSaveAndOpen) {
     const QString path = folder.Path(QStringLiteral("calibrated.lbl"));
     {
         PrintPreviewWindow& p = Preview();
-        for (int i = 0; i < 3; ++i) p.UpDownArrows1_Up();
+        for (int i = 0; i < 3; ++i)
+            p.UpDownArrows1_Up();
         p.UpDownArrows2_Down();
     }
     PrintPreviewWindow::discard();

@@ -46,10 +46,8 @@ TEST_F(ModelListTest, LinesReadAsFiveTrimmedFieldsWhateverTheirShape) {
     platform::Listbox table;
     table.SetColumnCount(spacing::ModelFields);
     spacing::ReadModelList(table, {QStringLiteral("  My Bay , 8 ,\t7, 48 , 10 "),
-                                   QStringLiteral("Six,1,2,3,4,extra"),
-                                   QStringLiteral(",8,7,48,0"),
-                                   QStringLiteral("Short,9"),
-                                   QString()});
+                                   QStringLiteral("Six,1,2,3,4,extra"), QStringLiteral(",8,7,48,0"),
+                                   QStringLiteral("Short,9"), QString()});
     ASSERT_EQ(table.ListCount(), 5);
     EXPECT_EQ(Row(table, 0), QStringList({"My Bay", "8", "7", "48", "10"}));
     EXPECT_EQ(Row(table, 1), QStringList({"Six", "1", "2", "3", "4"}));
