@@ -50,4 +50,20 @@ namespace presets {
 void ReadGearLines(platform::Listbox& table, const QStringList& lines);
 // Left and top that centre a window of this size on the available screen.
 QPoint CentredOnScreen(const QSize& size);
+
+// Both preset windows answer their result list's events with handlers of the same names.
+template <class PresetWindow>
+void ConnectPresetList(platform::Listbox& list, PresetWindow* window) {
+    list.platformEvents.DoubleClick = [window] { window->Listbox1_DoubleClick(); };
+    list.platformEvents.CellTextPaint = [window](platform::Graphics& g, int row, int column, int,
+                                                 int) {
+        return window->Listbox1_CellTextPaint(g, row, column);
+    };
+    list.platformEvents.CellClick = [window](int row, int column, int, int) {
+        return window->Listbox1_CellClick(row, column);
+    };
+    list.platformEvents.CellBackgroundPaint = [window](platform::Graphics& g, int row, int column) {
+        return window->Listbox1_CellBackgroundPaint(g, row, column);
+    };
+}
 } // namespace presets

@@ -100,17 +100,7 @@ SystemPresetGearSearchableWindow::SystemPresetGearSearchableWindow() {
     setTabOrder(model_, name_);
     setTabOrder(name_, search_);
 
-    list_->platformEvents.DoubleClick = [this] { Listbox1_DoubleClick(); };
-    list_->platformEvents.CellTextPaint = [this](platform::Graphics& g, int row, int column, int,
-                                                 int) {
-        return Listbox1_CellTextPaint(g, row, column);
-    };
-    list_->platformEvents.CellClick = [this](int row, int column, int, int) {
-        return Listbox1_CellClick(row, column);
-    };
-    list_->platformEvents.CellBackgroundPaint = [this](platform::Graphics& g, int row, int column) {
-        return Listbox1_CellBackgroundPaint(g, row, column);
-    };
+    presets::ConnectPresetList(*list_, this);
     update_->Action = [this] { PushButton1_Action(); };
     cancel_->Action = [this] { ButtonCancel_Action(); };
     insert_->Action = [this] { ButtonInsert_Action(); };

@@ -37,17 +37,7 @@ SystemPresetListboxWindow::SystemPresetListboxWindow() {
     insert_ = button("ButtonInsert", "Insert", 20);
     cancel_ = button("ButtonCancel", "Close", 105);
 
-    list_->platformEvents.DoubleClick = [this] { Listbox1_DoubleClick(); };
-    list_->platformEvents.CellTextPaint = [this](platform::Graphics& g, int row, int column, int,
-                                                 int) {
-        return Listbox1_CellTextPaint(g, row, column);
-    };
-    list_->platformEvents.CellClick = [this](int row, int column, int, int) {
-        return Listbox1_CellClick(row, column);
-    };
-    list_->platformEvents.CellBackgroundPaint = [this](platform::Graphics& g, int row, int column) {
-        return Listbox1_CellBackgroundPaint(g, row, column);
-    };
+    presets::ConnectPresetList(*list_, this);
     insert_->Action = [this] { ButtonInsert_Action(); };
     cancel_->Action = [this] { ButtonCancel_Action(); };
 }
