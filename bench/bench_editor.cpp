@@ -1,6 +1,7 @@
 // Building the label editor: every control created, placed and opened, with the pictures it
 // shows. Once with the named pictures already made (every later editor of a run), once making
 // each of them afresh as the first editor of a run does.
+#include "BenchSupport.h"
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 
@@ -10,15 +11,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication* App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
 
 // The pictures on screen when the editor has opened, panels included.
 const QStringList& ShownPictures() {
@@ -79,7 +71,7 @@ const QStringList& ShownPictures() {
 }
 
 void BuildEditor(benchmark::State& state) {
-    App();
+    bench::App();
     for (auto _ : state) {
         QWidget window;
         window.resize(1920, 1080);
@@ -91,7 +83,7 @@ void BuildEditor(benchmark::State& state) {
 BENCHMARK(BuildEditor)->Unit(benchmark::kMillisecond);
 
 void MakeShownPictures(benchmark::State& state) {
-    App();
+    bench::App();
     for (auto _ : state)
         for (const QString& name : ShownPictures())
             benchmark::DoNotOptimize(pictures::Make(name));
@@ -100,7 +92,7 @@ BENCHMARK(MakeShownPictures)->Unit(benchmark::kMillisecond);
 
 // Shown on screen and painted once, as the window's first showing does.
 void BuildAndPaintEditor(benchmark::State& state) {
-    App();
+    bench::App();
     for (auto _ : state) {
         QWidget window;
         window.resize(1920, 1080);
