@@ -1,6 +1,7 @@
 #pragma once
-// What every benchmark program needs before it builds a widget: one application, offscreen.
-#include <QApplication>
+// What every benchmark program needs before it builds a widget: one application, offscreen, the
+// program's own.
+#include "platform/Application.h"
 
 namespace bench {
 
@@ -9,7 +10,7 @@ inline QApplication* App() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = new platform::Application(argc, argv);
     return app;
 }
 

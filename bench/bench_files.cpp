@@ -22,11 +22,38 @@
 
 namespace {
 
+// Every patchbay labelled: texts, merges, dividers, bold, colours and settings. The two documents
+// differ in every text, merge, line and colour, so opening one over the other replaces them all.
+void Label(int variant) {
+    const QString name = variant == 0 ? QStringLiteral("Point %1") : QStringLiteral("Input %1");
+    const QString colour =
+        variant == 0 ? QStringLiteral("&h00FCEE21") : QStringLiteral("&h0021EEFC");
+    for (int bay = 0; bay < 19; ++bay) {
+        const int b = bay * 50;
+        for (int c = 0; c < 48; ++c) {
+            for (int r = 0; r < 4; ++r)
+                document::SetVG(b + r, c, name.arg(c + 1 + 48 * r));
+            document::SetVG(b + 4, c, c % 2 == variant ? QStringLiteral("2") : QString());
+            document::SetVG(b + 10, c, c % 3 == variant ? QStringLiteral("1") : QString());
+            document::SetVG(b + 14 + variant, c, QStringLiteral("1"));
+            document::SetVG(b + 15 - variant, c, QString());
+            document::SetVG(b + 22 + variant, c, colour);
+            document::SetVG(b + 23 - variant, c, QString());
+        }
+        const QStringList settings{"8", "7", "48", "10", "Arial", variant == 0 ? "10" : "9"};
+        for (int c = 0; c < settings.size(); ++c)
+            document::SetVG(b + 9, c, settings.at(c));
+        document::SetVG(b + 9, 8, QStringLiteral("notes %1 of bay %2").arg(variant).arg(bay + 1));
+        document::SetVG(b + 9, 19, QStringLiteral("1"));
+    }
+}
+
 struct Fixture {
     QTemporaryDir folder;
     std::unique_ptr<QWidget> window;
     ContainerControl1* editor = nullptr;
-    QString path;
+    QString path;  // the document saved by the save benchmarks
+    QString other; // a second document, for opening the two in turn
     QByteArray bytes;
 
     Fixture() {
@@ -39,26 +66,18 @@ struct Fixture {
         window->show();
         editor->CurrentVersion = QStringLiteral("4.6");
         editor->IsOpening = false;
-        // Every patchbay labelled: texts, merges, dividers, bold, colours and settings.
-        for (int bay = 0; bay < 19; ++bay) {
-            const int b = bay * 50;
-            for (int c = 0; c < 48; ++c) {
-                for (int r = 0; r < 4; ++r)
-                    document::SetVG(b + r, c, QStringLiteral("Point %1").arg(c + 1));
-                if (c % 2 == 0) document::SetVG(b + 4, c, QStringLiteral("2"));
-                document::SetVG(b + 10, c, QStringLiteral("1"));
-                document::SetVG(b + 14, c, QStringLiteral("1"));
-                document::SetVG(b + 22, c, QStringLiteral("&h00FCEE21"));
-            }
-            const QStringList settings{"8", "7", "48", "10", "Arial", "10"};
-            for (int c = 0; c < settings.size(); ++c)
-                document::SetVG(b + 9, c, settings.at(c));
-            document::SetVG(b + 9, 8, QStringLiteral("notes of bay %1").arg(bay + 1));
-            document::SetVG(b + 9, 19, QStringLiteral("1"));
-        }
+        other = QDir(folder.path()).filePath(QStringLiteral("other.lbl"));
+        Label(1);
+        editor->RecallPatchbay();
+        platform::dialogs::QueueFileAnswer(other);
+        editor->SavingFiles();
+        editor->TheFile.reset(); // the next save asks for a name
         path = QDir(folder.path()).filePath(QStringLiteral("full.lbl"));
+        Label(0);
+        editor->RecallPatchbay();
         platform::dialogs::QueueFileAnswer(path);
         editor->SavingFiles();
+        platform::files::FinishWrites();
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         bytes = f.readAll();
@@ -70,30 +89,54 @@ Fixture& F() {
     return *fixture;
 }
 
+// A save as the user makes it: after an edit (a cell of the shown patchbay typed anew).
 void BM_SaveDocument(benchmark::State& state) {
     Fixture& f = F();
-    for (auto _ : state)
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
         f.editor->SavingFiles();
+    }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
-// The file part of a save alone: the grid's bytes, written whole or not at all (QSaveFile, which
-// syncs the file to disk before it replaces the old one).
+// The first save after an open: every row is written from its cells.
+void BM_SaveDocumentAfterOpen(benchmark::State& state) {
+    Fixture& f = F();
+    for (auto _ : state) {
+        state.PauseTiming();
+        document::SetFileItem(f.path);
+        f.editor->OpeningFiles();
+        state.ResumeTiming();
+        f.editor->SavingFiles();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_SaveDocumentAfterOpen)->Unit(benchmark::kMicrosecond);
+
+// The file part of a save alone, after an edit: the grid's bytes in a new file beside the old one
+// (syncing it and putting it in place finish on the writer thread).
 void BM_WriteLabelFile(benchmark::State& state) {
     Fixture& f = F();
     const QString copy = QDir(f.folder.path()).filePath(QStringLiteral("grid.lbl"));
-    for (auto _ : state)
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
         platform::files::WriteFile(copy, document::GridLabelFileBytes(document::ValueGrid()));
+    }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_WriteLabelFile)->Unit(benchmark::kMicrosecond);
 
-// The grid's bytes alone, no file.
+// The grid's bytes alone, after an edit, no file.
 void BM_LabelFileBytes(benchmark::State& state) {
     Fixture& f = F();
-    for (auto _ : state)
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
         benchmark::DoNotOptimize(document::GridLabelFileBytes(document::ValueGrid()));
+    }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_LabelFileBytes)->Unit(benchmark::kMicrosecond);
@@ -129,6 +172,7 @@ void BM_PlainBufferedWriteSynced(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBufferedWriteSynced)->Unit(benchmark::kMicrosecond);
 
+// The document shown opened again from its file (the cells come back as they were).
 void BM_OpenDocument(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state) {
@@ -139,11 +183,28 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMicrosecond);
 
-// The file part of an open alone: read and parsed into a fresh grid.
+// The two documents in turn, so that every open replaces every text, merge, line and colour.
+void BM_OpenOtherDocument(benchmark::State& state) {
+    Fixture& f = F();
+    bool first = true;
+    for (auto _ : state) {
+        document::SetFileItem(first ? f.other : f.path);
+        f.editor->OpeningFiles();
+        first = !first;
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_OpenOtherDocument)->Unit(benchmark::kMicrosecond);
+
+// The file part of an open alone: the two documents' files read into the value grid in turn.
 void BM_ReadLabelFile(benchmark::State& state) {
     Fixture& f = F();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(document::ReadLabelBytes(*platform::files::ReadFile(f.path)));
+    bool first = true;
+    for (auto _ : state) {
+        const std::optional<QByteArray> bytes = platform::files::ReadFile(first ? f.other : f.path);
+        benchmark::DoNotOptimize(document::PutLabelFile(document::ValueGrid(), *bytes));
+        first = !first;
+    }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond);

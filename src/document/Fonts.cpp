@@ -86,9 +86,8 @@ void ContainerControl1::SetDefaultFont() {
 void ContainerControl1::FontSizeChange() {
     const int size = int(std::trunc(platform::Val(ComboFontSize()->Text())));
     if (size > 0) {
-        document::SetListTextSize(GridList(), size);
-        document::SetListTextSize(GridList2(), size);
-        const QString stored = QString::number(document::ListTextSize(GridList()));
+        // The size chosen is stored; the strips show it 3 larger.
+        const QString stored = QString::number(size);
         LabelCurrentFontPoint()->SetText(stored);
         SetVG(SettingsRowOf(*this), 5, stored);
         document::SetListTextSize(GridList(), size + 3);

@@ -55,6 +55,9 @@ struct ByteText {
         const void* hit = std::memchr(bytes.data() + from, c, size_t(to - from));
         return hit ? static_cast<const char*>(hit) - bytes.data() : -1;
     }
+    qsizetype Count(char c, qsizetype from, qsizetype to) const {
+        return std::count(bytes.data() + from, bytes.data() + to, c);
+    }
     // Fields are short: a plain loop beats a library search that has to set itself up first.
     qsizetype FindComma(qsizetype from, qsizetype to) const {
         const char* p = bytes.data();
@@ -80,6 +83,10 @@ struct Utf16Text {
     qsizetype Find(char c, qsizetype from, qsizetype to) const {
         const qsizetype hit = text.sliced(from, to - from).indexOf(QLatin1Char(c));
         return hit < 0 ? -1 : from + hit;
+    }
+    qsizetype Count(char c, qsizetype from, qsizetype to) const {
+        const char16_t* p = text.utf16();
+        return std::count(p + from, p + to, char16_t(c));
     }
     qsizetype FindComma(qsizetype from, qsizetype to) const {
         const QChar* p = text.data();
@@ -120,77 +127,103 @@ template <typename Text> std::vector<Span> SplitSpans(const Text& text) {
     return lines;
 }
 
-// Label files repeat a few texts over and over (merge spans, borders, colours, a point's name on
-// both rows): a text read again shares the one read before instead of taking memory of its own.
-class SharedTexts {
-public:
-    template <typename View> const QString& Get(View text) {
-        size_t hash = size_t(text.size());
-        for (const auto c : text)
-            hash = hash * 31 + size_t(Unit(c));
-        QString& slot = slots_[(hash ^ (hash >> 10)) & (Slots - 1)];
-        if (slot.size() != text.size() || slot != text) slot = text.toString();
-        return slot;
-    }
-
-private:
-    static char16_t Unit(QChar c) { return c.unicode(); }
-    static char16_t Unit(char c) { return uchar(c); }
-    static constexpr size_t Slots = 1024;
-    std::array<QString, Slots> slots_;
-};
-
-// Reads one current-layout line into row; false when it has fewer than 49 fields. Fields past the
-// 49th are not looked at. Empty fields stay null texts.
-template <typename Text>
-bool ReadLine(const Text& text, Span line, LabelGrid& grid, int row, SharedTexts& shared) {
+// Reads one line's first 49 fields into `fields`, trimmed; false when it has fewer than 49.
+// Fields past the 49th are not looked at.
+template <typename Text> bool SplitFields(const Text& text, Span line, LabelRow& fields) {
     qsizetype start = line.begin;
     for (int field = 0; field < LabelGrid::Columns; ++field) {
         qsizetype comma = text.FindComma(start, line.end);
         const bool last = comma < 0;
         if (last) comma = line.end;
-        const auto cell = text.Trimmed(start, comma);
-        if (!cell.isEmpty()) grid.At(row, field) = QString(shared.Get(cell));
+        fields[size_t(field)] = text.Trimmed(start, comma);
         if (last) return field == LabelGrid::Columns - 1;
         start = comma + 1;
     }
     return true;
 }
 
-// The layout chosen by the number of lines, read into a fresh grid. line(j) gives the text and
-// the span of line j.
-template <typename LineAt> ReadResult ReadLines(int lineCount, LineAt&& readLine) {
-    ReadResult result;
-    result.lineCount = std::max(lineCount, 1); // an empty file is one empty line
-    result.olderLayout = result.lineCount <= OlderLayoutMaxLines;
-    if (result.olderLayout) {
-        // Lines 0..3 are rows 0..3, lines 4..7 are dropped, lines 8..48 are rows 4..44. Lines
-        // past the end of the file read as empty and so fail like a short line.
-        for (int line = 0; line <= 48; ++line) {
-            if (line >= 4 && line <= 7) continue;
-            const int row = line < 4 ? line : line - 4;
-            if (!readLine(line, result.grid, row)) return result;
-            platform::YieldToEventLoop();
-        }
-    } else {
-        if (result.lineCount > LabelGrid::Rows) return result;
-        for (int row = 0; row < result.lineCount; ++row) {
-            if (!readLine(row, result.grid, row)) return result;
-            platform::YieldToEventLoop();
-        }
-    }
-    result.status = ReadStatus::Ok;
-    return result;
+// Which line of the file gives grid row `row`, or -1 when none does. The older layout: lines 0..3
+// are rows 0..3, lines 4..7 are dropped, lines 8..48 are rows 4..44.
+int LineOfRow(const ReadShape& shape, int row) {
+    if (shape.olderLayout) return row < 4 ? row : row <= 44 ? row + 4 : -1;
+    return row < shape.lineCount ? row : -1;
 }
 
-template <typename Text> ReadResult ReadText(const Text& text) {
+// The shape chosen by the number of lines. Every line that gives a row is checked before any row
+// is handed over, so a file that cannot be read hands over nothing. fieldsOf(line, fields) splits
+// line `line` (an empty line past the end of the file); lines past the end of an older-layout
+// file read as empty and so fail like a short line.
+template <typename FieldsOf>
+ReadShape ReadRows(int lineCount, FieldsOf&& fieldsOf, const RowReader& row, bool olderToo) {
+    ReadShape shape;
+    shape.lineCount = std::max(lineCount, 1); // an empty file is one empty line
+    shape.olderLayout = shape.lineCount <= OlderLayoutMaxLines;
+    if (!shape.olderLayout && shape.lineCount > LabelGrid::Rows) return shape;
+    // Most rows of a label file are nothing but commas: those are known here and not split.
+    std::array<bool, LabelGrid::Rows> blank{};
+    for (int r = 0; r < LabelGrid::Rows; ++r) {
+        const int line = LineOfRow(shape, r);
+        if (line < 0) {
+            blank[size_t(r)] = true;
+            continue;
+        }
+        const qsizetype commas = fieldsOf.Commas(line);
+        if (commas < LabelGrid::Columns - 1) return shape;
+        blank[size_t(r)] = commas == fieldsOf.Length(line);
+    }
+    shape.status = ReadStatus::Ok;
+    if (shape.olderLayout && !olderToo) return shape;
+    LabelRow fields;
+    bool fieldsBlank = false;
+    for (int r = 0; r < LabelGrid::Rows; ++r) {
+        if (!blank[size_t(r)]) {
+            fieldsOf.Split(LineOfRow(shape, r), fields);
+            fieldsBlank = false;
+        } else if (!fieldsBlank) {
+            fields.fill(QAnyStringView());
+            fieldsBlank = true;
+        }
+        row(r, fields);
+        platform::YieldToEventLoop();
+    }
+    return shape;
+}
+
+// The lines of one text, as ReadRows asks for them: a line past the end of the text is empty.
+template <typename Text> struct TextLines {
+    const Text& text;
+    const std::vector<Span>& lines;
+    Span Line(int line) const { return size_t(line) < lines.size() ? lines[size_t(line)] : Span{}; }
+    qsizetype Commas(int line) const {
+        const Span span = Line(line);
+        return text.Count(',', span.begin, span.end);
+    }
+    qsizetype Length(int line) const {
+        const Span span = Line(line);
+        return span.end - span.begin;
+    }
+    bool Split(int line, LabelRow& fields) const { return SplitFields(text, Line(line), fields); }
+};
+
+template <typename Text>
+ReadShape ReadTextRows(const Text& text, const RowReader& row, bool olderToo) {
     const std::vector<Span> lines = SplitSpans(text);
-    SharedTexts shared;
-    return ReadLines(
-        int(std::min<size_t>(lines.size(), INT_MAX)), [&](int line, LabelGrid& grid, int row) {
-            const Span span = size_t(line) < lines.size() ? lines[size_t(line)] : Span{};
-            return ReadLine(text, span, grid, row, shared);
-        });
+    return ReadRows(int(std::min<size_t>(lines.size(), INT_MAX)), TextLines<Text>{text, lines}, row,
+                    olderToo);
+}
+
+// A fresh grid of the rows read.
+ReadResult IntoGrid(const std::function<ReadShape(const RowReader&)>& read) {
+    ReadResult result;
+    TextPool pool;
+    const ReadShape shape = read([&](int r, const LabelRow& fields) {
+        for (int c = 0; c < LabelGrid::Columns; ++c)
+            if (!fields[size_t(c)].isEmpty()) result.grid.At(r, c) = pool.Get(fields[size_t(c)]);
+    });
+    result.status = shape.status;
+    result.olderLayout = shape.olderLayout;
+    result.lineCount = shape.lineCount;
+    return result;
 }
 
 // Label-file bytes grow line by line into one buffer: ASCII cells are copied as they are, only a
@@ -330,23 +363,58 @@ QStringList LabelFileLines(const QString& text) {
     return lines;
 }
 
+const QString& TextPool::Get(QAnyStringView text) {
+    size_t hash = size_t(text.size());
+    text.visit([&](auto view) {
+        for (const auto c : view)
+            hash = hash * 31 + size_t(Unit(c));
+    });
+    QString& slot = slots_[(hash ^ (hash >> 10)) & (Slots - 1)];
+    if (slot.size() != text.size() || slot != text) slot = text.toString();
+    return slot;
+}
+
+ReadShape ReadLabelRows(const QByteArray& raw, const RowReader& row, bool olderToo) {
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    // Plain ASCII reads the same in every encoding: no decoding at all.
+    if (IsAscii(bytes)) return ReadTextRows(ByteText{bytes}, row, olderToo);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    // Latin-1: every byte one character.
+    if (utf8.hasError()) return ReadTextRows(ByteText{bytes}, row, olderToo);
+    return ReadTextRows(Utf16Text{text}, row, olderToo);
+}
+
+namespace {
+
+// The lines of a text already split, as ReadRows asks for them.
+struct ListLines {
+    const QStringList& lines;
+    Utf16Text Line(int line) const {
+        return {line < lines.size() ? QStringView(lines.at(line)) : QStringView()};
+    }
+    qsizetype Commas(int line) const {
+        const Utf16Text text = Line(line);
+        return text.Count(',', 0, text.Size());
+    }
+    qsizetype Length(int line) const { return Line(line).Size(); }
+    bool Split(int line, LabelRow& fields) const {
+        const Utf16Text text = Line(line);
+        return SplitFields(text, Span{0, text.Size()}, fields);
+    }
+};
+
+} // namespace
+
 ReadResult ReadLabelLines(const QStringList& lines) {
-    SharedTexts shared;
-    return ReadLines(int(lines.size()), [&](int line, LabelGrid& grid, int row) {
-        const Utf16Text text{line < lines.size() ? QStringView(lines.at(line)) : QStringView()};
-        return ReadLine(text, Span{0, text.Size()}, grid, row, shared);
+    return IntoGrid([&](const RowReader& row) {
+        return ReadRows(int(lines.size()), ListLines{lines}, row, true);
     });
 }
 
 ReadResult ReadLabelBytes(const QByteArray& raw) {
-    QByteArrayView bytes(raw);
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    // Plain ASCII reads the same in every encoding: no decoding at all.
-    if (IsAscii(bytes)) return ReadText(ByteText{bytes});
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return ReadText(ByteText{bytes}); // Latin-1: every byte one character
-    return ReadText(Utf16Text{text});
+    return IntoGrid([&](const RowReader& row) { return ReadLabelRows(raw, row, true); });
 }
 
 bool IsProgramDataFile(const QString& fileName) {

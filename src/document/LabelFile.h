@@ -3,14 +3,16 @@
 // a line end after every line. No header, no quoting: a cell can never hold a comma or a line
 // break, so the writer takes them out and the reader splits at every comma.
 //
-// Reading never touches the document: a file is parsed whole into a fresh grid, which the caller
-// swaps in only when every line was read.
+// Reading never touches the document until the whole file has been checked: a file that cannot
+// be read leaves the document exactly as it was.
 #include "platform/Dialogs.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -53,12 +55,43 @@ enum class ReadStatus {
     Ok,
     Corrupt, // a stored line with fewer than 49 fields, or more lines than the grid has rows
 };
+// What a read found out of the file as a whole.
+struct ReadShape {
+    ReadStatus status = ReadStatus::Corrupt;
+    bool olderLayout = false;
+    int lineCount = 0;
+};
 struct ReadResult {
     ReadStatus status = ReadStatus::Corrupt;
     bool olderLayout = false;
     int lineCount = 0;
     LabelGrid grid; // every row the file does not supply is empty
 };
+
+// The 49 fields of one row as read, trimmed; an empty view for an empty field. They look into
+// the file's text and last only as long as the call they are handed to.
+using LabelRow = std::array<QAnyStringView, LabelGrid::Columns>;
+using RowReader = std::function<void(int row, const LabelRow& fields)>;
+
+// Label files repeat a few texts over and over (merge spans, borders, colours, a point's name on
+// both rows): a text read again shares the one read before instead of taking memory of its own.
+class TextPool {
+public:
+    const QString& Get(QAnyStringView text);
+
+private:
+    static char16_t Unit(QChar c) { return c.unicode(); }
+    static char16_t Unit(char c) { return uchar(c); }
+    static char16_t Unit(char8_t c) { return c; }
+    static constexpr size_t Slots = 1024;
+    std::array<QString, Slots> slots_;
+};
+
+// Reads the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8) row by row: every grid
+// row, 0 to 959, reaches `row` in order, a row the file does not supply with empty fields. The
+// whole file is checked first: a file that cannot be read hands over no row at all. An older
+// layout hands its rows over only when `olderToo`.
+ReadShape ReadLabelRows(const QByteArray& bytes, const RowReader& row, bool olderToo);
 
 // The lines of a label file as the reader counts them: an empty file is one empty line.
 QStringList LabelFileLines(const QString& text);

@@ -16,4 +16,9 @@ QByteArray GridLabelFileBytes(platform::Listbox& grid);
 // the cells whose text differs are written, and only their rows count as changed.
 void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8 = nullptr);
 
+// Reads label-file bytes of the current layout straight into the grid, the same way, once the
+// whole file has been checked; a file that cannot be read, or one of the older layout, leaves the
+// grid as it was. The shape tells which it was.
+ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes);
+
 } // namespace document

@@ -1,8 +1,8 @@
 // Opening label files: from the open dialog or the operating system, from the recent-files list,
 // older single-patchbay files, and the finish every open shares.
 //
-// A file is parsed whole into a fresh grid and swapped in only when every line was read, so a
-// file that cannot be read leaves the open document exactly as it was.
+// A file is checked whole before any cell of the document changes, so a file that cannot be read
+// leaves the open document exactly as it was.
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
@@ -27,7 +27,7 @@ constexpr char CannotBeFound[] = "The file you selected cannot be found.  It may
 // What an open that ends without replacing the document gives back.
 struct OpenState {
     QString title;
-    QString fields[4];
+    QString fields[4] = {};
     bool fieldsSaved = false;
 };
 
@@ -62,11 +62,11 @@ void KeepDocument(ContainerControl1& ed, const OpenState& state) {
     }
 }
 
-// The grid read from a file becomes the document. Rows the file does not supply are empty, but
-// for the settings captions a fresh grid carries.
-void SwapIn(document::LabelGrid&& read, bool olderLayout) {
+// An older file's grid becomes the document. Rows the file does not supply are empty, but for
+// the settings captions a fresh grid carries.
+void SwapInOlder(document::LabelGrid&& read) {
     document::PutLabelGrid(document::ValueGrid(), std::move(read),
-                           olderLayout ? &ValueWindow::SettingsCaptions() : nullptr);
+                           &ValueWindow::SettingsCaptions());
 }
 
 double PathWidth(const QString& path) {
@@ -83,11 +83,10 @@ ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& 
     if (!bytes) return ReadOutcome::Unreadable;
     SaveSpacingFields(ed, state);
     ed.LabelSpacingTemporary();
-    document::ReadResult result = document::ReadLabelBytes(*bytes);
-    if (result.olderLayout)
+    const document::ReadShape shape = document::PutLabelFile(document::ValueGrid(), *bytes);
+    if (shape.olderLayout)
         return ed.OpenAndConvertFiles() ? ReadOutcome::Read : ReadOutcome::Corrupt;
-    if (result.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
-    SwapIn(std::move(result.grid), false);
+    if (shape.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
     return ReadOutcome::Read;
 }
 
@@ -155,7 +154,7 @@ void ContainerControl1::OpeningFilesFromRecentList() {
     BeforeClosing();
     if (CancelClicked) return;
     filename = std::make_shared<QFileInfo>(QDir::fromNativeSeparators(RecentFileClicked));
-    if (RecentFileClicked.isEmpty() || !filename->isFile()) {
+    if (RecentFileClicked.isEmpty() || !platform::files::IsFile(filename->absoluteFilePath())) {
         platform::dialogs::MsgBox(QString::fromLatin1(CannotBeFound), 48);
         KeepDocument(*this, state);
         return;
@@ -169,7 +168,7 @@ bool ContainerControl1::OpenAndConvertFiles() {
     if (!bytes) return false;
     document::ReadResult result = document::ReadLabelBytes(*bytes);
     if (result.status != document::ReadStatus::Ok || !result.olderLayout) return false;
-    SwapIn(std::move(result.grid), true);
+    SwapInOlder(std::move(result.grid));
     ConvertedFile = 1;
     return true;
 }

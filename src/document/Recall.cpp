@@ -109,7 +109,9 @@ void ContainerControl1::RecallFieldsAndFont() {
     TextFieldPoints()->SetText(VG(settings, 2));
     TextFieldGaps()->SetText(VG(settings, 3));
     TextClientName()->SetText(VG(ValueWindow::SettingsRow, 6));
-    TextPatchbayNotes()->SetText(VG(settings, 8));
+    // Setting a text area lays its whole text out again: an unchanged note is left as it is.
+    const QString notes = VG(settings, 8);
+    if (TextPatchbayNotes()->Text() != notes) TextPatchbayNotes()->SetText(notes);
 
     const int chosen = PatchbayInventoryCombo()->ListIndex();
     LabelCurrentBay()->SetText(
@@ -121,11 +123,9 @@ void ContainerControl1::RecallFieldsAndFont() {
     document::SetListFont(GridList2(), SavedFont);
 
     SavedFontsize = WholePart(VG(settings, 5));
-    document::SetListTextSize(GridList(), SavedFontsize);
-    document::SetListTextSize(GridList2(), SavedFontsize);
     LabelCurrentFontPoint()->SetText(QString::number(SavedFontsize));
-    // The pop-up's own Change shows the size 3 larger; a size it has no item for is shown the
-    // same way here.
+    // The pop-up's own Change sets the strips to the size 3 larger; a size it has no item for is
+    // shown the same way here.
     ShowFontSize(SavedFontsize);
     if (SavedFontsize < SmallestFontSize || SavedFontsize > LargestFontSize) {
         const int shown = SavedFontsize > 0 ? SavedFontsize + 3 : 0;

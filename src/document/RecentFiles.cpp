@@ -83,7 +83,8 @@ void ContainerControl1::OpenRecent() {
     QString text;
     for (int i = 0; i < list.ListCount() && i < MostFiles; ++i)
         text += list.Cell(i, 0) + platform::EndOfLine();
-    // Saving the same file again leaves the list as it was: the file is not written for nothing.
     const QByteArray bytes = text.toUtf8();
-    if (!read || bytes != before) platform::files::WriteFile(ConfigPath(), bytes);
+    // Saving the same file again leaves the list as it was: the file is not written for nothing.
+    // Nothing waits on the list being on disk, and a list that cannot be written is not told of.
+    if (!read || bytes != before) platform::files::WriteFileSoon(ConfigPath(), bytes);
 }

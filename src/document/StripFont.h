@@ -7,15 +7,24 @@
 
 namespace document {
 
+// A recall sets the font and size of both strips every time: an unchanged font is not set again,
+// which would make the list work its font out anew and repaint.
 inline void SetListFont(QWidget* list, const QString& family) {
     QFont f = list->font();
+    if (list->testAttribute(Qt::WA_SetFont) && (f.resolveMask() & QFont::FamilyResolved) &&
+        f.family() == family)
+        return;
     f.setFamily(family);
     list->setFont(f);
 }
 
 inline void SetListTextSize(QWidget* list, int pixels) {
     QFont f = list->font();
-    f.setPixelSize(pixels > 0 ? pixels : platform::DefaultTextSize);
+    const int size = pixels > 0 ? pixels : platform::DefaultTextSize;
+    if (list->testAttribute(Qt::WA_SetFont) && (f.resolveMask() & QFont::SizeResolved) &&
+        f.pixelSize() == size)
+        return;
+    f.setPixelSize(size);
     list->setFont(f);
 }
 

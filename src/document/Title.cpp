@@ -28,6 +28,8 @@ void ContainerControl1::TitleUnsavedChanges() {
 }
 
 void ContainerControl1::BeforeClosing() {
+    // A save still finishing may yet fail and leave the document unsaved: know before asking.
+    if (TheFile) platform::files::FinishWrites(TheFile->absoluteFilePath());
     ChangesDiscarded = false;
     if (FileIsDirty != 1) {
         CancelClicked = false;

@@ -61,7 +61,8 @@ const QStringList& ValueWindow::BlockCaptions() {
 }
 
 void ValueWindow::_CreateControls0() {
-    LayOutValueGrid(this, new document::ValueGridList(this), platform::TextAlignRight);
+    grid_ = new document::ValueGridList(this);
+    LayOutValueGrid(this, grid_, platform::TextAlignRight);
 }
 
 void ValueWindow::LayOutValueGrid(QWidget* window, platform::Listbox* grid, int labelAlignment) {
@@ -100,8 +101,9 @@ void ValueWindow::LayOutValueGrid(QWidget* window, platform::Listbox* grid, int 
     label("HiddenRow", QRect(110, 20, 10, 974), numbers.join(u'\n'));
 }
 
+// Every cell read and write of the document comes through here: the grid is kept, not looked up.
 platform::Listbox* ValueWindow::GridlistMerged() const {
-    return findChild<platform::Listbox*>(QStringLiteral("GridlistMerged"));
+    return grid_;
 }
 platform::Label* ValueWindow::HiddenMergedCellsLabel() const {
     return findChild<platform::Label*>(QStringLiteral("HiddenMergedCellsLabel"));

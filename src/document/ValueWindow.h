@@ -45,6 +45,7 @@ public:
 
 private:
     bool gridOpened_ = false;
+    platform::Listbox* grid_ = nullptr; // a child: it lives as long as the window
 };
 
 namespace document {

@@ -56,6 +56,7 @@ void ListboxMergable::InvalidateBlockCells(const MergedCells& block) {
 }
 
 void ListboxMergable::InvalidateCell(int row, int column) {
+    if (!viewport()->updatesEnabled()) return; // a rebuild holding repaints: no block look-ups
     if (row < 0 || column < 0) {
         PlatformInvalidate(row < -1 ? -1 : row, column < -1 ? -1 : column);
         return;

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/FileWrites.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <memory>
 
 namespace platform::files {
 
@@ -18,13 +20,34 @@ QString& TestFolder() {
     return folder;
 }
 
+// A new file beside `path` holding every byte, not yet in its place; null, with the reason in
+// `error`, when it cannot be made.
+std::unique_ptr<QSaveFile> NewFileBeside(const QString& path, const QByteArray& bytes,
+                                         QString* error) {
+    auto file = std::make_unique<QSaveFile>(path);
+    if (file->open(QIODevice::WriteOnly) && file->write(bytes) == bytes.size() && file->flush())
+        return file;
+    if (error) *error = file->errorString();
+    file->cancelWriting();
+    return nullptr;
+}
+
+// Written and in place before it returns.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
+    writes::Settle(writes::KeyOf(path)); // after the writes started before it, not under them
+    std::unique_ptr<QSaveFile> file = NewFileBeside(path, bytes, error);
+    if (!file) return false;
+    if (file->commit()) return true;
+    if (error) *error = file->errorString();
     return false;
+}
+
+// The bytes of a file as the program last wrote them, or as they are on disk.
+std::optional<QByteArray> CurrentBytes(const QString& path) {
+    if (std::optional<QByteArray> pending = writes::Pending(writes::KeyOf(path))) return pending;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
 }
 
 } // namespace
@@ -43,9 +66,9 @@ QString AppFile(const QString& name) {
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
+    std::optional<QByteArray> read = CurrentBytes(path);
+    if (!read) return std::nullopt;
+    QByteArray& bytes = *read;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -58,30 +81,57 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error) {
 }
 
 std::optional<QByteArray> ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    return CurrentBytes(path);
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
-    return WriteBytes(path, bytes, error);
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error, WriteFailed failed) {
+    std::unique_ptr<QSaveFile> file = NewFileBeside(path, bytes, error);
+    if (!file) return false;
+    writes::Add(writes::KeyOf(path), std::move(file), bytes, std::move(failed));
+    return true;
+}
+
+void WriteFileSoon(const QString& path, const QByteArray& bytes, WriteFailed failed) {
+    writes::Add(writes::KeyOf(path), nullptr, bytes, std::move(failed));
+}
+
+void FinishWrites() {
+    writes::Finish(nullptr);
+}
+
+void FinishWrites(const QString& path) {
+    const QString key = writes::KeyOf(path);
+    writes::Finish(&key);
+}
+
+void HoldWrites(bool on) {
+    writes::Hold(on);
 }
 
 bool Exists(const QString& path) {
-    return QFileInfo::exists(path);
+    return writes::Pending(writes::KeyOf(path)) || QFileInfo::exists(path);
+}
+
+bool IsFile(const QString& path) {
+    return writes::Pending(writes::KeyOf(path)) || QFileInfo(path).isFile();
 }
 
 bool Delete(const QString& path) {
+    writes::Settle(writes::KeyOf(path));
     return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
 bool Copy(const QString& from, const QString& to, QString* error) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error) *error = source.errorString();
-        return false;
+    std::optional<QByteArray> bytes = writes::Pending(writes::KeyOf(from));
+    if (!bytes) {
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly)) {
+            if (error) *error = source.errorString();
+            return false;
+        }
+        bytes = source.readAll();
     }
-    return WriteBytes(to, source.readAll(), error);
+    return WriteBytes(to, *bytes, error);
 }
 
 } // namespace platform::files

@@ -310,10 +310,26 @@ QString Listbox::ColumnWidths() const {
     return parts.join(u',');
 }
 
+// Layouts set the same widths again and again: only a real change lays the columns out anew.
 void Listbox::SetColumnWidths(const QString& widths) {
-    const QStringList parts = widths.split(u',');
-    for (int c = 0; c < ColumnCount(); ++c)
-        model_.Column(c).widthExpression = c < parts.size() ? parts.at(c).trimmed() : QString();
+    const QStringView all(widths);
+    qsizetype from = 0; // past the end of `all` once the list is used up
+    bool changed = false;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        QStringView part;
+        if (from <= all.size()) {
+            qsizetype comma = all.indexOf(u',', from);
+            if (comma < 0) comma = all.size();
+            part = all.sliced(from, comma - from).trimmed();
+            from = comma + 1;
+        }
+        QString& expression = model_.Column(c).widthExpression;
+        if (expression != part) {
+            expression = part.toString();
+            changed = true;
+        }
+    }
+    if (!changed) return;
     LayoutColumns();
     viewport()->update();
 }
@@ -626,8 +642,7 @@ QRect Listbox::CellRect(int row, int column) const {
 }
 
 void Listbox::InvalidateCell(int row, int column) {
-    // What update() would ignore anyway: spare working out the area.
-    if (!viewport()->isVisible() || !viewport()->updatesEnabled()) return;
+    if (!Repaints()) return;
     if (row < 0 && column < 0) {
         viewport()->update();
         return;

@@ -113,8 +113,9 @@ void ContainerControl1::LabelSpacing() {
         widths << QString::number(pitch);
         platform::YieldToEventLoop();
     }
+    QString joined = widths.join(u',');
     for (auto* list : lists)
-        list->SetColumnWidths(widths.join(u','));
+        list->SetColumnWidths(joined);
     const int columns = gs != QLatin1String("0") ? int(std::trunc(P + 1)) : Pn;
     for (auto* list : lists)
         list->SetColumnCount(columns);
@@ -122,8 +123,9 @@ void ContainerControl1::LabelSpacing() {
         const int at = int(std::trunc(P / 2));
         if (at >= 0 && at < widths.size()) {
             widths[at] = QString::number(int(std::trunc(gap)));
+            joined = widths.join(u',');
             for (auto* list : lists)
-                list->SetColumnWidths(widths.join(u','));
+                list->SetColumnWidths(joined);
             GroupSpacingLocation = at;
         }
     }
@@ -141,10 +143,14 @@ void ContainerControl1::LabelSpacing() {
     GridList()->setVisible(true);
     GridList2()->setVisible(true);
 
+    // Each jack row is one row of numbers: a row already there is numbered again in place, so
+    // only numbers that change repaint.
     for (platform::Listbox* jacks : {GridListPatchPoints(), GridListPatchPoints2()}) {
-        jacks->DeleteAllRows();
-        jacks->AddRow(QString());
-        jacks->SetColumnWidths(widths.join(u','));
+        if (jacks->ListCount() != 1) {
+            jacks->DeleteAllRows();
+            jacks->AddRow(QString());
+        }
+        jacks->SetColumnWidths(joined);
     }
     StripsLaidOut();
 }

@@ -1,9 +1,8 @@
 // The last resort: an error that escapes an event handler is written to "Error File", told once,
 // and the program quits with a code that says it failed.
-#include "shell_fixture.h"
-
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "shell_fixture.h"
 
 #include <QTimer>
 
@@ -87,7 +86,7 @@ TEST_F(ErrorTest, WhereTheProgramsFolderTakesNoFileTheReportGoesElsewhereAndTheU
 
 TEST_F(ErrorTest, NoErrorObjectMeansNoReportButStillTheQuit) {
     App::instance().Event_UnhandledException(nullptr);
-    EXPECT_FALSE(QFile::exists(Path("Error File")));
+    EXPECT_FALSE(OnDisk(Path("Error File")));
     EXPECT_TRUE(shell::Messages().empty());
     EXPECT_EQ(quits, std::vector<int>{App::ErrorExitCode});
 }

@@ -16,7 +16,9 @@ inline QString FixturePath(const QString& name) {
     return QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/") + name;
 }
 
+// What is on disk once the program's writes are done.
 inline QByteArray ReadBytes(const QString& path) {
+    platform::files::FinishWrites();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();

@@ -39,7 +39,7 @@ TEST_F(FilesTest, PromptMatrix) {
             ed->AutoSave();
             document::SetAutosave(false);
             const QString autosave = ed->autosavefilename->absoluteFilePath();
-            ASSERT_TRUE(QFile::exists(autosave));
+            ASSERT_TRUE(OnDisk(autosave));
             if (answer != Answer::Clean) Edit(1, 0, 0, QStringLiteral("typed"));
             platform::dialogs::ResetTestSeam();
             const QString saveTo = Path(QStringLiteral("saved%1.lbl").arg(++run));
@@ -84,7 +84,9 @@ TEST_F(FilesTest, PromptMatrix) {
             EXPECT_EQ(!Messages().empty() && Messages().front().startsWith(
                                                  QStringLiteral("Your file has UNSAVED CHANGES.")),
                       asked);
-            if (answer == Answer::Yes) EXPECT_TRUE(QFile::exists(saveTo));
+            if (answer == Answer::Yes) {
+                EXPECT_TRUE(OnDisk(saveTo));
+            }
             if (goesOn) {
                 if (op == Op::Exit) {
                     EXPECT_EQ(exitCodes, std::vector<int>{0});
@@ -93,7 +95,7 @@ TEST_F(FilesTest, PromptMatrix) {
                     EXPECT_EQ(VG(0, 0), op == Op::Open ? QStringLiteral("Mic 1") : QString());
                 }
                 // New and Open delete the autosave file; Exit on a clean document leaves it.
-                EXPECT_EQ(QFile::exists(autosave), op == Op::Exit && !asked);
+                EXPECT_EQ(OnDisk(autosave), op == Op::Exit && !asked);
             } else {
                 // Cancel, and a Yes whose save did not happen: nothing is lost or discarded.
                 EXPECT_TRUE(exitCodes.empty());
@@ -101,7 +103,7 @@ TEST_F(FilesTest, PromptMatrix) {
                 EXPECT_EQ(ed->FileIsDirty, 1);
                 EXPECT_FALSE(ed->IsOpening);
                 EXPECT_TRUE(ed->CancelClicked);
-                EXPECT_TRUE(QFile::exists(autosave));
+                EXPECT_TRUE(OnDisk(autosave));
                 EXPECT_EQ(Title(), document::UnsavedTitle(QStringLiteral("4.6"), QString()));
             }
             if (answer == Answer::YesFailedSave) {
@@ -119,12 +121,12 @@ TEST_F(FilesTest, ChangesCountDownAndTheSixthWritesTheAutosaveFile) {
     const QString autosave = Path(QStringLiteral("AUTOSAVE.lbl"));
     for (int change = 1; change <= 5; ++change) {
         Edit(1, 0, change, QStringLiteral("c%1").arg(change));
-        EXPECT_FALSE(QFile::exists(autosave)) << change;
+        EXPECT_FALSE(OnDisk(autosave)) << change;
     }
     // Typing notes is the sixth change: the copy is written with the notes committed into it
     // first (their comma taken out).
     ed->TextPatchbayNotes()->SetText(QStringLiteral("notes typed, not yet committed"));
-    ASSERT_TRUE(QFile::exists(autosave));
+    ASSERT_TRUE(OnDisk(autosave));
     const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(autosave)));
     ASSERT_EQ(lines.size(), 960);
     EXPECT_EQ(lines.at(0).split(u',').at(5), QStringLiteral("c5"));
@@ -136,9 +138,9 @@ TEST_F(FilesTest, ChangesCountDownAndTheSixthWritesTheAutosaveFile) {
     QFile::remove(autosave);
     for (int change = 7; change <= 10; ++change)
         Edit(1, 1, change, QStringLiteral("x"));
-    EXPECT_FALSE(QFile::exists(autosave));
+    EXPECT_FALSE(OnDisk(autosave));
     Edit(1, 1, 11, QStringLiteral("x"));
-    EXPECT_TRUE(QFile::exists(autosave));
+    EXPECT_TRUE(OnDisk(autosave));
 }
 
 TEST_F(FilesTest, AutosaveIsNamedAfterTheDocumentAndOffWritesNothing) {
@@ -148,7 +150,7 @@ TEST_F(FilesTest, AutosaveIsNamedAfterTheDocumentAndOffWritesNothing) {
     SaveAs(Path(QStringLiteral("Studio.lbl")));
     document::SetAutosave(true);
     ed->AutoSave();
-    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("AUTOSAVE  Studio.lbl"))));
+    EXPECT_TRUE(OnDisk(Path(QStringLiteral("AUTOSAVE  Studio.lbl"))));
 }
 
 TEST_F(FilesTest, EditsWhileOpeningAreNotCounted) {

@@ -36,9 +36,10 @@ TEST_F(FilesTest, RecentListTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(config);
-        if (!c.before.isEmpty())
+        ASSERT_TRUE(platform::files::Delete(config)); // with the write of the case before
+        if (!c.before.isEmpty()) {
             ASSERT_TRUE(platform::files::WriteTextFile(config, c.before.join(u'\n') + u'\n'));
+        }
         ed->RecentFolderPath = c.saved;
         ed->OpenRecent();
         EXPECT_EQ(ConfigLines(config), c.after);
@@ -127,11 +128,14 @@ TEST_F(ImportTest, OnePatchbayGoesIntoTheChosenOneAsOneUndoStep) {
     const document::GridSnapshot before = Grid();
     RunImport(CopyFixture(QStringLiteral("studio.lbl")), 3, 8);
     const document::GridSnapshot after = Grid();
-    for (int r = 0; r < 960; ++r)
-        for (int c = 0; c < 49; ++c)
+    for (int r = 0; r < 960; ++r) {
+        for (int c = 0; c < 49; ++c) {
             // Outside the target block only the shown patchbay's edited mark may change.
-            if ((r < 350 || r > 383) && !(r == 59 && c == 19))
+            if ((r < 350 || r > 383) && !(r == 59 && c == 19)) {
                 EXPECT_EQ(after.At(r, c), before.At(r, c)) << r << "," << c;
+            }
+        }
+    }
     EXPECT_EQ(VG(350, 0), QStringLiteral("Tape 1"));
     EXPECT_EQ(VG(354, 0), QStringLiteral("3"));
     EXPECT_EQ(VG(359, 8), QStringLiteral("bay three notes"));

@@ -134,11 +134,35 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndChangesNothing) {
     ed->SavingFiles();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("The file could not be created!")));
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(OnDisk(path));
     EXPECT_FALSE(ed->TheFile);
     EXPECT_EQ(ed->FileIsDirty, 1);
     EXPECT_EQ(Title(), title);
-    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Config.dat"))));
+    EXPECT_FALSE(OnDisk(Path(QStringLiteral("Config.dat"))));
+}
+
+// The save has reported done when its file cannot be put in place after all (its place was
+// taken by a folder meanwhile): the user hears why, the document is changed and untitled again,
+// and New asks before it discards anything.
+TEST_F(FilesTest, ASaveThatFailsAfterReportingDoneLeavesTheDocumentUnsaved) {
+    Edit(1, 0, 0, QStringLiteral("x"));
+    const QString path = Path(QStringLiteral("a.lbl"));
+    QueueFileAnswer(path);
+    ed->SavingFiles();
+    ASSERT_TRUE(ed->LastSaveCompleted);
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("a.lbl/inside")));
+
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultCancel);
+    ed->NewFile();
+    ASSERT_GE(Messages().size(), 2u);
+    EXPECT_TRUE(Messages().at(0).startsWith(QStringLiteral("The file could not be created!")));
+    EXPECT_TRUE(Messages().at(1).startsWith(QStringLiteral("Your file has UNSAVED CHANGES.")));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_FALSE(ed->TheFile);
+    EXPECT_FALSE(ed->LastSaveCompleted);
+    EXPECT_EQ(Title(), document::UnsavedTitle(ed->CurrentVersion, QString()));
+    EXPECT_EQ(document::VG(0, 0), QStringLiteral("x")); // Cancel kept the document
 }
 
 TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
@@ -148,7 +172,7 @@ TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
         SaveAs(Path(QLatin1String(name)));
         ASSERT_EQ(Messages().size(), 1u) << name;
         EXPECT_EQ(Messages().front(), document::NotALabelFileMessage());
-        EXPECT_FALSE(QFile::exists(Path(QLatin1String(name))));
+        EXPECT_FALSE(OnDisk(Path(QLatin1String(name))));
         EXPECT_EQ(ed->FileIsDirty, 1);
     }
     // And the save dialog offers label files only.
@@ -166,7 +190,8 @@ TEST_F(FilesTest, CommasAndLineBreaksInNotesAndClientNameNeverShiftTheFile) {
     SaveAs(path);
     const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(path)));
     ASSERT_EQ(lines.size(), 960);
-    for (const QString& line : lines) EXPECT_EQ(line.count(u','), 49);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.count(u','), 49);
     // Whether the field or the writer cleaned it, the words stay and nothing splits a field.
     EXPECT_EQ(VG(9, 8).simplified(), QStringLiteral("first second third"));
     EXPECT_EQ(ed->TextPatchbayNotes()->Text().simplified(), QStringLiteral("first second third"));
@@ -195,7 +220,7 @@ TEST_F(FilesTest, AnOlderFileConvertsWithItsMessagesInOrderThenSaveAs) {
     EXPECT_EQ(VG(8, 0), QStringLiteral("Height"));      // a fresh grid's captions
     EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("converted.lbl"));
     EXPECT_EQ(ed->FileIsDirty, 0);
-    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_TRUE(OnDisk(saved));
 }
 
 TEST_F(FilesTest, ACancelledSaveAsAfterConversionLeavesTheDocumentUntitledAndChanged) {

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace platform;
 
@@ -16,7 +18,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         files::SetAppFolder(dir.path());
     }
-    void TearDown() override { files::SetAppFolder({}); }
+    void TearDown() override {
+        files::FinishWrites(); // before the folder goes
+        files::SetAppFolder({});
+    }
 
     QString Put(const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
@@ -98,4 +103,82 @@ TEST_F(FilesTest, CopyOverwritesAndDeleteSucceedsForAbsentFiles) {
     EXPECT_TRUE(files::Delete(a));
     EXPECT_FALSE(files::Exists(a));
     EXPECT_TRUE(files::Delete(a));
+}
+
+// Writes are held by the test program, so each step below sees the state before the writer ran.
+namespace {
+
+QByteArray OnDiskBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+TEST_F(FilesTest, AWriteIsSeenAtOnceAndLandsWholeOnceFinished) {
+    const QString path = Put(QStringLiteral("doc.lbl"), "old");
+    ASSERT_TRUE(files::WriteFile(path, "first"));
+    ASSERT_TRUE(files::WriteFile(path, "second"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.lbl"));
+    ASSERT_TRUE(files::WriteFile(fresh, "new file"));
+
+    // The program sees its writes; the disk still holds the old file.
+    EXPECT_EQ(*files::ReadFile(path), "second");
+    EXPECT_EQ(*files::ReadTextLines(path), QStringList{"second"});
+    EXPECT_TRUE(files::Exists(fresh));
+    EXPECT_TRUE(files::IsFile(fresh));
+    EXPECT_EQ(OnDiskBytes(path), "old");
+    EXPECT_EQ(OnDiskBytes(fresh), "<none>");
+
+    files::FinishWrites(fresh); // one file's writes only
+    EXPECT_EQ(OnDiskBytes(fresh), "new file");
+    files::FinishWrites();
+    EXPECT_EQ(OnDiskBytes(path), "second");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"doc.lbl", "fresh.lbl"}));
+}
+
+TEST_F(FilesTest, DeleteCopyAndTextWritesComeAfterTheWritesBeforeThem) {
+    const QString a = Put(QStringLiteral("a.dat"), "old a");
+    const QString b = dir.filePath(QStringLiteral("b.dat"));
+    ASSERT_TRUE(files::WriteFile(a, "new a"));
+    ASSERT_TRUE(files::Copy(a, b)); // copies what the program wrote, not what the disk holds
+    EXPECT_EQ(OnDiskBytes(b), "new a");
+
+    ASSERT_TRUE(files::WriteFile(b, "later"));
+    ASSERT_TRUE(files::WriteTextFile(b, QStringLiteral("text"))); // in place when it returns
+    EXPECT_EQ(OnDiskBytes(b), "text");
+
+    ASSERT_TRUE(files::Delete(a)); // the waiting write goes with the file
+    EXPECT_FALSE(files::Exists(a));
+    files::FinishWrites();
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_EQ(OnDiskBytes(b), "text");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b.dat"});
+}
+
+TEST_F(FilesTest, AWriteThatCannotBeFinishedTellsWhyAndLeavesNothingBehind) {
+    const QString path = Put(QStringLiteral("doc.lbl"), "old");
+    std::vector<QString> told;
+    ASSERT_TRUE(
+        files::WriteFile(path, "new", nullptr, [&](const QString& why) { told.push_back(why); }));
+    // Before the write lands the file's place is taken by a folder: the new file cannot go there.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("doc.lbl/inside")));
+    files::FinishWrites();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told.front().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()); // no new file left over
+}
+
+TEST_F(FilesTest, TheWorkerThreadFinishesWritesWhenNotHeld) {
+    files::HoldWrites(false);
+    const QString path = dir.filePath(QStringLiteral("doc.lbl"));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(files::WriteFile(path, QByteArray::number(i)));
+    EXPECT_EQ(*files::ReadFile(path), "19");
+    files::FinishWrites();
+    files::HoldWrites(true);
+    EXPECT_EQ(OnDiskBytes(path), "19");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.lbl"});
 }

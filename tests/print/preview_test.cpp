@@ -297,7 +297,7 @@ TEST_F(PreviewTest, OffsetsMadeInThePreviewSurviveSaveAndOpen) {
     PrintPreviewWindow::discard();
     platform::dialogs::QueueFileAnswer(path);
     ed->SavingAsFiles();
-    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(OnDisk(path));
     EXPECT_EQ(ed->FileIsDirty, 0);
 
     ed->NewFile();

@@ -82,13 +82,13 @@ TEST_F(FilePanel, TheFileButtonTogglesThePanelAndGreysWhatCannotBeUsedNow) {
 
 TEST_F(FilePanel, SaveActsOnlyWithUnsavedChanges) {
     const QString file = SavedFile(QStringLiteral("a.lbl"), QStringLiteral("Kick"));
-    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(OnDisk(file) && QFile::remove(file));
     OpenPanel();
     platform::Canvas* save = ed->ToolButtonSave();
     Enter(save);
     EXPECT_EQ(Face(save), QStringLiteral("MenuSave"));
     Click(save);
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(OnDisk(file));
     EXPECT_TRUE(Shown(Panel()));
     Leave(save);
 
