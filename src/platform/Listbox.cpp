@@ -298,6 +298,7 @@ void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
 // --- columns ------------------------------------------------------------------------------------
 
 void Listbox::SetColumnCount(int n) {
+    if (n == ColumnCount()) return; // laid out already
     model_.SetColumnCount(n);
     LayoutColumns();
     viewport()->update();

@@ -113,21 +113,23 @@ void ContainerControl1::LabelSpacing() {
         widths << QString::number(pitch);
         platform::YieldToEventLoop();
     }
-    QString joined = widths.join(u',');
-    for (auto* list : lists)
-        list->SetColumnWidths(joined);
     const int columns = gs != QLatin1String("0") ? int(std::trunc(P + 1)) : Pn;
+    const int at = int(std::trunc(P / 2));
+    const bool gapColumn = G != 0 && at >= 0 && at < widths.size();
+    QString joined = widths.join(u',');
+    // With a gap column every column's width is set again below, after the count: the widths
+    // set before it would only be laid out to be replaced.
+    if (!gapColumn)
+        for (auto* list : lists)
+            list->SetColumnWidths(joined);
     for (auto* list : lists)
         list->SetColumnCount(columns);
-    if (G != 0) {
-        const int at = int(std::trunc(P / 2));
-        if (at >= 0 && at < widths.size()) {
-            widths[at] = QString::number(int(std::trunc(gap)));
-            joined = widths.join(u',');
-            for (auto* list : lists)
-                list->SetColumnWidths(joined);
-            GroupSpacingLocation = at;
-        }
+    if (gapColumn) {
+        widths[at] = QString::number(int(std::trunc(gap)));
+        joined = widths.join(u',');
+        for (auto* list : lists)
+            list->SetColumnWidths(joined);
+        GroupSpacingLocation = at;
     }
 
     const int stripHeight = int(H * ScreenScale + 2);
