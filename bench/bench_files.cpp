@@ -183,6 +183,20 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMicrosecond);
 
+// Opening as a session starts: into the fresh document of New.
+void BM_OpenIntoNewDocument(benchmark::State& state) {
+    Fixture& f = F();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.editor->NewFile();
+        state.ResumeTiming();
+        document::SetFileItem(f.path);
+        f.editor->OpeningFiles();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_OpenIntoNewDocument)->Unit(benchmark::kMicrosecond);
+
 // The two documents in turn, so that every open replaces every text, merge, line and colour.
 void BM_OpenOtherDocument(benchmark::State& state) {
     Fixture& f = F();

@@ -86,18 +86,18 @@ void ShapeGrid(platform::Listbox& grid) {
 template <typename View, typename Take>
 bool PutRow(platform::ListboxModel& model, int r, int columns, View&& text, Take&& take) {
     auto& cells = model.Row(r).cells;
+    // A row grows its cells once, to the last text read, not cell by cell.
+    int last = columns - 1;
+    while (last >= int(cells.size()) && text(last).isEmpty())
+        --last;
+    if (last >= int(cells.size())) model.At(r, last);
     bool changed = false;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
         const auto read = text(c);
-        if (size_t(c) < cells.size()) {
-            QString& cell = cells[size_t(c)].text;
-            if (cell.size() == read.size() && (read.isEmpty() || cell == read)) continue;
-            cell = take(c);
-            changed = true;
-        } else if (!read.isEmpty()) {
-            model.At(r, c).text = take(c);
-            changed = true;
-        }
+        QString& cell = cells[size_t(c)].text;
+        if (cell.size() == read.size() && (read.isEmpty() || cell == read)) continue;
+        cell = take(c);
+        changed = true;
     }
     return changed;
 }
