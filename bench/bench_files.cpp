@@ -9,7 +9,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -189,6 +191,8 @@ void BM_OpenIntoNewDocument(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         f.editor->NewFile();
+        // The windows New closed go as the event loop would take them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         document::SetFileItem(f.path);
         f.editor->OpeningFiles();
