@@ -150,11 +150,11 @@ int LineOfRow(const ReadShape& shape, int row) {
 }
 
 // The shape chosen by the number of lines. Every line that gives a row is checked before any row
-// is handed over, so a file that cannot be read hands over nothing. fieldsOf(line, fields) splits
-// line `line` (an empty line past the end of the file); lines past the end of an older-layout
-// file read as empty and so fail like a short line.
-template <typename FieldsOf>
-ReadShape ReadRows(int lineCount, FieldsOf&& fieldsOf, const RowReader& row, bool olderToo) {
+// is handed over, so a file that cannot be read hands over nothing. `lines` counts the commas and
+// the length of a line and splits it into fields; a line past the end of the file is empty, so in
+// an older-layout file that is too short it fails like a short line.
+template <typename Lines>
+ReadShape ReadRows(int lineCount, const Lines& lines, const RowReader& row, bool olderToo) {
     ReadShape shape;
     shape.lineCount = std::max(lineCount, 1); // an empty file is one empty line
     shape.olderLayout = shape.lineCount <= OlderLayoutMaxLines;
@@ -167,9 +167,9 @@ ReadShape ReadRows(int lineCount, FieldsOf&& fieldsOf, const RowReader& row, boo
             blank[size_t(r)] = true;
             continue;
         }
-        const qsizetype commas = fieldsOf.Commas(line);
+        const qsizetype commas = lines.Commas(line);
         if (commas < LabelGrid::Columns - 1) return shape;
-        blank[size_t(r)] = commas == fieldsOf.Length(line);
+        blank[size_t(r)] = commas == lines.Length(line);
     }
     shape.status = ReadStatus::Ok;
     if (shape.olderLayout && !olderToo) return shape;
@@ -177,7 +177,7 @@ ReadShape ReadRows(int lineCount, FieldsOf&& fieldsOf, const RowReader& row, boo
     bool fieldsBlank = false;
     for (int r = 0; r < LabelGrid::Rows; ++r) {
         if (!blank[size_t(r)]) {
-            fieldsOf.Split(LineOfRow(shape, r), fields);
+            lines.Split(LineOfRow(shape, r), fields);
             fieldsBlank = false;
         } else if (!fieldsBlank) {
             fields.fill(QAnyStringView());
