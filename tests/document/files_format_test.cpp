@@ -279,6 +279,69 @@ TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
     EXPECT_EQ(grid.RowTexts(4).value(0), QStringLiteral("kept"));
 }
 
+// Opening reads a file straight into the value grid over whatever it held: afterwards the grid
+// holds exactly the file's texts, its row lists and the lines a save writes follow, and a file
+// that cannot be read changes nothing.
+TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
+    document::ValueGridList grid;
+    grid.SetColumnCount(49);
+    for (int r = 0; r < 960; ++r)
+        grid.AddRow(QString());
+    // The document before: texts everywhere, longer rows than the files have, kept row lists
+    // and saved lines.
+    for (int r = 0; r < 960; r += 3)
+        for (int c = 0; c < 49; c += 2)
+            grid.SetCell(r, c, QStringLiteral("old %1.%2").arg(r).arg(c));
+    for (int r = 0; r < 960; r += 7)
+        grid.RowTexts(r);
+    document::GridLabelFileBytes(grid);
+
+    document::LabelGrid full;
+    for (int r = 0; r < 960; ++r)
+        for (int c = 0; c < 49; ++c)
+            if ((r * 7 + c) % 5 == 0) full.At(r, c) = QStringLiteral("new %1").arg((r + c) % 13);
+    full.At(9, 0) = QString::fromUtf8("Caf\u00e9"); // one cell that is not ASCII: decoded as UTF-8
+    QByteArray latin1 = File(120, "\r\n");
+    latin1.replace(0, 1, "Caf\xe9 ,  spaced  ");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"full, UTF-8", document::LabelFileBytes(full.cells, 960, 49)},
+        {"120 lines, CRLF, Latin-1", latin1},
+        {"empty rows only", File(960)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const document::ReadResult expected = ReadLabelBytes(f.bytes);
+        ASSERT_EQ(expected.status, ReadStatus::Ok);
+        const document::ReadShape shape = document::PutLabelFile(grid, f.bytes);
+        EXPECT_EQ(shape.status, ReadStatus::Ok);
+        EXPECT_FALSE(shape.olderLayout);
+        for (int r = 0; r < 960; ++r) {
+            const QStringList texts = grid.RowTexts(r);
+            for (int c = 0; c < 49; ++c) {
+                ASSERT_EQ(grid.Cell(r, c), expected.grid.At(r, c)) << r << "," << c;
+                ASSERT_EQ(texts.value(c), expected.grid.At(r, c)) << r << "," << c;
+            }
+        }
+        EXPECT_EQ(document::GridLabelFileBytes(grid),
+                  document::LabelFileBytes(expected.grid.cells, 960, 49));
+    }
+
+    // Short lines, too many lines, an older layout: the grid stays as it was.
+    const document::GridSnapshot before = document::TakeSnapshot(grid);
+    QByteArray shortLine = File(200);
+    shortLine.replace(0, 3, "a,b");
+    shortLine.remove(3, 10);
+    for (const QByteArray& bytes : {shortLine, File(961), File(60)}) {
+        const document::ReadShape shape = document::PutLabelFile(grid, bytes);
+        EXPECT_TRUE(shape.status != ReadStatus::Ok || shape.olderLayout);
+        EXPECT_EQ(document::CellsFromSnapshot(document::TakeSnapshot(grid)),
+                  document::CellsFromSnapshot(before));
+    }
+}
+
 TEST(FilesFormat, OnlyTheProgramsOwnDataFilesAreRefusedByName) {
     for (const char* name : {"Config.dat", "config.DAT", "USER.BAY", "user.bay"})
         EXPECT_TRUE(document::IsProgramDataFile(QLatin1String(name))) << name;
