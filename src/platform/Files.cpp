@@ -42,11 +42,15 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return false;
 }
 
-// The bytes of a file as the program last wrote them, or as they are on disk.
-std::optional<QByteArray> CurrentBytes(const QString& path) {
+// The bytes of a file as the program last wrote them, or as they are on disk; nullopt, with the
+// reason in `error`, when it cannot be opened.
+std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nullptr) {
     if (std::optional<QByteArray> pending = writes::Pending(writes::KeyOf(path))) return pending;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
     return file.readAll();
 }
 
@@ -122,16 +126,8 @@ bool Delete(const QString& path) {
 }
 
 bool Copy(const QString& from, const QString& to, QString* error) {
-    std::optional<QByteArray> bytes = writes::Pending(writes::KeyOf(from));
-    if (!bytes) {
-        QFile source(from);
-        if (!source.open(QIODevice::ReadOnly)) {
-            if (error) *error = source.errorString();
-            return false;
-        }
-        bytes = source.readAll();
-    }
-    return WriteBytes(to, *bytes, error);
+    const std::optional<QByteArray> bytes = CurrentBytes(from, error);
+    return bytes && WriteBytes(to, *bytes, error);
 }
 
 } // namespace platform::files

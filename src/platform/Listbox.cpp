@@ -643,7 +643,8 @@ QRect Listbox::CellRect(int row, int column) const {
 }
 
 void Listbox::InvalidateCell(int row, int column) {
-    if (!Repaints()) return;
+    // What update() would ignore anyway: spare working out the area.
+    if (!viewport()->isVisible() || !viewport()->updatesEnabled()) return;
     if (row < 0 && column < 0) {
         viewport()->update();
         return;

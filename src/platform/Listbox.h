@@ -290,9 +290,6 @@ public:
     // -1 for the row or the column means every row or every column.
     virtual void InvalidateCell(int row, int column);
     void Refresh() { viewport()->update(); }
-    // False while an invalidation would be ignored anyway (hidden, or repaints held): callers can
-    // spare working out what to repaint.
-    bool Repaints() const { return viewport()->isVisible() && viewport()->updatesEnabled(); }
 
     // --- state of the control --------------------------------------------------------------------
     bool IsEnabledControl() const { return isEnabled(); }
