@@ -7,6 +7,9 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace TolvoFileTypes {
 
@@ -215,10 +218,10 @@ ReadShape ReadTextRows(const Text& text, const RowReader& row, bool olderToo) {
 // A fresh grid of the rows read.
 ReadResult IntoGrid(const std::function<ReadShape(const RowReader&)>& read) {
     ReadResult result;
-    TextPool pool;
     const ReadShape shape = read([&](int r, const LabelRow& fields) {
         for (int c = 0; c < LabelGrid::Columns; ++c)
-            if (!fields[size_t(c)].isEmpty()) result.grid.At(r, c) = pool.Get(fields[size_t(c)]);
+            if (!fields[size_t(c)].isEmpty())
+                result.grid.At(r, c) = TextStore::Get(fields[size_t(c)]);
     });
     result.status = shape.status;
     result.olderLayout = shape.olderLayout;
@@ -363,15 +366,125 @@ QStringList LabelFileLines(const QString& text) {
     return lines;
 }
 
-const QString& TextPool::Get(QAnyStringView text) {
-    size_t hash = size_t(text.size());
-    text.visit([&](auto view) {
+namespace {
+
+// An open-addressing table of the stored texts; their characters live in blocks that are never
+// freed, so a string referring to them stays valid to the end of the program.
+class Store {
+public:
+    QString Get(QAnyStringView text) {
+        if (text.isEmpty()) return QString();
+        return text.visit([&](auto view) {
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+                return GetUnits(QStringView(view.toString())); // the units, not the bytes
+            else
+                return GetUnits(view);
+        });
+    }
+    qsizetype Kept() const { return kept_; }
+
+private:
+    struct Entry {
+        size_t hash = 0;
+        const char16_t* units = nullptr; // null: a free slot
+        qsizetype size = 0;
+    };
+
+    static char16_t Unit(QChar c) { return c.unicode(); }
+    static char16_t Unit(char c) { return uchar(c); }
+
+    template <typename View> static size_t Hash(const View& view) {
+        size_t hash = size_t(view.size());
         for (const auto c : view)
             hash = hash * 31 + size_t(Unit(c));
-    });
-    QString& slot = slots_[(hash ^ (hash >> 10)) & (Slots - 1)];
-    if (slot.size() != text.size() || slot != text) slot = text.toString();
-    return slot;
+        return hash ^ (hash >> 17);
+    }
+
+    template <typename View> static bool Same(const Entry& e, const View& view) {
+        if (e.size != view.size()) return false;
+        qsizetype i = 0;
+        for (const auto c : view)
+            if (e.units[i++] != Unit(c)) return false;
+        return true;
+    }
+
+    template <typename View> QString GetUnits(const View& view) {
+        const size_t hash = Hash(view);
+        if (table_.empty()) table_.resize(4096);
+        size_t mask = table_.size() - 1;
+        size_t i = hash & mask;
+        for (; table_[i].units; i = (i + 1) & mask)
+            if (table_[i].hash == hash && Same(table_[i], view))
+                return QString::fromRawData(reinterpret_cast<const QChar*>(table_[i].units),
+                                            table_[i].size);
+        const qsizetype n = view.size();
+        if (kept_ + n > TextStore::Limit) {
+            QString text(n, Qt::Uninitialized);
+            qsizetype k = 0;
+            for (const auto c : view)
+                text[k++] = QChar(Unit(c));
+            return text;
+        }
+        char16_t* units = Place(n + 1); // with a terminating null, as every string has
+        qsizetype k = 0;
+        for (const auto c : view)
+            units[k++] = Unit(c);
+        units[n] = 0;
+        kept_ += n;
+        table_[i] = {hash, units, n};
+        if (++used_ * 2 > table_.size()) Grow();
+        return QString::fromRawData(reinterpret_cast<const QChar*>(units), n);
+    }
+
+    char16_t* Place(qsizetype n) {
+        constexpr qsizetype BlockUnits = 32768;
+        if (blocks_.empty() || free_ < n) {
+            const qsizetype size = std::max(BlockUnits, n);
+            blocks_.push_back(std::make_unique<char16_t[]>(size_t(size)));
+            next_ = blocks_.back().get();
+            free_ = size;
+        }
+        char16_t* at = next_;
+        next_ += n;
+        free_ -= n;
+        return at;
+    }
+
+    void Grow() {
+        std::vector<Entry> old(table_.size() * 2);
+        old.swap(table_);
+        const size_t mask = table_.size() - 1;
+        for (const Entry& e : old) {
+            if (!e.units) continue;
+            size_t i = e.hash & mask;
+            while (table_[i].units)
+                i = (i + 1) & mask;
+            table_[i] = e;
+        }
+    }
+
+    std::vector<Entry> table_;
+    size_t used_ = 0;
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    char16_t* next_ = nullptr;
+    qsizetype free_ = 0;
+    qsizetype kept_ = 0;
+};
+
+// Never destroyed: strings referring to its texts may outlive every static.
+Store& TheStore() {
+    static Store* store = new Store();
+    return *store;
+}
+
+} // namespace
+
+QString TextStore::Get(QAnyStringView text) {
+    return TheStore().Get(text);
+}
+
+qsizetype TextStore::Kept() {
+    return TheStore().Kept();
 }
 
 ReadShape ReadLabelRows(const QByteArray& raw, const RowReader& row, bool olderToo) {

@@ -73,18 +73,21 @@ struct ReadResult {
 using LabelRow = std::array<QAnyStringView, LabelGrid::Columns>;
 using RowReader = std::function<void(int row, const LabelRow& fields)>;
 
-// Label files repeat a few texts over and over (merge spans, borders, colours, a point's name on
-// both rows): a text read again shares the one read before instead of taking memory of its own.
-class TextPool {
+// The texts of the cells read from label files. Label files repeat a few texts over and over
+// (merge spans, borders, colours, a point's name on both rows) and a session opens the same files
+// again and again: each text is kept here once, for the whole session, and never freed. A cell
+// holding it then refers to it as to a literal, without a count of its users, so that putting a
+// document's thousands of texts into the value grid, and replacing them with the next one's, costs
+// neither an allocation nor an atomic count per cell. Past `Limit` UTF-16 units the store keeps
+// nothing more and hands out ordinary texts, so a session that reads file after file of new texts
+// holds at most that much. For the thread of the program's windows only.
+class TextStore {
 public:
-    const QString& Get(QAnyStringView text);
-
-private:
-    static char16_t Unit(QChar c) { return c.unicode(); }
-    static char16_t Unit(char c) { return uchar(c); }
-    static char16_t Unit(char8_t c) { return c; }
-    static constexpr size_t Slots = 1024;
-    std::array<QString, Slots> slots_;
+    static constexpr qsizetype Limit = qsizetype(4) << 20;
+    // `text` as a string; the same text always gives a string of the same stored characters.
+    static QString Get(QAnyStringView text);
+    // UTF-16 units kept so far.
+    static qsizetype Kept();
 };
 
 // Reads the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8) row by row: every grid

@@ -124,7 +124,6 @@ void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* 
 ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes) {
     platform::ListboxModel& model = grid.Model();
     auto* stamped = dynamic_cast<ValueGridList*>(&grid);
-    TextPool pool;
     const ReadShape shape = ReadLabelRows(
         bytes,
         [&](int r, const LabelRow& fields) {
@@ -133,7 +132,7 @@ ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes) {
             const bool changed = PutRow(
                 model, r, columns, [&](int c) { return fields[size_t(c)]; },
                 [&](int c) {
-                    return fields[size_t(c)].isEmpty() ? QString() : pool.Get(fields[size_t(c)]);
+                    return TextStore::Get(fields[size_t(c)]);
                 });
             if (changed && stamped) stamped->Touch(r);
         },

@@ -224,6 +224,44 @@ TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
     }
 }
 
+// Every text read is kept once: the same characters from any encoding give one stored text, a
+// changed copy leaves the stored one alone, and past its limit the store hands out ordinary texts
+// and keeps nothing more.
+TEST(FilesFormat, TheTextStoreKeepsEachTextOnceAndStopsAtItsLimit) {
+    using document::TextStore;
+    EXPECT_TRUE(TextStore::Get(QLatin1StringView("")).isNull());
+
+    const QString latin = TextStore::Get(QLatin1StringView("Caf\xe9 7"));
+    const QString utf16 = TextStore::Get(QStringView(u"Caf\u00e9 7"));
+    const QString utf8 = TextStore::Get(QUtf8StringView("Caf\xc3\xa9 7"));
+    EXPECT_EQ(latin, QStringLiteral("Caf\u00e9 7"));
+    EXPECT_EQ(latin.constData(), utf16.constData());
+    EXPECT_EQ(latin.constData(), utf8.constData());
+    EXPECT_EQ(latin.constData()[latin.size()], QChar(0)); // ends as every string does
+
+    const QString other = TextStore::Get(QLatin1StringView("Caf\xe9 70"));
+    EXPECT_EQ(other, QStringLiteral("Caf\u00e9 70"));
+    EXPECT_NE(other.constData(), latin.constData());
+
+    QString edited = latin;
+    edited[0] = u'J';
+    EXPECT_EQ(edited, QStringLiteral("Jaf\u00e9 7"));
+    EXPECT_EQ(TextStore::Get(QLatin1StringView("Caf\xe9 7")), QStringLiteral("Caf\u00e9 7"));
+
+    // Fill the store to its limit with texts of its own.
+    for (int n = 0; TextStore::Kept() + 1024 <= TextStore::Limit; ++n)
+        TextStore::Get(QString(1024 - 8, u'x') + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0')));
+    const qsizetype kept = TextStore::Kept();
+    const QString first = TextStore::Get(QString(1024, u'y'));
+    const QString again = TextStore::Get(QString(1024, u'y'));
+    EXPECT_EQ(first, QString(1024, u'y'));
+    EXPECT_EQ(again, first);
+    EXPECT_NE(again.constData(), first.constData()); // not kept: two texts of their own
+    EXPECT_EQ(TextStore::Kept(), kept);
+    // What was kept before is still handed out.
+    EXPECT_EQ(TextStore::Get(QStringView(u"Caf\u00e9 7")).constData(), latin.constData());
+}
+
 // A full grid of texts that repeat across rows and columns, and some that do not, reads back cell
 // for cell: a text read again is shared, never mistaken for another.
 TEST(FilesFormat, AFullGridOfRepeatedTextsRoundTrips) {
