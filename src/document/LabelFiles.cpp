@@ -1,6 +1,9 @@
 #include "document/LabelFiles.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 namespace document {
 
@@ -73,6 +76,17 @@ QString FileTitle(const QString& version, const QString& fileName) {
 QString UnsavedTitle(const QString& version, const QString& fileName) {
     return FileTitle(version, fileName.isEmpty() ? Product() : fileName) +
            QStringLiteral("     *  unsaved changes");
+}
+
+double PathWidth(const QString& text) {
+    // Measured once: a picture and a painter for every entry would cost more than the entry.
+    // Never destroyed, so that no font outlives the application object at exit.
+    static const QFontMetricsF* metrics = [] {
+        QImage picture(100, 100, QImage::Format_ARGB32);
+        QPainter painter(&picture);
+        return new QFontMetricsF(painter.font());
+    }();
+    return metrics->horizontalAdvance(text);
 }
 
 } // namespace document

@@ -27,6 +27,10 @@ void ShowHelp();
 // The autosave file's name: "AUTOSAVE.lbl" while untitled, else "AUTOSAVE  " + the file's name.
 QString AutosaveName(const QString& documentFileName);
 
+// The width of a text (a file's path) in the default font of a new picture, as the recent-files
+// list measures its entries.
+double PathWidth(const QString& text);
+
 // The window titles of the document's states.
 QString StartUpTitle(const QString& version);
 QString FileTitle(const QString& version, const QString& fileName);

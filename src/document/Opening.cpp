@@ -14,9 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 #include <exception>
 
 namespace {
@@ -67,12 +64,6 @@ void KeepDocument(ContainerControl1& ed, const OpenState& state) {
 void SwapInOlder(document::LabelGrid&& read) {
     document::PutLabelGrid(document::ValueGrid(), std::move(read),
                            &ValueWindow::SettingsCaptions());
-}
-
-double PathWidth(const QString& path) {
-    QImage picture(100, 100, QImage::Format_ARGB32);
-    QPainter painter(&picture);
-    return QFontMetricsF(painter.font()).horizontalAdvance(path);
 }
 
 enum class ReadOutcome { Read, Unreadable, Corrupt };
@@ -175,7 +166,7 @@ bool ContainerControl1::OpenAndConvertFiles() {
 
 void ContainerControl1::OpeningFilesAfter() {
     RecentFolderPath = QDir::toNativeSeparators(filename->absoluteFilePath());
-    const double width = PathWidth(RecentFolderPath);
+    const double width = document::PathWidth(RecentFolderPath);
     if (RecentFileWidth < width) RecentFileWidth = width + 40;
 
     RecallPatchbay1();

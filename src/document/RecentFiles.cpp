@@ -1,13 +1,11 @@
 // The recent-files list: "Config.dat" in the program's folder, one native path per line, newest
 // first, at most 16; and its twin, the list box of the File panel.
 #include "document/LabelFile.h"
+#include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 #include <optional>
 
 namespace {
@@ -19,20 +17,6 @@ QString ConfigPath() {
     return platform::files::AppFile(QStringLiteral("Config.dat"));
 }
 
-// The width of texts in the default font of a new picture.
-class PictureMetrics {
-public:
-    PictureMetrics()
-        : picture_(100, 100, QImage::Format_ARGB32), painter_(&picture_),
-          metrics_(painter_.font()) {}
-    double Width(const QString& text) const { return metrics_.horizontalAdvance(text); }
-
-private:
-    QImage picture_;
-    QPainter painter_;
-    QFontMetricsF metrics_;
-};
-
 // Reads the file into the list; false (the rows left alone) when there is no readable file.
 // bytes, when given, receives the file as it is.
 bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray* bytes = nullptr) {
@@ -42,12 +26,10 @@ bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray*
     if (!raw) return false;
     if (bytes) *bytes = *raw;
     list.DeleteAllRows();
-    std::optional<PictureMetrics> metrics;
-    if (measure) metrics.emplace();
     for (const QString& line : platform::SplitLines(document::DecodeText(*raw))) {
         list.AddRow(line);
-        if (metrics) {
-            const double width = metrics->Width(line);
+        if (measure) {
+            const double width = document::PathWidth(line);
             if (widest < width) widest = width + 40;
         }
         platform::YieldToEventLoop();
