@@ -214,6 +214,32 @@ void BM_OpenOtherDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenOtherDocument)->Unit(benchmark::kMicrosecond);
 
+// A document none of whose point names was read before in this session (the names of the other
+// benchmarks' documents are kept by then): every name is new to the program's store of texts.
+void BM_OpenDocumentOfNewTexts(benchmark::State& state) {
+    Fixture& f = F();
+    const QString fresh = QDir(f.folder.path()).filePath(QStringLiteral("fresh.lbl"));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray bytes = f.bytes;
+        bytes.replace("Point ", QByteArray("Take ") + QByteArray::number(++n) + ' ');
+        {
+            QFile out(fresh);
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            out.write(bytes);
+        }
+        state.ResumeTiming();
+        document::SetFileItem(fresh);
+        f.editor->OpeningFiles();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+// Few rounds: a session that reads file after file of new texts fills the store at last, and
+// from then on every text read is a text of its own (measured by the later rounds of this one).
+BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
 // The file part of an open alone: the two documents' files read into the value grid in turn.
 void BM_ReadLabelFile(benchmark::State& state) {
     Fixture& f = F();

@@ -397,7 +397,9 @@ private:
         size_t hash = size_t(view.size());
         for (const auto c : view)
             hash = hash * 31 + size_t(Unit(c));
-        return hash ^ (hash >> 17);
+        // Spread every bit over the high ones, which pick the slot: names that differ in one
+        // digit must not crowd into neighbouring slots.
+        return hash * size_t(0x9E3779B97F4A7C15ull);
     }
 
     template <typename View> static bool Same(const Entry& e, const View& view) {
@@ -410,9 +412,9 @@ private:
 
     template <typename View> QString GetUnits(const View& view) {
         const size_t hash = Hash(view);
-        if (table_.empty()) table_.resize(4096);
+        if (table_.empty()) table_.resize(size_t(1) << bits_);
         size_t mask = table_.size() - 1;
-        size_t i = hash & mask;
+        size_t i = Slot(hash);
         for (; table_[i].units; i = (i + 1) & mask)
             if (table_[i].hash == hash && Same(table_[i], view))
                 return QString::fromRawData(reinterpret_cast<const QChar*>(table_[i].units),
@@ -436,6 +438,8 @@ private:
         return QString::fromRawData(reinterpret_cast<const QChar*>(units), n);
     }
 
+    size_t Slot(size_t hash) const { return hash >> (sizeof(size_t) * 8 - size_t(bits_)); }
+
     char16_t* Place(qsizetype n) {
         constexpr qsizetype BlockUnits = 32768;
         if (blocks_.empty() || free_ < n) {
@@ -453,10 +457,11 @@ private:
     void Grow() {
         std::vector<Entry> old(table_.size() * 2);
         old.swap(table_);
+        ++bits_;
         const size_t mask = table_.size() - 1;
         for (const Entry& e : old) {
             if (!e.units) continue;
-            size_t i = e.hash & mask;
+            size_t i = Slot(e.hash);
             while (table_[i].units)
                 i = (i + 1) & mask;
             table_[i] = e;
@@ -464,6 +469,7 @@ private:
     }
 
     std::vector<Entry> table_;
+    int bits_ = 12; // the table has 2^bits_ slots
     size_t used_ = 0;
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
     char16_t* next_ = nullptr;
