@@ -385,9 +385,9 @@ public:
 
 private:
     struct Entry {
-        size_t hash = 0;
         const char16_t* units = nullptr; // null: a free slot
-        qsizetype size = 0;
+        quint32 check = 0;               // the low half of the text's hash
+        quint32 size = 0;
     };
 
     static char16_t Unit(QChar c) { return c.unicode(); }
@@ -402,29 +402,32 @@ private:
         return hash * size_t(0x9E3779B97F4A7C15ull);
     }
 
-    template <typename View> static bool Same(const Entry& e, const View& view) {
-        if (e.size != view.size()) return false;
+    template <typename View> static bool Same(const Entry& e, quint32 check, const View& view) {
+        if (e.check != check || e.size != quint32(view.size())) return false;
         qsizetype i = 0;
         for (const auto c : view)
             if (e.units[i++] != Unit(c)) return false;
         return true;
     }
 
+    static QString Text(const Entry& e) {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(e.units), qsizetype(e.size));
+    }
+
     template <typename View> QString GetUnits(const View& view) {
         const size_t hash = Hash(view);
+        const quint32 check = quint32(hash);
         if (table_.empty()) table_.resize(size_t(1) << bits_);
-        size_t mask = table_.size() - 1;
+        const size_t mask = table_.size() - 1;
         size_t i = Slot(hash);
         for (; table_[i].units; i = (i + 1) & mask)
-            if (table_[i].hash == hash && Same(table_[i], view))
-                return QString::fromRawData(reinterpret_cast<const QChar*>(table_[i].units),
-                                            table_[i].size);
+            if (Same(table_[i], check, view)) return Text(table_[i]);
         const qsizetype n = view.size();
-        if (kept_ + n > TextStore::Limit) {
+        if (kept_ + n > TextStore::Limit || used_ >= TextStore::MostTexts) {
             QString text(n, Qt::Uninitialized);
-            qsizetype k = 0;
+            QChar* out = text.data();
             for (const auto c : view)
-                text[k++] = QChar(Unit(c));
+                *out++ = QChar(Unit(c));
             return text;
         }
         char16_t* units = Place(n + 1); // with a terminating null, as every string has
@@ -433,9 +436,10 @@ private:
             units[k++] = Unit(c);
         units[n] = 0;
         kept_ += n;
-        table_[i] = {hash, units, n};
+        table_[i] = {units, check, quint32(n)};
+        const QString text = Text(table_[i]);
         if (++used_ * 2 > table_.size()) Grow();
-        return QString::fromRawData(reinterpret_cast<const QChar*>(units), n);
+        return text;
     }
 
     size_t Slot(size_t hash) const { return hash >> (sizeof(size_t) * 8 - size_t(bits_)); }
@@ -461,7 +465,7 @@ private:
         const size_t mask = table_.size() - 1;
         for (const Entry& e : old) {
             if (!e.units) continue;
-            size_t i = Slot(e.hash);
+            size_t i = Slot(Hash(QStringView(e.units, qsizetype(e.size))));
             while (table_[i].units)
                 i = (i + 1) & mask;
             table_[i] = e;

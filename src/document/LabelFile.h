@@ -78,12 +78,14 @@ using RowReader = std::function<void(int row, const LabelRow& fields)>;
 // again and again: each text is kept here once, for the whole session, and never freed. A cell
 // holding it then refers to it as to a literal, without a count of its users, so that putting a
 // document's thousands of texts into the value grid, and replacing them with the next one's, costs
-// neither an allocation nor an atomic count per cell. Past `Limit` UTF-16 units the store keeps
-// nothing more and hands out ordinary texts, so a session that reads file after file of new texts
-// holds at most that much. For the thread of the program's windows only.
+// neither an allocation nor an atomic count per cell. Past `Limit` UTF-16 units or `MostTexts`
+// texts the store keeps nothing more and hands out ordinary texts, so a session that reads file
+// after file of new texts holds at most about 12 MB here. For the thread of the program's windows
+// only.
 class TextStore {
 public:
     static constexpr qsizetype Limit = qsizetype(4) << 20;
+    static constexpr size_t MostTexts = size_t(1) << 17;
     // `text` as a string; the same text always gives a string of the same stored characters.
     static QString Get(QAnyStringView text);
     // UTF-16 units kept so far.

@@ -224,10 +224,9 @@ TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
     }
 }
 
-// Every text read is kept once: the same characters from any encoding give one stored text, a
-// changed copy leaves the stored one alone, and past its limit the store hands out ordinary texts
-// and keeps nothing more.
-TEST(FilesFormat, TheTextStoreKeepsEachTextOnceAndStopsAtItsLimit) {
+// Every text read is kept once: the same characters from any encoding give one stored text, and a
+// changed copy leaves the stored one alone.
+TEST(FilesFormat, TheTextStoreKeepsEachTextOnce) {
     using document::TextStore;
     EXPECT_TRUE(TextStore::Get(QLatin1StringView("")).isNull());
 
@@ -247,19 +246,46 @@ TEST(FilesFormat, TheTextStoreKeepsEachTextOnceAndStopsAtItsLimit) {
     edited[0] = u'J';
     EXPECT_EQ(edited, QStringLiteral("Jaf\u00e9 7"));
     EXPECT_EQ(TextStore::Get(QLatin1StringView("Caf\xe9 7")), QStringLiteral("Caf\u00e9 7"));
+}
 
-    // Fill the store to its limit with texts of its own.
-    for (int n = 0; TextStore::Kept() + 1024 <= TextStore::Limit; ++n)
-        TextStore::Get(QString(1024 - 8, u'x') + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0')));
+// Fills the program's one store of texts with new texts of `length` units until it keeps no
+// more, then checks that it hands out ordinary texts and still the ones it kept. CTest runs every
+// test in a process of its own, so each limit is met afresh.
+void FillTheStoreUntilItStops(int length) {
+    using document::TextStore;
+    const QString known = TextStore::Get(QStringView(u"known"));
+    if (TextStore::Get(QStringView(u"known")).constData() != known.constData())
+        GTEST_SKIP() << "the store was filled earlier in this process";
+    const auto text = [&](int n) {
+        return QString(length - 8, u'x') + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0'));
+    };
+    int n = 0;
+    for (qsizetype before = -1; before != TextStore::Kept(); ++n) {
+        before = TextStore::Kept();
+        ASSERT_EQ(TextStore::Get(text(n)), text(n));
+        ASSERT_LT(n, 1 << 20) << "the store never stopped";
+    }
+    EXPECT_LE(TextStore::Kept(), TextStore::Limit);
     const qsizetype kept = TextStore::Kept();
-    const QString first = TextStore::Get(QString(1024, u'y'));
-    const QString again = TextStore::Get(QString(1024, u'y'));
-    EXPECT_EQ(first, QString(1024, u'y'));
+    const QString first = TextStore::Get(text(n));
+    const QString again = TextStore::Get(text(n));
+    EXPECT_EQ(first, text(n));
     EXPECT_EQ(again, first);
     EXPECT_NE(again.constData(), first.constData()); // not kept: two texts of their own
     EXPECT_EQ(TextStore::Kept(), kept);
-    // What was kept before is still handed out.
-    EXPECT_EQ(TextStore::Get(QStringView(u"Caf\u00e9 7")).constData(), latin.constData());
+    EXPECT_EQ(TextStore::Get(QStringView(u"known")).constData(), known.constData());
+}
+
+TEST(FilesFormat, TheTextStoreStopsAtItsLimitOfUnits) {
+    FillTheStoreUntilItStops(1024);
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_GT(document::TextStore::Kept() + 1024, document::TextStore::Limit);
+}
+
+TEST(FilesFormat, TheTextStoreStopsAtItsLimitOfTexts) {
+    FillTheStoreUntilItStops(10);
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_LT(document::TextStore::Kept() + 1024, document::TextStore::Limit); // not the units
 }
 
 // A full grid of texts that repeat across rows and columns, and some that do not, reads back cell
