@@ -424,14 +424,14 @@ void Listbox::LayoutColumns() {
     std::vector<double> factor(size_t(ColumnCount()), 0.0);
     for (int c = 0; c < ColumnCount(); ++c) {
         ListColumn& col = model_.Column(c);
-        const QString e = col.widthExpression;
+        const QString& e = col.widthExpression;
         if (e.isEmpty() || e.endsWith(u'*')) {
-            const QString n = e.left(e.size() - 1);
+            const QStringView n = QStringView(e).chopped(e.isEmpty() ? 0 : 1);
             factor[size_t(c)] = n.isEmpty() ? 1.0 : std::max(n.toDouble(), 0.0);
             stars += factor[size_t(c)];
             continue;
         }
-        int w = e.endsWith(u'%') ? int(total * e.left(e.size() - 1).toDouble() / 100.0)
+        int w = e.endsWith(u'%') ? int(total * QStringView(e).chopped(1).toDouble() / 100.0)
                                  : int(WidthNumber(e));
         w = std::clamp(w, std::max(col.minWidth, 0), std::max(col.maxWidth, col.minWidth));
         col.actualWidth = w;
