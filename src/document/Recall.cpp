@@ -99,22 +99,32 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
         const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
         const ValueRow spans(values, base + 4 + k), lines(values, base + 10 + k),
             bold(values, base + 14 + k);
+        // The run last merged: runs only start or grow at the column being built, so a column
+        // past its end, where nothing was merged, is a plain cell.
+        grid::CellInfo run;
+        int runEnd = -1;
         for (int c = 0; c < last; ++c) {
             const QString& span = spans[c];
+            bool merged = false;
             if (!span.isEmpty()) {
                 // A span the strip cannot hold is cut to the strip's end, or skipped when it is
                 // not a run at all; the stored text stays as it is.
                 const int n = std::min(WholePart(span), last - c);
                 if (n >= 1) {
+                    merged = true;
                     try {
                         strip->MergeCells(row, c, 1, n);
                     } catch (const platform::OutOfBoundsException&) {
                     }
                 }
             }
-            // The cell is looked up once; the strip's own setters would look it up for each
-            // attribute and write the same cell: the run's first one.
-            const grid::CellInfo cell = strip->CellInfo(row, c);
+            if (merged) {
+                run = strip->CellInfo(row, c);
+                runEnd = run.LeftColumn + run.Columns - 1;
+            }
+            // The strip's own setters would look the cell's run up for each attribute and write
+            // the same cell: the run's first one.
+            const grid::CellInfo cell = c <= runEnd ? run : grid::CellInfo{row, c, 1, 1};
             strip->platform::Listbox::SetCellAlignment(cell.TopRow, cell.LeftColumn,
                                                        platform::AlignCenter);
             if (lines[c] == QLatin1String("1") && cell.LeftColumn == c)
