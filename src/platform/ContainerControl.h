@@ -5,6 +5,7 @@
 #include "platform/Control.h"
 
 #include <QImage>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,8 @@ private:
         QPointer<QObject> object;
     };
     std::vector<Entry> controls_;
+    // Where each name was first added: the editor looks its controls up by name all the time.
+    QHash<QString, size_t> firstByName_;
     bool pressTaken_ = false;
 };
 
