@@ -299,6 +299,7 @@ void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
 
 void Listbox::SetColumnCount(int n) {
     if (n == ColumnCount()) return; // laid out already
+    widthsHeld_ = false;            // added columns have no width yet
     model_.SetColumnCount(n);
     LayoutColumns();
     viewport()->update();
@@ -311,8 +312,12 @@ QString Listbox::ColumnWidths() const {
     return parts.join(u',');
 }
 
-// Layouts set the same widths again and again: only a real change lays the columns out anew.
+// Layouts set the same widths again and again: only a real change lays the columns out anew,
+// and the very text set last, with every column still as it left them, is not even read.
 void Listbox::SetColumnWidths(const QString& widths) {
+    if (widthsHeld_ && widths == widthsSet_) return;
+    widthsSet_ = widths;
+    widthsHeld_ = true;
     const QStringView all(widths);
     qsizetype from = 0; // past the end of `all` once the list is used up
     bool changed = false;
@@ -341,6 +346,7 @@ int Listbox::ColumnWidthActual(int column) const {
 
 void Listbox::SetColumnWidthActual(int column, int pixels) {
     model_.Column(column).widthExpression = QString::number(std::max(pixels, 0));
+    widthsHeld_ = false;
     LayoutColumns();
     viewport()->update();
 }
