@@ -162,8 +162,8 @@ void LabelTwoPatchbaysApart() {
             for (int k = 0; k < 4; ++k) {
                 document::SetVG(b + 4 + k, c, c % 2 == variant ? QStringLiteral("2") : QString());
                 document::SetVG(b + 10 + k, c, c % 3 == variant ? QStringLiteral("1") : QString());
-                document::SetVG(b + 14 + k, c, (c + k) % 2 == variant ? QStringLiteral("1")
-                                                                      : QString());
+                document::SetVG(b + 14 + k, c,
+                                (c + k) % 2 == variant ? QStringLiteral("1") : QString());
                 document::SetVG(b + 22 + k, c,
                                 variant == 0 ? QStringLiteral("&h00FCEE21")
                                              : QStringLiteral("&h0021EEFC"));

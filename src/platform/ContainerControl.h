@@ -4,8 +4,8 @@
 // control exists: each control's Open in the order of adding, then the container's own.
 #include "platform/Control.h"
 
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>

@@ -69,8 +69,8 @@ double Val(const QString& text) {
     qsizetype d = i;
     for (; d < n && d - i < 15 && text.at(d) >= u'0' && text.at(d) <= u'9'; ++d)
         whole = whole * 10 + (text.at(d).unicode() - u'0');
-    if (d > i && (d == n || !(text.at(d).isDigit() || text.at(d) == u'.' ||
-                              text.at(d) == u'e' || text.at(d) == u'E')))
+    if (d > i && (d == n || !(text.at(d).isDigit() || text.at(d) == u'.' || text.at(d) == u'e' ||
+                              text.at(d) == u'E')))
         return double(whole);
     qsizetype j = i;
     if (j < n && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
