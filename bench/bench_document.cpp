@@ -149,6 +149,47 @@ void BM_RecallButtonWithAFullLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_RecallButtonWithAFullLabel)->Unit(benchmark::kMillisecond);
 
+// Two patchbays that differ in every text, run, line, bold cell, colour and note, and in the
+// text size (10 and 9), shown in turn as an open shows the patchbay it has read: the strips are
+// hidden for the read, then recalled.
+void LabelTwoPatchbaysApart() {
+    for (int variant = 0; variant < 2; ++variant) {
+        const int b = variant * ValueWindow::BlockRows;
+        const QString name = variant == 0 ? QStringLiteral("Point %1") : QStringLiteral("Input %1");
+        for (int c = 0; c < 48; ++c) {
+            for (int r = 0; r < 4; ++r)
+                document::SetVG(b + r, c, name.arg(c + 1 + 48 * r));
+            for (int k = 0; k < 4; ++k) {
+                document::SetVG(b + 4 + k, c, c % 2 == variant ? QStringLiteral("2") : QString());
+                document::SetVG(b + 10 + k, c, c % 3 == variant ? QStringLiteral("1") : QString());
+                document::SetVG(b + 14 + k, c,
+                                (c + k) % 2 == variant ? QStringLiteral("1") : QString());
+                document::SetVG(b + 22 + k, c,
+                                variant == 0 ? QStringLiteral("&h00FCEE21")
+                                             : QStringLiteral("&h0021EEFC"));
+            }
+        }
+        const QStringList settings{"8", "7", "48", "10", "Arial", variant == 0 ? "10" : "9"};
+        for (int c = 0; c < settings.size(); ++c)
+            document::SetVG(b + 9, c, settings.at(c));
+        document::SetVG(b + 9, 8, QStringLiteral("notes %1").arg(variant));
+        document::SetVG(b + 9, 19, QStringLiteral("1"));
+    }
+}
+
+void BM_RecallAnotherPatchbayAfterARead(benchmark::State& state) {
+    Editor e;
+    LabelTwoPatchbaysApart();
+    int bay = 0;
+    for (auto _ : state) {
+        bay = 1 - bay;
+        e.editor->LabelSpacingTemporary();
+        e.editor->CurrentValueRows = bay * ValueWindow::BlockRows;
+        e.editor->RecallPatchbay();
+    }
+}
+BENCHMARK(BM_RecallAnotherPatchbayAfterARead)->Unit(benchmark::kMicrosecond);
+
 void BM_CopyLabel(benchmark::State& state) {
     Editor e;
     FillProject();

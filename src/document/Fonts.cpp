@@ -41,12 +41,19 @@ int ContainerControl1::InstalledFontRow(const QString& name, bool* substitute) c
     if (name.isEmpty()) return -1;
     auto* list = GridlistFontlist();
     const int count = std::min(MasterFontCount, list->ListCount());
+    // Every recall checks its font: the names are compared where the list keeps them.
+    const platform::ListboxModel& fonts = list->Model();
+    const auto fontAt = [&fonts](int row) -> const QString& {
+        static const QString none;
+        const platform::ListCell* cell = fonts.Find(row, 0);
+        return cell ? cell->text : none;
+    };
     for (int i = 0; i < count; ++i)
-        if (list->Cell(i, 0) == name) return i;
+        if (fontAt(i) == name) return i;
     const auto stand_in = MetricCompatible().constFind(name.toLower());
     if (stand_in == MetricCompatible().constEnd()) return -1;
     for (int i = 0; i < count; ++i) {
-        if (list->Cell(i, 0) == *stand_in) {
+        if (fontAt(i) == *stand_in) {
             if (substitute) *substitute = true;
             return i;
         }

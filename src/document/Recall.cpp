@@ -54,51 +54,92 @@ int WholePart(const QString& text) {
     return int(std::clamp(std::trunc(platform::Val(text)), -1.0e6, 1.0e6));
 }
 
+// One row of the value grid read in place: the rebuild reads 16 rows of 49 cells, and a copy of
+// each text through the grid's accessor costs more than the rest of the read. A row out of range
+// throws as the accessor would.
+class ValueRow {
+public:
+    ValueRow(const platform::ListboxModel& grid, int row) : cells_(grid.Row(row).cells) {}
+    const QString& operator[](int column) const {
+        static const QString empty;
+        return column < int(cells_.size()) ? cells_[size_t(column)].text : empty;
+    }
+
+private:
+    const std::vector<platform::ListCell>& cells_;
+};
+
 } // namespace
 
 void ContainerControl1::RebuildStripsFromValueGrid() {
     grid::ListboxMergable* strips[2] = {GridList(), GridList2()};
     const RepaintOnceScope repaintOnce{strips[0], strips[1]};
-    for (auto* strip : strips) {
-        strip->DeleteAllRows();
-        strip->AddRow(QString());
-        strip->AddRow(QString());
-    }
+    const platform::ListboxModel& values = document::ValueGrid().Model();
+    const auto* kept = dynamic_cast<const document::ValueGridList*>(&document::ValueGrid());
     const int base = CurrentValueRows;
-    const int columns[2] = {std::min(ValueWindow::Columns, strips[0]->ColumnCount()),
-                            std::min(ValueWindow::Columns, strips[1]->ColumnCount())};
     // Strip row k of the four (top 0, top 1, bottom 0, bottom 1) is row k % 2 of strip k / 2.
-    for (int c = 0; c < ValueWindow::Columns; ++c) {
-        for (int k = 0; k < 4; ++k)
-            if (c < columns[k / 2]) strips[k / 2]->SetCell(k % 2, c, VG(base + k, c));
-        platform::YieldToEventLoop();
+    // The rows come in with their texts, as setting each cell after an empty row would: the
+    // list the value grid keeps of the row for its snapshots, shared, where it keeps one.
+    for (int s = 0; s < 2; ++s) {
+        grid::ListboxMergable* strip = strips[s];
+        strip->DeleteAllRows();
+        const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
+        for (int k = 2 * s; k < 2 * s + 2; ++k) {
+            const ValueRow texts(values, base + k);
+            if (kept) {
+                strip->AddRow(kept->RowTexts(base + k));
+                continue;
+            }
+            QStringList row;
+            row.reserve(last);
+            for (int c = 0; c < last; ++c)
+                row.append(texts[c]);
+            strip->AddRow(row);
+        }
     }
-    for (int c = 0; c < ValueWindow::Columns; ++c) {
-        for (int k = 0; k < 4; ++k) {
-            auto* strip = strips[k / 2];
-            const int last = columns[k / 2];
-            if (c >= last) continue;
-            const QString span = VG(base + 4 + k, c);
+    // The rows are independent of each other (every run is one row high), so each is built
+    // whole, column by column as the runs need: a run's first column stands for its cells.
+    for (int k = 0; k < 4; ++k) {
+        grid::ListboxMergable* strip = strips[k / 2];
+        const int row = k % 2;
+        const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
+        const ValueRow spans(values, base + 4 + k), lines(values, base + 10 + k),
+            bold(values, base + 14 + k);
+        // The run last merged: runs only start or grow at the column being built, so a column
+        // past its end, where nothing was merged, is a plain cell.
+        grid::CellInfo run;
+        int runEnd = -1;
+        for (int c = 0; c < last; ++c) {
+            const QString& span = spans[c];
+            bool merged = false;
             if (!span.isEmpty()) {
                 // A span the strip cannot hold is cut to the strip's end, or skipped when it is
                 // not a run at all; the stored text stays as it is.
                 const int n = std::min(WholePart(span), last - c);
                 if (n >= 1) {
+                    merged = true;
                     try {
-                        strip->MergeCells(k % 2, c, 1, n);
+                        strip->MergeCells(row, c, 1, n);
                     } catch (const platform::OutOfBoundsException&) {
                     }
                 }
             }
-            strip->SetCellAlignment(k % 2, c, platform::AlignCenter);
+            if (merged) {
+                run = strip->CellInfo(row, c);
+                runEnd = run.LeftColumn + run.Columns - 1;
+            }
+            // The strip's own setters would look the cell's run up for each attribute and write
+            // the same cell: the run's first one.
+            const grid::CellInfo cell = c <= runEnd ? run : grid::CellInfo{row, c, 1, 1};
+            strip->platform::Listbox::SetCellAlignment(cell.TopRow, cell.LeftColumn,
+                                                       platform::AlignCenter);
+            if (lines[c] == QLatin1String("1") && cell.LeftColumn == c)
+                for (int r = cell.TopRow; r < cell.TopRow + cell.Rows; ++r)
+                    strip->platform::Listbox::SetCellBorderLeft(r, c, platform::BorderThickSolid);
+            if (bold[c] == QLatin1String("1"))
+                strip->platform::Listbox::SetCellBold(cell.TopRow, cell.LeftColumn, true);
+            platform::YieldToEventLoop();
         }
-        for (int k = 0; k < 4; ++k)
-            if (c < columns[k / 2] && VG(base + 10 + k, c) == QLatin1String("1"))
-                strips[k / 2]->SetCellBorderLeft(k % 2, c, 1, 1, platform::BorderThickSolid);
-        for (int k = 0; k < 4; ++k)
-            if (c < columns[k / 2] && VG(base + 14 + k, c) == QLatin1String("1"))
-                strips[k / 2]->SetCellBold(k % 2, c, true);
-        platform::YieldToEventLoop();
     }
 }
 

@@ -32,6 +32,17 @@ JackLayout JacksOf(const QString& pointsText, const QString& gapText) {
     return j;
 }
 
+// The digits of a jack number (1 or more) in `buffer`, to compare with a cell without making a
+// text of them: a layout numbers 98 cells and changes few.
+QStringView JackNumber(int n, char16_t (&buffer)[12]) {
+    int i = 12;
+    do {
+        buffer[--i] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    return QStringView(buffer + i, 12 - i);
+}
+
 } // namespace
 
 bool ContainerControl1::GridListPatchPoints_CellBackgroundPaint(platform::Listbox&,
@@ -95,13 +106,14 @@ void ContainerControl1::NumberPatchPoints() {
         platform::Listbox* list = rows[k];
         if (list->ListCount() < 1) continue;
         int n = 0;
+        char16_t digits[12];
         for (int c = 0; c < list->ColumnCount(); ++c) {
-            QString text;
+            QStringView text;
             if (jacks.IsJack(c)) {
                 ++n;
-                text = QString::number(k == 0 ? n : jacks.points + n);
+                text = JackNumber(k == 0 ? n : jacks.points + n, digits);
             }
-            if (list->Cell(0, c) != text) list->SetCell(0, c, text);
+            if (list->Cell(0, c) != text) list->SetCell(0, c, text.toString());
             if (list->CellAlignment(0, c) != platform::AlignCenter)
                 list->SetCellAlignment(0, c, platform::AlignCenter);
         }

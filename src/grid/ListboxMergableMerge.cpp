@@ -121,18 +121,19 @@ void ListboxMergable::MergeCells(int row, int column, int rows, int columns) {
     ListboxClass::SetCellAlignmentOffset(top, left, alignmentOffset);
 
     // Each outer edge takes one style: left and top that of the top-left cell, right that of the
-    // top-right cell, bottom that of the bottom-left cell.
+    // top-right cell, bottom that of the bottom-left cell. Every cell is the block's now, so the
+    // edges are the block's own, with no look-up of the block again.
     const int leftStyle = Listbox::CellBorderLeft(top, left);
     const int rightStyle = Listbox::CellBorderRight(top, lastCol);
     const int topStyle = Listbox::CellBorderTop(top, left);
     const int bottomStyle = Listbox::CellBorderBottom(last, left);
     if (last > top) {
-        SetCellBorderLeft(top, left, 1, 1, leftStyle);
-        SetCellBorderRight(top, lastCol, 1, 1, rightStyle);
+        SetWholeEdge(EdgeLeft, *block, leftStyle);
+        SetWholeEdge(EdgeRight, *block, rightStyle);
     }
     if (lastCol > left) {
-        SetCellBorderTop(top, left, 1, 1, topStyle);
-        SetCellBorderBottom(last, left, 1, 1, bottomStyle);
+        SetWholeEdge(EdgeTop, *block, topStyle);
+        SetWholeEdge(EdgeBottom, *block, bottomStyle);
     }
 
     if (Hierarchical() && left == 0) MergeTreeConnections(*block);

@@ -44,13 +44,14 @@ void ContainerControl::AddControl(const QString& name, QObject* control) {
         control->setParent(this);
     }
     control->setObjectName(name);
+    if (!firstByName_.contains(name)) firstByName_.insert(name, controls_.size());
     controls_.push_back({name, control});
 }
 
+// The first control added under the name answers, as a search from the first control would.
 QObject* ContainerControl::FindControl(const QString& name) const {
-    for (const Entry& e : controls_)
-        if (e.name == name) return e.object.data();
-    return nullptr;
+    const auto at = firstByName_.constFind(name);
+    return at == firstByName_.constEnd() ? nullptr : controls_[*at].object.data();
 }
 
 void ContainerControl::RaiseOpen() {

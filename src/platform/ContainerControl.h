@@ -4,6 +4,7 @@
 // control exists: each control's Open in the order of adding, then the container's own.
 #include "platform/Control.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -68,6 +69,8 @@ private:
         QPointer<QObject> object;
     };
     std::vector<Entry> controls_;
+    // Where each name was first added: the editor looks its controls up by name all the time.
+    QHash<QString, size_t> firstByName_;
     bool pressTaken_ = false;
 };
 

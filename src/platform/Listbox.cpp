@@ -299,6 +299,7 @@ void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
 
 void Listbox::SetColumnCount(int n) {
     if (n == ColumnCount()) return; // laid out already
+    widthsHeld_ = false;            // added columns have no width yet
     model_.SetColumnCount(n);
     LayoutColumns();
     viewport()->update();
@@ -311,8 +312,12 @@ QString Listbox::ColumnWidths() const {
     return parts.join(u',');
 }
 
-// Layouts set the same widths again and again: only a real change lays the columns out anew.
+// Layouts set the same widths again and again: only a real change lays the columns out anew,
+// and the very text set last, with every column still as it left them, is not even read.
 void Listbox::SetColumnWidths(const QString& widths) {
+    if (widthsHeld_ && widths == widthsSet_) return;
+    widthsSet_ = widths;
+    widthsHeld_ = true;
     const QStringView all(widths);
     qsizetype from = 0; // past the end of `all` once the list is used up
     bool changed = false;
@@ -341,6 +346,7 @@ int Listbox::ColumnWidthActual(int column) const {
 
 void Listbox::SetColumnWidthActual(int column, int pixels) {
     model_.Column(column).widthExpression = QString::number(std::max(pixels, 0));
+    widthsHeld_ = false;
     LayoutColumns();
     viewport()->update();
 }
@@ -424,14 +430,14 @@ void Listbox::LayoutColumns() {
     std::vector<double> factor(size_t(ColumnCount()), 0.0);
     for (int c = 0; c < ColumnCount(); ++c) {
         ListColumn& col = model_.Column(c);
-        const QString e = col.widthExpression;
+        const QString& e = col.widthExpression;
         if (e.isEmpty() || e.endsWith(u'*')) {
-            const QString n = e.left(e.size() - 1);
+            const QStringView n = QStringView(e).chopped(e.isEmpty() ? 0 : 1);
             factor[size_t(c)] = n.isEmpty() ? 1.0 : std::max(n.toDouble(), 0.0);
             stars += factor[size_t(c)];
             continue;
         }
-        int w = e.endsWith(u'%') ? int(total * e.left(e.size() - 1).toDouble() / 100.0)
+        int w = e.endsWith(u'%') ? int(total * QStringView(e).chopped(1).toDouble() / 100.0)
                                  : int(WidthNumber(e));
         w = std::clamp(w, std::max(col.minWidth, 0), std::max(col.maxWidth, col.minWidth));
         col.actualWidth = w;

@@ -371,8 +371,10 @@ private:
     ListboxModel model_;
     int lastIndex_ = -1;
     bool hierarchical_ = false;
-    int expandingRow_ = -1; // the folder whose ExpandRow is under way
-    int insertAt_ = -1;     // where the next child of that folder goes
+    int expandingRow_ = -1;   // the folder whose ExpandRow is under way
+    int insertAt_ = -1;       // where the next child of that folder goes
+    QString widthsSet_;       // the text SetColumnWidths was given last
+    bool widthsHeld_ = false; // ... and every column still has the width it gave
     int rowHeight_ = 18;
     int defaultRowHeight_ = -1;
     bool hasHeading_ = false;

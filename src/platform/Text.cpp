@@ -64,6 +64,14 @@ double Val(const QString& text) {
             return any ? static_cast<double>(v) : 0.0;
         }
     }
+    // A whole number of up to 15 digits (spans, sizes, flags) is exact as it is read here.
+    qint64 whole = 0;
+    qsizetype d = i;
+    for (; d < n && d - i < 15 && text.at(d) >= u'0' && text.at(d) <= u'9'; ++d)
+        whole = whole * 10 + (text.at(d).unicode() - u'0');
+    if (d > i && (d == n || !(text.at(d).isDigit() || text.at(d) == u'.' || text.at(d) == u'e' ||
+                              text.at(d) == u'E')))
+        return double(whole);
     qsizetype j = i;
     if (j < n && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
     const qsizetype digitsStart = j;

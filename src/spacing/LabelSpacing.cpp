@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 using document::SetVG;
@@ -108,25 +109,33 @@ void ContainerControl1::LabelSpacing() {
     SetVG(settings, 2, p);
     SetVG(settings, 3, gs);
 
-    QStringList widths;
-    for (int i = 0; i <= ColumsCountLabels; ++i) {
-        widths << QString::number(pitch);
-        platform::YieldToEventLoop();
-    }
+    // One width for each label column, the pitch; a gap column takes the gap's width instead.
+    const int widthCount = std::max(ColumsCountLabels + 1, 0);
+    const QString pitchText = QString::number(pitch);
+    const auto joinWidths = [&](int gapAt, const QString& gapText) {
+        QString joined;
+        joined.reserve(qsizetype(widthCount) * (pitchText.size() + 1));
+        for (int i = 0; i < widthCount; ++i) {
+            if (i > 0) joined += u',';
+            joined += i == gapAt ? gapText : pitchText;
+        }
+        return joined;
+    };
     const int columns = gs != QLatin1String("0") ? int(std::trunc(P + 1)) : Pn;
     const int at = int(std::trunc(P / 2));
-    const bool gapColumn = G != 0 && at >= 0 && at < widths.size();
-    QString joined = widths.join(u',');
+    const bool gapColumn = G != 0 && at >= 0 && at < widthCount;
+    QString joined;
     // With a gap column every column's width is set again below, after the count: the widths
     // set before it would only be laid out to be replaced.
-    if (!gapColumn)
+    if (!gapColumn) {
+        joined = joinWidths(-1, QString());
         for (auto* list : lists)
             list->SetColumnWidths(joined);
+    }
     for (auto* list : lists)
         list->SetColumnCount(columns);
     if (gapColumn) {
-        widths[at] = QString::number(int(std::trunc(gap)));
-        joined = widths.join(u',');
+        joined = joinWidths(at, QString::number(int(std::trunc(gap))));
         for (auto* list : lists)
             list->SetColumnWidths(joined);
         GroupSpacingLocation = at;

@@ -64,6 +64,46 @@ TEST_F(RecallTest, StripsShowTextsRunsLinesAndBoldOfTheStoredBlock) {
     EXPECT_EQ(ed->FileIsDirty, 0);
 }
 
+// Runs that overlap join into one; the flags of a run's covered columns act on its first cell,
+// whose attributes the run shows; the covered cells keep none of their own, so a run split
+// again shows them as plain cells.
+TEST_F(RecallTest, OverlappingRunsJoinAndCoveredColumnsActOnTheRunsFirstCell) {
+    const int b = 50;
+    for (int c = 0; c < 12; ++c)
+        SetVG(b, c, QStringLiteral("t%1").arg(c));
+    SetVG(b + 4, 2, QStringLiteral("3"));
+    SetVG(b + 4, 3, QStringLiteral("3")); // starts inside the first run
+    for (int c : {2, 3, 8})
+        SetVG(b + 10, c, QStringLiteral("1"));
+    for (int c : {4, 10})
+        SetVG(b + 14, c, QStringLiteral("1"));
+    ShowPatchbay(2);
+    grid::ListboxMergable* top = ed->GridList();
+    platform::Listbox* cells = top; // the cells themselves, not redirected to a run's first
+    EXPECT_EQ(RunOf(top, 0, 5), Span(2, 4));
+    EXPECT_EQ(top->Cell(0, 5), QStringLiteral("t2"));
+    EXPECT_TRUE(top->CellBold(0, 2));
+    EXPECT_EQ(top->CellBorderLeft(0, 2), platform::BorderThickSolid);
+    for (int c = 3; c <= 5; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(cells->platform::Listbox::Cell(0, c), QString());
+        EXPECT_EQ(cells->platform::Listbox::CellAlignment(0, c), platform::AlignDefault);
+        EXPECT_FALSE(cells->platform::Listbox::CellBold(0, c));
+        EXPECT_EQ(cells->platform::Listbox::CellBorderLeft(0, c), platform::BorderNone);
+    }
+    for (int c : {0, 1, 6, 7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(RunOf(top, 0, c), Span(c, 1));
+        EXPECT_EQ(top->CellAlignment(0, c), platform::AlignCenter);
+        EXPECT_EQ(top->CellBold(0, c), c == 10);
+        EXPECT_EQ(top->CellBorderLeft(0, c) == platform::BorderThickSolid, c == 8);
+    }
+    top->UnMergeCells(0, 2);
+    EXPECT_EQ(top->CellAlignment(0, 2), platform::AlignCenter);
+    EXPECT_EQ(top->CellAlignment(0, 4), platform::AlignDefault);
+    EXPECT_FALSE(top->CellBold(0, 4));
+}
+
 TEST_F(RecallTest, AnEmptyBlockGetsDefaultsAndTheShownFont) {
     SetVG(9, 6, QStringLiteral("Client"));
     ed->TextClientName()->SetText(QStringLiteral("Client"));

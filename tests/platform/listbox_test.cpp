@@ -172,6 +172,26 @@ TEST_F(ListboxTest, ColumnWidthExpressionsShareTheWidth) {
     EXPECT_EQ(list->ColumnLeft(3), 50 + list->ColumnWidthActual(1) + total / 4);
 }
 
+// The same width text set again still gives every column its width when the columns have
+// changed since: columns added by the count, or a width set by hand.
+TEST_F(ListboxTest, TheSameWidthsSetAgainReachColumnsChangedSince) {
+    const QString widths = QStringLiteral("30,40,50");
+    list->SetColumnCount(2);
+    list->SetColumnWidths(widths);
+    list->SetColumnCount(3);
+    list->SetColumnWidths(widths);
+    EXPECT_EQ(list->ColumnWidths(), widths);
+    EXPECT_EQ(list->ColumnWidthActual(2), 50);
+    list->SetColumnWidthActual(0, 70);
+    list->SetColumnWidths(widths);
+    EXPECT_EQ(list->ColumnWidths(), widths);
+    EXPECT_EQ(list->ColumnWidthActual(0), 30);
+    list->SetColumnCount(2);
+    list->SetColumnCount(3);
+    list->SetColumnWidths(widths);
+    EXPECT_EQ(list->ColumnWidths(), widths);
+}
+
 TEST_F(ListboxTest, RowAndColumnFromXYUseTheControlsCoordinates) {
     list->SetColumnWidths(QStringLiteral("40,40,*"));
     list->SetRowHeight(20);
