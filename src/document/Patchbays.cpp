@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <array>
 
 using document::VG;
 
@@ -31,23 +32,41 @@ void ContainerControl1::RecallButton() {
     ResetUndoRedo();
 }
 
+namespace {
+
+// The pop-up's item of patchbay n (1..19), used or marked empty. Made once: the pop-ups are
+// checked after every edit.
+const QString& PatchbayItem(int n, bool used) {
+    static const auto items = [] {
+        std::array<std::array<QString, 2>, ValueWindow::Patchbays> made;
+        for (int i = 1; i <= ValueWindow::Patchbays; ++i) {
+            const QString name = QStringLiteral("Patchbay %1").arg(i);
+            made[size_t(i - 1)] = {name + (i < 10 ? QStringLiteral("    *empty")
+                                                  : QStringLiteral("  *empty")),
+                                   name};
+        }
+        return made;
+    }();
+    return items[size_t(n - 1)][used ? 1 : 0];
+}
+
+} // namespace
+
 // The pop-ups are refilled only when an entry's text changes: a rebuild runs after every edit
 // and would otherwise redo 59 items each time for nothing.
 void ContainerControl1::RebuildDropdown() {
     platform::PopupMenu* menus[3] = {PatchbayInventoryCombo(), PatchbayInventoryCopyFROM(),
                                      PatchbayInventoryCopyTO()};
     QStringList items;
+    items.reserve(ValueWindow::Patchbays + 2);
     for (int n = 1; n <= ValueWindow::Patchbays; ++n) {
         const bool used =
             !VG((n - 1) * ValueWindow::BlockRows + ValueWindow::SettingsRow, 4).isEmpty();
-        const QString marker = used     ? QString()
-                               : n < 10 ? QStringLiteral("    *empty")
-                                        : QStringLiteral("  *empty");
-        items << QStringLiteral("Patchbay %1").arg(n) + marker;
+        items << PatchbayItem(n, used);
         platform::YieldToEventLoop();
     }
-    const QStringList commands{QStringLiteral("   ***  Copy Label  ***"),
-                               QStringLiteral("   *** Import Label ***")};
+    static const QStringList commands{QStringLiteral("   ***  Copy Label  ***"),
+                                      QStringLiteral("   *** Import Label ***")};
     for (int m = 0; m < 3; ++m) {
         platform::PopupMenu* menu = menus[m];
         const QStringList wanted = m == 0 ? items + commands : items;
