@@ -92,7 +92,7 @@ void ContainerControl1::CopyLabel() {
     CopyBayLabelFrom = from * ValueWindow::BlockRows;
     CopyBayLabelTo = to * ValueWindow::BlockRows;
 
-    platform::Listbox& grid = document::ValueGrid();
+    document::ValueGridList& grid = document::ValueGrid();
     platform::ListboxModel& model = grid.Model();
     const auto keep = [&](int r, int c) {
         if (CopyBayLabelTo != 0) return false;
@@ -111,9 +111,8 @@ void ContainerControl1::CopyLabel() {
     }
     // The target now holds an edited label, whether or not undo recording is on.
     model.At(CopyBayLabelTo + ValueWindow::SettingsRow, 19).text = QStringLiteral("1");
-    if (auto* kept = dynamic_cast<document::ValueGridList*>(&grid))
-        for (int r = 0; r <= 33; ++r)
-            kept->Touch(CopyBayLabelTo + r);
+    for (int r = 0; r <= 33; ++r)
+        grid.Touch(CopyBayLabelTo + r);
     grid.Refresh();
 
     if (to == CurrentBay - 1) RecallPatchbay();

@@ -74,27 +74,18 @@ private:
 void ContainerControl1::RebuildStripsFromValueGrid() {
     grid::ListboxMergable* strips[2] = {GridList(), GridList2()};
     const RepaintOnceScope repaintOnce{strips[0], strips[1]};
-    const platform::ListboxModel& values = document::ValueGrid().Model();
-    const auto* kept = dynamic_cast<const document::ValueGridList*>(&document::ValueGrid());
+    const document::ValueGridList& valueGrid = document::ValueGrid();
+    const platform::ListboxModel& values = valueGrid.Model();
     const int base = CurrentValueRows;
     // Strip row k of the four (top 0, top 1, bottom 0, bottom 1) is row k % 2 of strip k / 2.
     // The rows come in with their texts, as setting each cell after an empty row would: the
-    // list the value grid keeps of the row for its snapshots, shared, where it keeps one.
+    // list the value grid keeps of the row for its snapshots, shared.
     for (int s = 0; s < 2; ++s) {
         grid::ListboxMergable* strip = strips[s];
         strip->DeleteAllRows();
-        const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
         for (int k = 2 * s; k < 2 * s + 2; ++k) {
-            const ValueRow texts(values, base + k);
-            if (kept) {
-                strip->AddRow(kept->RowTexts(base + k));
-                continue;
-            }
-            QStringList row;
-            row.reserve(last);
-            for (int c = 0; c < last; ++c)
-                row.append(texts[c]);
-            strip->AddRow(row);
+            values.Row(base + k); // a row out of range throws, as the cell accessor would
+            strip->AddRow(valueGrid.RowTexts(base + k));
         }
     }
     // The rows are independent of each other (every run is one row high), so each is built

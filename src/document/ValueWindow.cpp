@@ -102,7 +102,7 @@ void ValueWindow::LayOutValueGrid(QWidget* window, platform::Listbox* grid, int 
 }
 
 // Every cell read and write of the document comes through here: the grid is kept, not looked up.
-platform::Listbox* ValueWindow::GridlistMerged() const {
+document::ValueGridList* ValueWindow::GridlistMerged() const {
     return grid_;
 }
 platform::Label* ValueWindow::HiddenMergedCellsLabel() const {
@@ -128,7 +128,7 @@ void ValueWindow::GridlistMerged_Open() {
 
 namespace document {
 
-platform::Listbox& ValueGrid() {
+ValueGridList& ValueGrid() {
     return *ValueWindow::instance().GridlistMerged();
 }
 

@@ -9,6 +9,10 @@
 #include <QString>
 #include <vector>
 
+namespace document {
+class ValueGridList;
+}
+
 class ValueWindow : public platform::Window, public platform::GlobalWindow<ValueWindow> {
     Q_OBJECT
 public:
@@ -28,7 +32,7 @@ public:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    platform::Listbox* GridlistMerged() const;
+    document::ValueGridList* GridlistMerged() const;
     platform::Label* HiddenMergedCellsLabel() const;
     platform::Label* HiddenRow() const;
     void GridlistMerged_Open();
@@ -45,7 +49,7 @@ public:
 
 private:
     bool gridOpened_ = false;
-    platform::Listbox* grid_ = nullptr; // a child: it lives as long as the window
+    document::ValueGridList* grid_ = nullptr; // a child: it lives as long as the window
 };
 
 namespace document {
@@ -84,7 +88,7 @@ private:
 };
 
 // The value grid of the one ValueWindow.
-platform::Listbox& ValueGrid();
+ValueGridList& ValueGrid();
 // Cell text and cell write of the value grid; out-of-range rows throw OutOfBoundsException.
 inline QString VG(int row, int column) {
     return ValueGrid().Cell(row, column);
