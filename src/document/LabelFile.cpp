@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -10,6 +11,10 @@
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace TolvoFileTypes {
 
@@ -393,21 +398,91 @@ private:
     static char16_t Unit(QChar c) { return c.unicode(); }
     static char16_t Unit(char c) { return uchar(c); }
 
-    template <typename View> static size_t Hash(const View& view) {
-        size_t hash = size_t(view.size());
-        for (const auto c : view)
-            hash = hash * 31 + size_t(Unit(c));
+    // Eight characters at a time. A text of Latin-1 characters hashes the same from its bytes as
+    // from its UTF-16 units, so a name read from a Latin-1 file and from a UTF-8 one is one text.
+    static quint64 Step(quint64 hash, quint64 word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        return hash ^ (hash >> 32);
+    }
+    static size_t Finish(quint64 hash) {
         // Spread every bit over the high ones, which pick the slot: names that differ in one
         // digit must not crowd into neighbouring slots.
-        return hash * size_t(0x9E3779B97F4A7C15ull);
+        return size_t((hash ^ (hash >> 29)) * 0xBF58476D1CE4E5B9ull);
+    }
+
+    static quint64 Load(const char* p, int bytes) {
+        quint64 word = 0;
+        std::memcpy(&word, p, size_t(bytes));
+        return qFromLittleEndian(word);
+    }
+
+    // The last `rest` (1 to 7) of the `n` bytes at `p`, in the low bytes of a word. Loaded whole
+    // words, never a byte at a time through memory, which would stall the load that follows.
+    static quint64 Tail(const char* p, qsizetype n, qsizetype rest) {
+        if (n >= 8) return Load(p + n - 8, 8) >> (8 * (8 - rest));
+        if (n >= 4) return Load(p, 4) | (Load(p + n - 4, 4) << (8 * (n - 4)));
+        quint64 word = 0;
+        for (qsizetype k = 0; k < n; ++k)
+            word |= quint64(uchar(p[k])) << (8 * k);
+        return word;
+    }
+
+    static size_t Hash(QLatin1StringView view) {
+        const char* p = view.data();
+        const qsizetype n = view.size();
+        quint64 hash = quint64(n);
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            hash = Step(hash, Load(p + i, 8));
+        if (i < n) hash = Step(hash, Tail(p, n, n - i));
+        return Finish(hash);
+    }
+
+    static size_t Hash(QStringView view) {
+        const char16_t* p = view.utf16();
+        const qsizetype n = view.size();
+        quint64 hash = quint64(n);
+        for (qsizetype i = 0; i < n; i += 8) {
+            quint64 word = 0;
+            const qsizetype end = std::min(n, i + 8);
+            for (qsizetype k = i; k < end; ++k) {
+                if (p[k] > 0xFF) return WideHash(view); // never the same as a Latin-1 text
+                word |= quint64(p[k]) << (8 * (k - i));
+            }
+            hash = Step(hash, word);
+        }
+        return Finish(hash);
+    }
+
+    static size_t WideHash(QStringView view) {
+        quint64 hash = ~quint64(view.size());
+        for (const QChar c : view)
+            hash = Step(hash, c.unicode());
+        return Finish(hash);
+    }
+
+    static bool SameUnits(const char16_t* units, QLatin1StringView view) {
+        const char* p = view.data();
+        const qsizetype n = view.size();
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        for (; i + 8 <= n; i += 8) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i wide = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+            const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, kept)) != 0xFFFF) return false;
+        }
+#endif
+        for (; i < n; ++i)
+            if (units[i] != uchar(p[i])) return false;
+        return true;
+    }
+    static bool SameUnits(const char16_t* units, QStringView view) {
+        return std::memcmp(units, view.utf16(), size_t(view.size()) * sizeof(char16_t)) == 0;
     }
 
     template <typename View> static bool Same(const Entry& e, quint32 check, const View& view) {
-        if (e.check != check || e.size != quint32(view.size())) return false;
-        qsizetype i = 0;
-        for (const auto c : view)
-            if (e.units[i++] != Unit(c)) return false;
-        return true;
+        return e.check == check && e.size == quint32(view.size()) && SameUnits(e.units, view);
     }
 
     static QString Text(const Entry& e) {

@@ -181,8 +181,12 @@ TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
             const int row = int(i) * 3;
             SCOPED_TRACE(QString::fromUtf16(cases[i].text).toStdString());
             EXPECT_EQ(read.grid.At(row, column), QString::fromUtf16(cases[i].read)) << column;
-            if (column > 0) EXPECT_EQ(read.grid.At(row, column - 1), QString());
-            if (column < 48) EXPECT_EQ(read.grid.At(row, column + 1), QString());
+            if (column > 0) {
+                EXPECT_EQ(read.grid.At(row, column - 1), QString());
+            }
+            if (column < 48) {
+                EXPECT_EQ(read.grid.At(row, column + 1), QString());
+            }
             EXPECT_EQ(read.grid.At(row + 1, column), QString());
         }
     }
@@ -246,6 +250,26 @@ TEST(FilesFormat, TheTextStoreKeepsEachTextOnce) {
     edited[0] = u'J';
     EXPECT_EQ(edited, QStringLiteral("Jaf\u00e9 7"));
     EXPECT_EQ(TextStore::Get(QLatin1StringView("Caf\xe9 7")), QStringLiteral("Caf\u00e9 7"));
+
+    // Texts of every length around the eight characters taken at a time, with a Latin-1
+    // character at the end, are found again from each encoding; ones that differ only there, or
+    // only in a character no Latin-1 text has, are not mistaken for each other.
+    for (int n = 1; n <= 18; ++n) {
+        const QString text = QString(n - 1, u'k') + QChar(0xE9);
+        const QString kept = TextStore::Get(QLatin1StringView(text.toLatin1()));
+        EXPECT_EQ(kept, text) << n;
+        EXPECT_EQ(TextStore::Get(QStringView(text)).constData(), kept.constData()) << n;
+        EXPECT_EQ(TextStore::Get(QUtf8StringView(text.toUtf8())).constData(), kept.constData())
+            << n;
+        const QString near = QString(n - 1, u'k') + QChar(0xEA);
+        EXPECT_NE(TextStore::Get(QStringView(near)).constData(), kept.constData()) << n;
+        const QString wide = QString(n - 1, u'k') + QChar(0x1E9);
+        const QString keptWide = TextStore::Get(QStringView(wide));
+        EXPECT_EQ(keptWide, wide) << n;
+        EXPECT_EQ(TextStore::Get(QUtf8StringView(wide.toUtf8())).constData(),
+                  keptWide.constData())
+            << n;
+    }
 }
 
 // Fills the program's one store of texts with new texts of `length` units until it keeps no
