@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -66,12 +67,28 @@ struct ByteText {
     qsizetype Count(char c, qsizetype from, qsizetype to) const {
         return std::count(bytes.data() + from, bytes.data() + to, c);
     }
-    // Fields are short: a plain loop beats a library search that has to set itself up first.
-    qsizetype FindComma(qsizetype from, qsizetype to) const {
+    // Sixteen bytes at a time: fields are short, and most lines are nothing but commas.
+    int FindCommas(qsizetype from, qsizetype to, qsizetype* at, int most) const {
         const char* p = bytes.data();
-        for (qsizetype i = from; i < to; ++i)
-            if (p[i] == ',') return i;
-        return -1;
+        int found = 0;
+        qsizetype i = from;
+#if defined(__SSE2__)
+        const __m128i comma = _mm_set1_epi8(',');
+        for (; i + 16 <= to; i += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            for (auto hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, comma))); hits;
+                 hits &= hits - 1) {
+                at[found++] = i + std::countr_zero(hits);
+                if (found == most) return found;
+            }
+        }
+#endif
+        for (; i < to; ++i)
+            if (p[i] == ',') {
+                at[found++] = i;
+                if (found == most) return found;
+            }
+        return found;
     }
     QLatin1StringView Trimmed(qsizetype begin, qsizetype end) const {
         const char* p = bytes.data();
@@ -96,11 +113,15 @@ struct Utf16Text {
         const char16_t* p = text.utf16();
         return std::count(p + from, p + to, char16_t(c));
     }
-    qsizetype FindComma(qsizetype from, qsizetype to) const {
+    int FindCommas(qsizetype from, qsizetype to, qsizetype* at, int most) const {
         const QChar* p = text.data();
+        int found = 0;
         for (qsizetype i = from; i < to; ++i)
-            if (p[i] == u',') return i;
-        return -1;
+            if (p[i] == u',') {
+                at[found++] = i;
+                if (found == most) return found;
+            }
+        return found;
     }
     QStringView Trimmed(qsizetype begin, qsizetype end) const {
         return text.sliced(begin, end - begin).trimmed();
@@ -138,16 +159,17 @@ template <typename Text> std::vector<Span> SplitSpans(const Text& text) {
 // Reads one line's first 49 fields into `fields`, trimmed; false when it has fewer than 49.
 // Fields past the 49th are not looked at.
 template <typename Text> bool SplitFields(const Text& text, Span line, LabelRow& fields) {
+    // The 49th comma, when there is one, ends the last field.
+    std::array<qsizetype, LabelGrid::Columns> commas;
+    const int found = text.FindCommas(line.begin, line.end, commas.data(), LabelGrid::Columns);
+    const int count = std::min(found + 1, LabelGrid::Columns);
     qsizetype start = line.begin;
-    for (int field = 0; field < LabelGrid::Columns; ++field) {
-        qsizetype comma = text.FindComma(start, line.end);
-        const bool last = comma < 0;
-        if (last) comma = line.end;
-        fields[size_t(field)] = text.Trimmed(start, comma);
-        if (last) return field == LabelGrid::Columns - 1;
-        start = comma + 1;
+    for (int field = 0; field < count; ++field) {
+        const qsizetype end = field < found ? commas[size_t(field)] : line.end;
+        fields[size_t(field)] = text.Trimmed(start, end);
+        start = end + 1;
     }
-    return true;
+    return count == LabelGrid::Columns;
 }
 
 // Which line of the file gives grid row `row`, or -1 when none does. The older layout: lines 0..3

@@ -124,6 +124,22 @@ TEST(FilesFormat, LineEndsAndEncodingsReadAlike) {
     EXPECT_EQ(ReadLabelBytes(utf8).grid.At(0, 0), QString::fromUtf8("Café"));
 }
 
+// Fields of every length from 1 to 49 put commas at every place within the reader's steps; a
+// field past the 49th is not read. Plain bytes and UTF-8 take different paths.
+TEST(FilesFormat, FieldsOfEveryLengthSplitWhereTheirCommasAre) {
+    for (const char* mark : {"x", "\xc3\xa9"}) {
+        SCOPED_TRACE(mark);
+        QByteArray line;
+        for (int c = 0; c < 52; ++c)
+            line += QByteArray(c, 'k') + mark + ',';
+        const document::ReadResult r = ReadLabelBytes(line + "\n" + File(99));
+        ASSERT_EQ(r.status, ReadStatus::Ok);
+        for (int c = 0; c < 49; ++c)
+            EXPECT_EQ(r.grid.At(0, c), QString(c, u'k') + QString::fromUtf8(mark)) << c;
+        EXPECT_EQ(r.grid.At(1, 0), QString());
+    }
+}
+
 TEST(FilesFormat, AVeryLongLineIsReadAndCut) {
     const QByteArray longLine = QByteArray(200000, 'x') + QByteArray(60, ',') + "\n";
     const document::ReadResult r = ReadLabelBytes(longLine + File(99));
