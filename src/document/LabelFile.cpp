@@ -64,8 +64,27 @@ struct ByteText {
         const void* hit = std::memchr(bytes.data() + from, c, size_t(to - from));
         return hit ? static_cast<const char*>(hit) - bytes.data() : -1;
     }
+    // Every line is counted before the file is used: sixteen bytes at a time.
     qsizetype Count(char c, qsizetype from, qsizetype to) const {
-        return std::count(bytes.data() + from, bytes.data() + to, c);
+        const char* p = bytes.data();
+        qsizetype count = 0;
+        qsizetype i = from;
+#if defined(__SSE2__)
+        const __m128i wanted = _mm_set1_epi8(c);
+        while (i + 16 <= to) {
+            // Each byte of `hits` counts up to 255 hits before it is summed.
+            __m128i hits = _mm_setzero_si128();
+            for (int round = 0; round < 255 && i + 16 <= to; ++round, i += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                hits = _mm_sub_epi8(hits, _mm_cmpeq_epi8(chunk, wanted));
+            }
+            const __m128i sums = _mm_sad_epu8(hits, _mm_setzero_si128());
+            count += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+        }
+#endif
+        for (; i < to; ++i)
+            count += p[i] == c;
+        return count;
     }
     // Sixteen bytes at a time: fields are short, and most lines are nothing but commas.
     int FindCommas(qsizetype from, qsizetype to, qsizetype* at, int most) const {
@@ -213,7 +232,7 @@ ReadShape ReadRows(int lineCount, const Lines& lines, const RowReader& row, bool
             fields.fill(QAnyStringView());
             fieldsBlank = true;
         }
-        row(r, fields);
+        row(r, fields, blank[size_t(r)]);
         platform::YieldToEventLoop();
     }
     return shape;
@@ -245,7 +264,8 @@ ReadShape ReadTextRows(const Text& text, const RowReader& row, bool olderToo) {
 // A fresh grid of the rows read.
 ReadResult IntoGrid(const std::function<ReadShape(const RowReader&)>& read) {
     ReadResult result;
-    const ReadShape shape = read([&](int r, const LabelRow& fields) {
+    const ReadShape shape = read([&](int r, const LabelRow& fields, bool blank) {
+        if (blank) return;
         for (int c = 0; c < LabelGrid::Columns; ++c)
             if (!fields[size_t(c)].isEmpty())
                 result.grid.At(r, c) = TextStore::Get(fields[size_t(c)]);

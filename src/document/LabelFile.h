@@ -69,9 +69,10 @@ struct ReadResult {
 };
 
 // The 49 fields of one row as read, trimmed; an empty view for an empty field. They look into
-// the file's text and last only as long as the call they are handed to.
+// the file's text and last only as long as the call they are handed to. `blank` tells that every
+// field is empty, as in most rows of a label file, without a look at each.
 using LabelRow = std::array<QAnyStringView, LabelGrid::Columns>;
-using RowReader = std::function<void(int row, const LabelRow& fields)>;
+using RowReader = std::function<void(int row, const LabelRow& fields, bool blank)>;
 
 // The texts of the cells read from label files. Label files repeat a few texts over and over
 // (merge spans, borders, colours, a point's name on both rows) and a session opens the same files

@@ -82,15 +82,19 @@ void ShapeGrid(platform::Listbox& grid) {
 }
 
 // Writes the texts of one row that differ from the cells; true when any did. `text(c)` is the
-// read text of column c as a view, `take(c)` the same as a text to keep.
+// read text of column c as a view, `take(c)` the same as a text to keep; `blank` tells that every
+// read text is empty.
 template <typename View, typename Take>
-bool PutRow(platform::ListboxModel& model, int r, int columns, View&& text, Take&& take) {
+bool PutRow(platform::ListboxModel& model, int r, int columns, bool blank, View&& text,
+            Take&& take) {
     auto& cells = model.Row(r).cells;
-    // A row grows its cells once, to the last text read, not cell by cell.
-    int last = columns - 1;
-    while (last >= int(cells.size()) && text(last).isEmpty())
-        --last;
-    if (last >= int(cells.size())) model.At(r, last);
+    if (!blank) {
+        // A row grows its cells once, to the last text read, not cell by cell.
+        int last = columns - 1;
+        while (last >= int(cells.size()) && text(last).isEmpty())
+            --last;
+        if (last >= int(cells.size())) model.At(r, last);
+    }
     bool changed = false;
     for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
         const auto read = text(c);
@@ -114,7 +118,7 @@ void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* 
     const int columns = std::min(LabelGrid::Columns, model.ColumnCount());
     for (int r = 0; r < LabelGrid::Rows; ++r) {
         const bool changed = PutRow(
-            model, r, columns, [&](int c) -> const QString& { return read.At(r, c); },
+            model, r, columns, false, [&](int c) -> const QString& { return read.At(r, c); },
             [&](int c) { return std::move(read.At(r, c)); });
         if (changed && stamped) stamped->Touch(r);
     }
@@ -126,11 +130,11 @@ ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes) {
     auto* stamped = dynamic_cast<ValueGridList*>(&grid);
     const ReadShape shape = ReadLabelRows(
         bytes,
-        [&](int r, const LabelRow& fields) {
+        [&](int r, const LabelRow& fields, bool blank) {
             if (r == 0) ShapeGrid(grid); // the file is whole: only now may the grid change
             const int columns = std::min(LabelGrid::Columns, model.ColumnCount());
             const bool changed = PutRow(
-                model, r, columns, [&](int c) { return fields[size_t(c)]; },
+                model, r, columns, blank, [&](int c) { return fields[size_t(c)]; },
                 [&](int c) {
                     return TextStore::Get(fields[size_t(c)]);
                 });

@@ -92,6 +92,9 @@ TEST(FilesFormat, ParseTable) {
         {"a line of 48 fields", shortLine, ReadStatus::Corrupt, false},
         {"a line of exactly 49 fields", exact49, ReadStatus::Ok, false},
         {"a line of 60 fields", sixty, ReadStatus::Ok, false},
+        // Past the 4,080 a counter of sixteen bytes at a time holds before it must be summed.
+        {"a line of 4,101 fields", QByteArray(4100, ',') + "\n" + File(99), ReadStatus::Ok,
+         false},
         {"961 lines: more than the grid", File(961), ReadStatus::Corrupt, false},
         {"a blank line after 960 lines", File(960) + "\n", ReadStatus::Corrupt, false},
         {"binary", QByteArray("\x00\x01\xff\xfe,\x80\x00", 7).repeated(40), ReadStatus::Corrupt,
