@@ -99,7 +99,13 @@ bool PutRow(platform::ListboxModel& model, int r, int columns, bool blank, View&
     for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
         const auto read = text(c);
         QString& cell = cells[size_t(c)].text;
-        if (cell.size() == read.size() && (read.isEmpty() || cell == read)) continue;
+        const QString& kept = cell; // looked at without detaching a stored text
+        // Texts of the same length that differ mostly differ at their end ("Point 17", "Point
+        // 18"), or at once when another document's texts come in: both are looked at first.
+        if (cell.size() == read.size() &&
+            (read.isEmpty() ||
+             (kept.back() == read.back() && kept.front() == read.front() && kept == read)))
+            continue;
         cell = take(c);
         changed = true;
     }

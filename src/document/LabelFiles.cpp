@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -86,7 +87,11 @@ double PathWidth(const QString& text) {
         QPainter painter(&picture);
         return new QFontMetricsF(painter.font());
     }();
-    return metrics->horizontalAdvance(text);
+    // A session opens a few files again and again: a path is laid out once, not at every open.
+    static QHash<QString, double> measured;
+    if (const auto hit = measured.constFind(text); hit != measured.constEnd()) return *hit;
+    if (measured.size() >= 64) measured.clear();
+    return *measured.insert(text, metrics->horizontalAdvance(text));
 }
 
 } // namespace document

@@ -410,11 +410,17 @@ TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
     full.At(9, 0) = QString::fromUtf8("Caf\u00e9"); // one cell that is not ASCII: decoded as UTF-8
     QByteArray latin1 = File(120, "\r\n");
     latin1.replace(0, 1, "Caf\xe9 ,  spaced  ");
+    const QByteArray fullBytes = document::LabelFileBytes(full.cells, 960, 49);
+    // Texts of the same lengths as the ones before them that differ in one character only.
+    const QByteArray middle = QByteArray(fullBytes).replace("new ", "nex ");
+    const QByteArray first = QByteArray(middle).replace("nex ", "mex ");
     const struct {
         const char* name;
         QByteArray bytes;
     } files[] = {
-        {"full, UTF-8", document::LabelFileBytes(full.cells, 960, 49)},
+        {"full, UTF-8", fullBytes},
+        {"one middle character changed", middle},
+        {"one first character changed", first},
         {"120 lines, CRLF, Latin-1", latin1},
         {"empty rows only", File(960)},
     };
