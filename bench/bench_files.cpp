@@ -91,6 +91,24 @@ Fixture& F() {
     return *fixture;
 }
 
+// What the event loop does between two commands, outside the time measured: the layouts,
+// repaints and deletions a command asked for. Left undone they would pile up over thousands of
+// rounds, as they never do in the program, and slow every later round down.
+void BetweenCommands(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents();
+    state.ResumeTiming();
+}
+
+// Opens are measured with the disk at rest: the write-back of the megabytes the save benchmarks
+// wrote would otherwise still be running in the kernel and take its time from them.
+Fixture& AtRest() {
+    Fixture& f = F();
+    platform::files::FinishWrites();
+    ::sync();
+    return f;
+}
+
 // A save as the user makes it: after an edit (a cell of the shown patchbay typed anew).
 void BM_SaveDocument(benchmark::State& state) {
     Fixture& f = F();
@@ -98,6 +116,7 @@ void BM_SaveDocument(benchmark::State& state) {
     for (auto _ : state) {
         document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
         f.editor->SavingFiles();
+        BetweenCommands(state);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -110,8 +129,10 @@ void BM_SaveDocumentAfterOpen(benchmark::State& state) {
         state.PauseTiming();
         document::SetFileItem(f.path);
         f.editor->OpeningFiles();
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         f.editor->SavingFiles();
+        BetweenCommands(state);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -176,10 +197,11 @@ BENCHMARK(BM_PlainBufferedWriteSynced)->Unit(benchmark::kMicrosecond);
 
 // The document shown opened again from its file (the cells come back as they were).
 void BM_OpenDocument(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = AtRest();
     for (auto _ : state) {
         document::SetFileItem(f.path);
         f.editor->OpeningFiles();
+        BetweenCommands(state);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -187,15 +209,17 @@ BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMicrosecond);
 
 // Opening as a session starts: into the fresh document of New.
 void BM_OpenIntoNewDocument(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = AtRest();
     for (auto _ : state) {
         state.PauseTiming();
         f.editor->NewFile();
         // The windows New closed go as the event loop would take them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         document::SetFileItem(f.path);
         f.editor->OpeningFiles();
+        BetweenCommands(state);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -203,12 +227,13 @@ BENCHMARK(BM_OpenIntoNewDocument)->Unit(benchmark::kMicrosecond);
 
 // The two documents in turn, so that every open replaces every text, merge, line and colour.
 void BM_OpenOtherDocument(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = AtRest();
     bool first = true;
     for (auto _ : state) {
         document::SetFileItem(first ? f.other : f.path);
         f.editor->OpeningFiles();
         first = !first;
+        BetweenCommands(state);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -217,7 +242,7 @@ BENCHMARK(BM_OpenOtherDocument)->Unit(benchmark::kMicrosecond);
 // A document none of whose point names was read before in this session (the names of the other
 // benchmarks' documents are kept by then): every name is new to the program's store of texts.
 void BM_OpenDocumentOfNewTexts(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = AtRest();
     const QString fresh = QDir(f.folder.path()).filePath(QStringLiteral("fresh.lbl"));
     int n = 0;
     for (auto _ : state) {
@@ -232,6 +257,7 @@ void BM_OpenDocumentOfNewTexts(benchmark::State& state) {
         state.ResumeTiming();
         document::SetFileItem(fresh);
         f.editor->OpeningFiles();
+        BetweenCommands(state);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -242,7 +268,7 @@ BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(
 
 // The file part of an open alone: the two documents' files read into the value grid in turn.
 void BM_ReadLabelFile(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = AtRest();
     bool first = true;
     for (auto _ : state) {
         const std::optional<QByteArray> bytes = platform::files::ReadFile(first ? f.other : f.path);
@@ -254,7 +280,7 @@ void BM_ReadLabelFile(benchmark::State& state) {
 BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainBufferedRead(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = AtRest();
     const std::string path = f.path.toStdString();
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
