@@ -60,7 +60,9 @@ TEST_F(StripsToolbar, TheSwatchOfTheCellColourShowsPressed) {
         // A coloured cell opens the colour panel; white ones leave it as it is.
         const bool coloured = *c.code && QLatin1String(c.code).compare(
                                              QLatin1String("&H00FFFFFF"), Qt::CaseInsensitive);
-        if (coloured) EXPECT_TRUE(ed->CanvasColorDropdown()->isVisible());
+        if (coloured) {
+            EXPECT_TRUE(ed->CanvasColorDropdown()->isVisible());
+        }
         ed->CanvasColorDropdown()->hide();
     }
 }

@@ -218,7 +218,9 @@ TEST_F(CommandButtons, DeveloperButtonsShowTheLiveTables) {
         QSpontaneKeyEvent::setSpontaneous(&close); // as the window system sends it
         QApplication::instance()->notify(window, &close);
         EXPECT_EQ(c.exists(), live);
-        if (live) EXPECT_FALSE(window->isVisible());
+        if (live) {
+            EXPECT_FALSE(window->isVisible());
+        }
     }
     // The value grid shown was the document's own, and it is still there.
     EXPECT_EQ(VG(0, 0), QStringLiteral("Vox"));

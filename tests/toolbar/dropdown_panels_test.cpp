@@ -73,7 +73,9 @@ TEST_F(DropdownPanels, TheColourButtonOpensOnHoverAndPinsOnClick) {
         EXPECT_EQ(ed->ToolButtonColorsClicked, s.pinned);
         EXPECT_EQ(Face(button), QLatin1String(s.face));
         // Whenever the colour panel is open the copy-label panel is not.
-        if (Shown(panel)) EXPECT_FALSE(Shown(ed->CanvasCopyLabel()));
+        if (Shown(panel)) {
+            EXPECT_FALSE(Shown(ed->CanvasCopyLabel()));
+        }
     }
     // After the press that cleared the pin the copy-label panel is gone too.
     EXPECT_FALSE(Shown(ed->CanvasCopyLabel()));
