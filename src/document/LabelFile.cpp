@@ -54,6 +54,15 @@ bool IsAscii(QByteArrayView bytes) {
     return any < 0x80;
 }
 
+// Adds the places of the commas in [i, to) to the `found` already in `at`, up to `most` in all;
+// the count found.
+template <typename Unit>
+int CommasFrom(const Unit* p, qsizetype i, qsizetype to, qsizetype* at, int found, int most) {
+    for (; i < to && found < most; ++i)
+        if (p[i] == Unit(',')) at[found++] = i;
+    return found;
+}
+
 // The text of a file as bytes: ASCII, or Latin-1 when it is not valid UTF-8. A cell is made from
 // its bytes directly.
 struct ByteText {
@@ -102,12 +111,7 @@ struct ByteText {
             }
         }
 #endif
-        for (; i < to; ++i)
-            if (p[i] == ',') {
-                at[found++] = i;
-                if (found == most) return found;
-            }
-        return found;
+        return CommasFrom(p, i, to, at, found, most);
     }
     QLatin1StringView Trimmed(qsizetype begin, qsizetype end) const {
         const char* p = bytes.data();
@@ -133,14 +137,7 @@ struct Utf16Text {
         return std::count(p + from, p + to, char16_t(c));
     }
     int FindCommas(qsizetype from, qsizetype to, qsizetype* at, int most) const {
-        const QChar* p = text.data();
-        int found = 0;
-        for (qsizetype i = from; i < to; ++i)
-            if (p[i] == u',') {
-                at[found++] = i;
-                if (found == most) return found;
-            }
-        return found;
+        return CommasFrom(text.utf16(), from, to, at, 0, most);
     }
     QStringView Trimmed(qsizetype begin, qsizetype end) const {
         return text.sliced(begin, end - begin).trimmed();
