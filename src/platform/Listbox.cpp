@@ -193,11 +193,11 @@ Variant Listbox::CellTag(int row, int column) const {
     if (!c && !(model_.ValidRow(row) && model_.ValidColumn(column)))
         throw OutOfBoundsException(
             QStringLiteral("CellTag: cell %1, %2 out of range").arg(row).arg(column));
-    return c ? c->tag : Variant{};
+    return c ? c->extras.Tag() : Variant{};
 }
 
 void Listbox::SetCellTag(int row, int column, const Variant& tag) {
-    model_.At(row, column).tag = tag;
+    model_.At(row, column).extras.SetTag(tag);
 }
 Variant Listbox::RowTag(int row) const {
     return model_.Row(row).tag;
@@ -251,6 +251,17 @@ void Listbox::SetCell(int row, int column, const QString& text) {
     viewport()->update();
 }
 
+namespace {
+// The codes are kept in single bytes: a number past a byte's range stays a code out of range,
+// never wraps round to another one.
+qint8 Stored(qint8, int value) {
+    return qint8(std::clamp(value, -128, 127));
+}
+template <typename T> T Stored(T, T value) {
+    return value;
+}
+} // namespace
+
 #define QM_CELL_ATTRIBUTE(Type, Getter, Setter, field)                                             \
     Type Listbox::Getter(int row, int column) const {                                              \
         const ListCell* c = model_.Find(row, column);                                              \
@@ -260,7 +271,8 @@ void Listbox::SetCell(int row, int column, const QString& text) {
         return c ? c->field : ListCell{}.field;                                                    \
     }                                                                                              \
     void Listbox::Setter(int row, int column, Type value) {                                        \
-        model_.At(row, column).field = value;                                                      \
+        auto& kept = model_.At(row, column).field;                                                 \
+        kept = Stored(kept, value);                                                                \
         InvalidateCell(row, column);                                                               \
     }
 
@@ -288,11 +300,11 @@ void Listbox::SetCellCheck(int row, int column, bool on) {
 
 QString Listbox::CellHelpTag(int row, int column) const {
     const ListCell* c = model_.Find(row, column);
-    return c ? c->helpTag : QString();
+    return c ? c->extras.HelpTag() : QString();
 }
 
 void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
-    model_.At(row, column).helpTag = text;
+    model_.At(row, column).extras.SetHelpTag(text);
 }
 
 // --- columns ------------------------------------------------------------------------------------

@@ -42,22 +42,53 @@ enum Alignments {
     AlignRight = 3,
     AlignDecimal = 4
 };
-enum class CheckState { Unchecked = 0, Checked = 1, Indeterminate = 2 };
+enum class CheckState : qint8 { Unchecked = 0, Checked = 1, Indeterminate = 2 };
 
+// A cell's tag and help text, which few cells carry: kept apart, so that the cells a list walks
+// through by the thousand stay small (48 bytes where they would be 120).
+class CellExtras {
+public:
+    CellExtras() = default;
+    CellExtras(const CellExtras& other)
+        : data_(other.data_ ? std::make_unique<Data>(*other.data_) : nullptr) {}
+    CellExtras& operator=(const CellExtras& other) {
+        if (this != &other) data_ = other.data_ ? std::make_unique<Data>(*other.data_) : nullptr;
+        return *this;
+    }
+    CellExtras(CellExtras&&) noexcept = default;
+    CellExtras& operator=(CellExtras&&) noexcept = default;
+
+    Variant Tag() const { return data_ ? data_->tag : Variant{}; }
+    QString HelpTag() const { return data_ ? data_->helpTag : QString(); }
+    void SetTag(const Variant& tag) { Edit().tag = tag; }
+    void SetHelpTag(const QString& text) { Edit().helpTag = text; }
+
+private:
+    struct Data {
+        Variant tag;
+        QString helpTag;
+    };
+    Data& Edit() {
+        if (!data_) data_ = std::make_unique<Data>();
+        return *data_;
+    }
+    std::unique_ptr<Data> data_; // null: neither is set
+};
+
+// The codes are small: they are kept in single bytes, for the size of the cell.
 struct ListCell {
     QString text;
-    Variant tag;
-    QString helpTag;
-    int type = TypeDefault;
-    int alignment = AlignDefault;
+    CellExtras extras;
     int alignmentOffset = 0;
+    qint8 type = TypeDefault;
+    qint8 alignment = AlignDefault;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    int borderTop = BorderDefault;
-    int borderLeft = BorderDefault;
-    int borderBottom = BorderDefault;
-    int borderRight = BorderDefault;
+    qint8 borderTop = BorderDefault;
+    qint8 borderLeft = BorderDefault;
+    qint8 borderBottom = BorderDefault;
+    qint8 borderRight = BorderDefault;
     CheckState state = CheckState::Unchecked;
 };
 

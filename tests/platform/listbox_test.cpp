@@ -106,6 +106,9 @@ TEST_F(ListboxTest, CellAttributesAndTagsAreKeptPerCell) {
     EXPECT_TRUE(list->CellBold(1, 2));
     EXPECT_FALSE(list->CellBold(0, 2));
     EXPECT_EQ(list->CellBorderLeft(1, 2), BorderThickSolid);
+    // A code past a byte's range is still no known code (259 must not come back as 3).
+    list->SetCellBorderTop(1, 2, 259);
+    EXPECT_GT(list->CellBorderTop(1, 2), BorderDoubleThinSolid);
     EXPECT_EQ(list->CellTag(0, 1).StringValue(), QStringLiteral("tag"));
     EXPECT_TRUE(list->CellTag(1, 1).IsNil());
     EXPECT_EQ(list->RowTag(1).IntegerValue(), 7);
@@ -115,6 +118,31 @@ TEST_F(ListboxTest, CellAttributesAndTagsAreKeptPerCell) {
     list->RemoveRow(2);
     EXPECT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->Cell(1, 0), QStringLiteral("one"));
+}
+
+// A cell's tag and help text live apart from it: a copy must carry its own, and a cell given
+// another's value must drop what it had.
+TEST(ListCellTest, ACopyCarriesItsOwnTagAndHelpText) {
+    ListCell cell;
+    cell.extras.SetTag(Variant(3));
+    cell.extras.SetHelpTag(QStringLiteral("help"));
+    ListCell copy = cell;
+    copy.extras.SetTag(Variant(4));
+    copy.extras.SetHelpTag(QStringLiteral("other"));
+    EXPECT_EQ(cell.extras.Tag().IntegerValue(), 3);
+    EXPECT_EQ(cell.extras.HelpTag(), QStringLiteral("help"));
+    EXPECT_EQ(copy.extras.Tag().IntegerValue(), 4);
+
+    ListCell assigned;
+    assigned = cell;
+    cell.extras.SetHelpTag(QStringLiteral("changed"));
+    EXPECT_EQ(assigned.extras.HelpTag(), QStringLiteral("help"));
+    const ListCell plain;
+    assigned = plain;
+    EXPECT_TRUE(assigned.extras.Tag().IsNil());
+    EXPECT_TRUE(assigned.extras.HelpTag().isEmpty());
+    assigned = copy;
+    EXPECT_EQ(assigned.extras.Tag().IntegerValue(), 4);
 }
 
 TEST_F(ListboxTest, ExpandingAFolderAddsItsChildrenBelowItAndCollapsingRemovesThem) {
