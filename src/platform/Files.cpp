@@ -11,6 +11,13 @@
 #include <QStringDecoder>
 #include <memory>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace platform::files {
 
 namespace {
@@ -22,8 +29,17 @@ QString& TestFolder() {
 
 // A new file beside `path` holding every byte, not yet in its place; null, with the reason in
 // `error`, when it cannot be made.
+// A name with a null character in it: the system would take the name as ending there, and read
+// or replace another file than the one named.
+bool CutShort(const QString& path, QString* error) {
+    if (!path.contains(QChar(0))) return false;
+    if (error) *error = QStringLiteral("The file name holds a null character.");
+    return true;
+}
+
 std::unique_ptr<QSaveFile> NewFileBeside(const QString& path, const QByteArray& bytes,
                                          QString* error) {
+    if (CutShort(path, error)) return nullptr;
     auto file = std::make_unique<QSaveFile>(path);
     if (file->open(QIODevice::WriteOnly) && file->write(bytes) == bytes.size() && file->flush())
         return file;
@@ -42,10 +58,51 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return false;
 }
 
+// A regular file's bytes read straight from the system, at a fraction of what a QFile costs to
+// set up; an open pays it twice, for the document and for the recent-files list. nullopt when
+// anything is out of the plain (no such file, a folder, a read error, a file still growing):
+// QFile then tries, and says why it failed.
+std::optional<QByteArray> ReadPlainly(const QString& path) {
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> result;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size < (1 << 30)) {
+        QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        bool plain = true;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                plain = false; // shorter than it was, or unreadable
+                break;
+            }
+            done += n;
+        }
+        char more = 0;
+        ssize_t beyond = 0;
+        do {
+            beyond = plain ? ::read(fd, &more, 1) : 0;
+        } while (beyond < 0 && errno == EINTR);
+        if (plain && beyond == 0) result = std::move(bytes);
+    }
+    ::close(fd);
+    return result;
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
 // The bytes of a file as the program last wrote them, or as they are on disk; nullopt, with the
 // reason in `error`, when it cannot be opened.
 std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nullptr) {
+    if (CutShort(path, error)) return std::nullopt;
     if (std::optional<QByteArray> pending = writes::Pending(writes::KeyOf(path))) return pending;
+    if (std::optional<QByteArray> plain = ReadPlainly(path)) return plain;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
@@ -96,6 +153,10 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error, Wri
 }
 
 void WriteFileSoon(const QString& path, const QByteArray& bytes, WriteFailed failed) {
+    if (QString why; CutShort(path, &why)) {
+        if (failed) failed(why);
+        return;
+    }
     writes::Add(writes::KeyOf(path), nullptr, bytes, std::move(failed));
 }
 

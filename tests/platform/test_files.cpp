@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -103,6 +104,42 @@ TEST_F(FilesTest, CopyOverwritesAndDeleteSucceedsForAbsentFiles) {
     EXPECT_TRUE(files::Delete(a));
     EXPECT_FALSE(files::Exists(a));
     EXPECT_TRUE(files::Delete(a));
+}
+
+// What a read hands back, file by file: the bytes exactly, or nothing at all.
+TEST_F(FilesTest, ReadFileGivesEveryByteOrNothing) {
+    QByteArray binary(70000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 7);
+    const QString file = Put(QStringLiteral("a.lbl"), binary);
+    const QString empty = Put(QStringLiteral("empty.lbl"), QByteArray());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.lbl")));
+
+    const std::optional<QByteArray> read = files::ReadFile(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, binary);
+    const std::optional<QByteArray> none = files::ReadFile(empty);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->isEmpty());
+    EXPECT_FALSE(files::ReadFile(dir.filePath(QStringLiteral("folder.lbl"))));
+    EXPECT_FALSE(files::ReadFile(dir.filePath(QStringLiteral("missing.lbl"))));
+    EXPECT_FALSE(files::ReadFile(QString()));
+}
+
+// The system takes a name as ending at a null character: such a name must reach neither the file
+// before the null nor any other.
+TEST_F(FilesTest, ANameWithANullCharacterIsNeitherReadNorWritten) {
+    const QString file = Put(QStringLiteral("a.lbl"), "kept");
+    const QString cut = file + QChar(0) + QStringLiteral("x");
+    EXPECT_FALSE(files::ReadFile(cut));
+    QString error;
+    EXPECT_FALSE(files::WriteFile(cut, "lost", &error));
+    EXPECT_FALSE(error.isEmpty());
+    QString told;
+    files::WriteFileSoon(cut, "lost", [&](const QString& why) { told = why; });
+    files::FinishWrites();
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_EQ(*files::ReadFile(file), "kept");
 }
 
 // Writes are held by the test program, so each step below sees the state before the writer ran.
