@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -290,6 +291,51 @@ void BM_PlainBufferedRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_PlainBufferedRead)->Unit(benchmark::kMicrosecond);
+
+// The same two measures with the window on screen, as in a session, where the event loop paints
+// it after every command and the next command finds the caches as the paint left them. Both
+// rounds end with the whole window painted, so the open and the plain read start alike. They run
+// last: a window once on screen stays there.
+Fixture& OnScreen() {
+    Fixture& f = AtRest();
+    for (int i = 0; i < 200 && !f.window->windowHandle()->isExposed(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return f;
+}
+
+void PaintWindow(benchmark::State& state, Fixture& f) {
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents();
+    f.window->update();
+    QCoreApplication::sendPostedEvents();
+    state.ResumeTiming();
+}
+
+void BM_OpenOtherDocumentOnScreen(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    bool first = true;
+    for (auto _ : state) {
+        document::SetFileItem(first ? f.other : f.path);
+        f.editor->OpeningFiles();
+        first = !first;
+        PaintWindow(state, f);
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_OpenOtherDocumentOnScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainBufferedReadOnScreen(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const std::string path = f.path.toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(text);
+        PaintWindow(state, f);
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_PlainBufferedReadOnScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
