@@ -226,17 +226,22 @@ void BM_OpenIntoNewDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenIntoNewDocument)->Unit(benchmark::kMicrosecond);
 
-// The two documents in turn, so that every open replaces every text, merge, line and colour.
-void BM_OpenOtherDocument(benchmark::State& state) {
-    Fixture& f = AtRest();
+// The two documents in turn, so that every open replaces every text, merge, line and colour;
+// `between` runs after each open.
+template <typename Between> void OpenInTurn(benchmark::State& state, Fixture& f, Between between) {
     bool first = true;
     for (auto _ : state) {
         document::SetFileItem(first ? f.other : f.path);
         f.editor->OpeningFiles();
         first = !first;
-        BetweenCommands(state);
+        between();
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+void BM_OpenOtherDocument(benchmark::State& state) {
+    Fixture& f = AtRest();
+    OpenInTurn(state, f, [&] { BetweenCommands(state); });
 }
 BENCHMARK(BM_OpenOtherDocument)->Unit(benchmark::kMicrosecond);
 
@@ -280,15 +285,20 @@ void BM_ReadLabelFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainBufferedRead(benchmark::State& state) {
-    Fixture& f = AtRest();
+// The bytes of the document's file read with a plain buffered stream; `after` runs after each read.
+template <typename After> void ReadPlainly(benchmark::State& state, Fixture& f, After after) {
     const std::string path = f.path.toStdString();
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         benchmark::DoNotOptimize(text);
+        after();
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+void BM_PlainBufferedRead(benchmark::State& state) {
+    ReadPlainly(state, AtRest(), [] {});
 }
 BENCHMARK(BM_PlainBufferedRead)->Unit(benchmark::kMicrosecond);
 
@@ -313,27 +323,13 @@ void PaintWindow(benchmark::State& state, Fixture& f) {
 
 void BM_OpenOtherDocumentOnScreen(benchmark::State& state) {
     Fixture& f = OnScreen();
-    bool first = true;
-    for (auto _ : state) {
-        document::SetFileItem(first ? f.other : f.path);
-        f.editor->OpeningFiles();
-        first = !first;
-        PaintWindow(state, f);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+    OpenInTurn(state, f, [&] { PaintWindow(state, f); });
 }
 BENCHMARK(BM_OpenOtherDocumentOnScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainBufferedReadOnScreen(benchmark::State& state) {
     Fixture& f = OnScreen();
-    const std::string path = f.path.toStdString();
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(text);
-        PaintWindow(state, f);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+    ReadPlainly(state, f, [&] { PaintWindow(state, f); });
 }
 BENCHMARK(BM_PlainBufferedReadOnScreen)->Unit(benchmark::kMicrosecond);
 
