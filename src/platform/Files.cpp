@@ -27,8 +27,6 @@ QString& TestFolder() {
     return folder;
 }
 
-// A new file beside `path` holding every byte, not yet in its place; null, with the reason in
-// `error`, when it cannot be made.
 // A name with a null character in it: the system would take the name as ending there, and read
 // or replace another file than the one named.
 bool CutShort(const QString& path, QString* error) {
@@ -37,6 +35,8 @@ bool CutShort(const QString& path, QString* error) {
     return true;
 }
 
+// A new file beside `path` holding every byte, not yet in its place; null, with the reason in
+// `error`, when it cannot be made.
 std::unique_ptr<QSaveFile> NewFileBeside(const QString& path, const QByteArray& bytes,
                                          QString* error) {
     if (CutShort(path, error)) return nullptr;
