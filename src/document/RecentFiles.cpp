@@ -20,9 +20,7 @@ QString ConfigPath() {
 // Reads the file into the list; false (the rows left alone) when there is no readable file.
 // bytes, when given, receives the file as it is.
 bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray* bytes = nullptr) {
-    const QString path = ConfigPath();
-    if (!platform::files::Exists(path)) return false;
-    const std::optional<QByteArray> raw = platform::files::ReadFile(path);
+    const std::optional<QByteArray> raw = platform::files::ReadFile(ConfigPath());
     if (!raw) return false;
     if (bytes) *bytes = *raw;
     list.DeleteAllRows();
