@@ -1,0 +1,84 @@
+// Text still being typed, in a cell editor or the notes, when the document is saved, ended or
+// changed as a whole; a document saved under the name of the recovery copy.
+#include "document/ImportWindow.h"
+#include "document/files_fixture.h"
+
+namespace {
+
+using platform::dialogs::QueueAnswer;
+using platform::dialogs::QueueFileAnswer;
+using platform::dialogs::ResultCancel;
+
+class TypingTest : public FilesTest {
+protected:
+    // Clicks a top-strip cell and types text into its editor, which stays open.
+    void TypeIntoCell(int row, int column, const char* text) {
+        grid::ListboxMergable* strip = ed->GridList();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(row, column).center());
+        QTest::keyClick(strip, text[0]);
+        ASSERT_NE(strip->ActiveCell(), nullptr);
+        QTest::keyClicks(strip->ActiveCell(), text + 1);
+    }
+    static QString SavedField(const QString& path, int line, int field) {
+        const QString text = QString::fromUtf8(ReadBytes(path));
+        return document::LabelFileLines(text).value(line).split(u',').value(field);
+    }
+};
+
+TEST_F(TypingTest, TextBeingTypedInACellIsNotLostBySaveOrExit) {
+    GTEST_SKIP() << "known defect: an open cell editor is not committed before a save or "
+                    "before the unsaved-changes check of Exit";
+    const QString path = Path(QStringLiteral("typing.lbl"));
+    SaveAs(path);
+    ASSERT_EQ(ed->FileIsDirty, 0);
+
+    // Save: the typed text is in the file, or the document is not reported saved.
+    TypeIntoCell(0, 3, "xyz");
+    ed->SavingFiles();
+    EXPECT_TRUE(SavedField(path, 0, 3) == QStringLiteral("xyz") || ed->FileIsDirty == 1)
+        << "file holds '" << SavedField(path, 0, 3).toStdString() << "', grid holds '"
+        << VG(0, 3).toStdString() << "', document marked saved";
+
+    // Exit on a document whose only change is being typed: the question comes first.
+    SaveAs(path);
+    TypeIntoCell(1, 4, "abc");
+    QueueAnswer(ResultCancel);
+    ed->ExitProgram();
+    EXPECT_TRUE(exitCodes.empty()) << "quit without asking; the typed text is lost";
+}
+
+TEST_F(TypingTest, NotesTypedInTheShownPatchbaySurviveAnImportIntoAnother) {
+    GTEST_SKIP() << "known defect: the import recalls the shown patchbay without committing "
+                    "its notes field first";
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("typed notes"));
+    QueueFileAnswer(CopyFixture(QStringLiteral("studio.lbl")));
+    platform::dialogs::QueueModalAnswer([](QWidget* window) {
+        auto* dialog = qobject_cast<Import*>(window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->PatchbayInventoryCopyFROM()->SetListIndex(2);
+        dialog->PatchbayInventoryCopyTO()->SetListIndex(7);
+        ASSERT_TRUE(dialog->ToolButtonSmallCopyLabel_MouseDown(1, 1));
+        dialog->ToolButtonSmallCopyLabel_MouseUp(1, 1);
+    });
+    ed->ImportLabel();
+    ASSERT_EQ(VG(350, 0), QStringLiteral("Tape 1")); // the import took place
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("typed notes"));
+}
+
+TEST_F(TypingTest, ADocumentSavedAsTheRecoveryCopyIsNotDeletedWithIt) {
+    GTEST_SKIP() << "known defect: the unsaved-changes prompt deletes the autosave file even "
+                    "when the document itself has since been saved under that name";
+    document::SetAutosave(true);
+    Edit(1, 0, 0, QStringLiteral("Kick"));
+    ed->AutoSave();
+    document::SetAutosave(false);
+    const QString path = Path(QStringLiteral("AUTOSAVE.lbl"));
+    ASSERT_TRUE(OnDisk(path));
+    SaveAs(path);
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    ed->NewFile();
+    EXPECT_TRUE(OnDisk(path)) << "the document just saved was deleted";
+}
+
+} // namespace
