@@ -1,5 +1,5 @@
-// Text still being typed, in a cell editor or the notes, when the document is saved, ended or
-// changed as a whole; a document saved under the name of the recovery copy.
+// Text still being typed, in a cell editor or the notes, when the document is saved, ended,
+// undone or changed as a whole; a document saved under the name of the recovery copy.
 #include "document/ImportWindow.h"
 #include "document/files_fixture.h"
 
@@ -48,10 +48,19 @@ TEST_F(TypingTest, TextBeingTypedInACellIsNotLostBySaveOrExit) {
     EXPECT_TRUE(exitCodes.empty()) << "quit without asking; the typed text is lost";
 }
 
-TEST_F(TypingTest, NotesTypedInTheShownPatchbaySurviveAnImportIntoAnother) {
-    GTEST_SKIP() << "known defect: the import recalls the shown patchbay without committing "
-                    "its notes field first";
-    ed->TextPatchbayNotes()->SetText(QStringLiteral("typed notes"));
+TEST_F(TypingTest, NotesBeingTypedSurviveAnUndoAndAnImportIntoAnotherPatchbay) {
+    GTEST_SKIP() << "known defect: undo snapshots and the import's recall of the shown "
+                    "patchbay do not commit its notes field first";
+    const QString notes = QStringLiteral("typed notes");
+    // Undo of a cell edit made after the notes were typed.
+    ed->TextPatchbayNotes()->SetText(notes);
+    Commit(1, 0, 0, QStringLiteral("X"));
+    ed->UndoRecallFromTempfile();
+    ASSERT_EQ(VG(0, 0), QString()); // the undo took place
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes) << "after undo";
+
+    // An import into patchbay 8 while patchbay 1 is shown.
+    ed->TextPatchbayNotes()->SetText(notes);
     QueueFileAnswer(CopyFixture(QStringLiteral("studio.lbl")));
     platform::dialogs::QueueModalAnswer([](QWidget* window) {
         auto* dialog = qobject_cast<Import*>(window);
@@ -63,7 +72,7 @@ TEST_F(TypingTest, NotesTypedInTheShownPatchbaySurviveAnImportIntoAnother) {
     });
     ed->ImportLabel();
     ASSERT_EQ(VG(350, 0), QStringLiteral("Tape 1")); // the import took place
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("typed notes"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes) << "after import";
 }
 
 TEST_F(TypingTest, ADocumentSavedAsTheRecoveryCopyIsNotDeletedWithIt) {
