@@ -35,6 +35,9 @@ platform::files::WriteFailed SaveNotFinished(ContainerControl1& editor, const QS
 
 void ContainerControl1::SavingFiles() {
     LastSaveCompleted = false;
+    // What is still being typed, in a cell or in the fields below the strips, is saved with the
+    // rest.
+    EndStripEdits();
     CommitPatchbayONLY();
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
 
@@ -49,7 +52,7 @@ void ContainerControl1::SavingFiles() {
         filename = std::make_shared<QFileInfo>(chosen);
     }
     // Saving over the program's own data files would destroy them.
-    if (document::IsProgramDataFile(filename->fileName())) {
+    if (document::IsProgramOwnFile(filename->fileName())) {
         platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
         filename.reset();
         return;

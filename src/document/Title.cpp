@@ -6,10 +6,17 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
+#include <QDir>
+
 namespace {
 
+// The recovery copy goes with the document it was made for, unless the document has itself been
+// saved under its name: then it is the user's file.
 void DeleteAutosave(const ContainerControl1& ed) {
-    if (ed.autosavefilename) platform::files::Delete(ed.autosavefilename->absoluteFilePath());
+    if (!ed.autosavefilename) return;
+    const QString path = QDir::cleanPath(ed.autosavefilename->absoluteFilePath());
+    if (ed.TheFile && QDir::cleanPath(ed.TheFile->absoluteFilePath()) == path) return;
+    platform::files::Delete(path);
 }
 
 } // namespace
@@ -28,6 +35,9 @@ void ContainerControl1::TitleUnsavedChanges() {
 }
 
 void ContainerControl1::BeforeClosing() {
+    // A name still being typed in a cell is an edit like any other: it is in the document before
+    // the question is asked, and the save that may follow.
+    EndStripEdits();
     // A save still finishing may yet fail and leave the document unsaved: know before asking.
     if (TheFile) platform::files::FinishWrites(TheFile->absoluteFilePath());
     ChangesDiscarded = false;
@@ -84,6 +94,7 @@ void ContainerControl1::NewFile() {
 }
 
 bool ContainerControl1::ExitProgram() {
+    EndStripEdits();
     if (FileIsDirty == 1) {
         BeforeClosing();
         if (CancelClicked) return false;

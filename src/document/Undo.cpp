@@ -25,6 +25,9 @@ void ShowRestoredGrid(ContainerControl1& editor) {
 // The edited mark goes in first, whether or not the preference keeps a snapshot: an edited
 // patchbay must not look empty to the patchbay menu or to a point reduction.
 void ContainerControl1::TempFileUndoMethod() {
+    // Notes and the client name typed since the last edit belong to the document before this
+    // edit: an undo must bring them back, not the ones stored before them.
+    CommitPatchbayONLY();
     document::SetVG(CurrentValueRows + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
     if (!document::UndoRecordingOn()) return;
     UndoCurrentLevel = std::min(UndoCurrentLevel + 1, int(UndoRedoWindow::Levels));
@@ -48,6 +51,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     --UndoCurrentLevel;
     RedoCurrentLevel = 1;
+    CommitPatchbayONLY(); // what was typed comes back with the redo
     store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
     const document::GridSnapshot level = store.PopLevel();
     if (!level.Empty()) document::RestoreSnapshot(grid, level);

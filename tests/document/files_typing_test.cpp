@@ -27,8 +27,6 @@ protected:
 };
 
 TEST_F(TypingTest, TextBeingTypedInACellIsNotLostBySaveOrExit) {
-    GTEST_SKIP() << "known defect: an open cell editor is not committed before a save or "
-                    "before the unsaved-changes check of Exit";
     const QString path = Path(QStringLiteral("typing.lbl"));
     SaveAs(path);
     ASSERT_EQ(ed->FileIsDirty, 0);
@@ -49,8 +47,6 @@ TEST_F(TypingTest, TextBeingTypedInACellIsNotLostBySaveOrExit) {
 }
 
 TEST_F(TypingTest, NotesBeingTypedSurviveAnUndoAndAnImportIntoAnotherPatchbay) {
-    GTEST_SKIP() << "known defect: undo snapshots and the import's recall of the shown "
-                    "patchbay do not commit its notes field first";
     const QString notes = QStringLiteral("typed notes");
     // Undo of a cell edit made after the notes were typed.
     ed->TextPatchbayNotes()->SetText(notes);
@@ -76,8 +72,6 @@ TEST_F(TypingTest, NotesBeingTypedSurviveAnUndoAndAnImportIntoAnotherPatchbay) {
 }
 
 TEST_F(TypingTest, ADocumentSavedAsTheRecoveryCopyIsNotDeletedWithIt) {
-    GTEST_SKIP() << "known defect: the unsaved-changes prompt deletes the autosave file even "
-                    "when the document itself has since been saved under that name";
     document::SetAutosave(true);
     Edit(1, 0, 0, QStringLiteral("Kick"));
     ed->AutoSave();

@@ -47,16 +47,17 @@ TEST_F(UndoTest, UndoNewEditRedoBringsBackTheStateBeforeTheUndo) {
     EXPECT_EQ(VG(0, 1), QStringLiteral("new"));
 }
 
-// A tab- and return-joined copy would split these cells across their neighbours.
+// A tab- and return-joined copy would split these cells across their neighbours. (Patchbay 2's
+// notes: the shown patchbay's come from its notes field.)
 TEST_F(UndoTest, CellsHoldingTabsAndLineEndsComeBackWhole) {
     const QString notes = QStringLiteral("one\ttwo\r\nthree\rfour\n");
-    SetVG(9, 8, notes);
+    SetVG(59, 8, notes);
     SetVG(0, 3, QStringLiteral("a\tb"));
     Commit(1, 0, 0, "x");
     Commit(1, 0, 0, "y");
     ed->UndoRecallFromTempfile();
     ed->UndoRecallFromTempfile();
-    EXPECT_EQ(VG(9, 8), notes);
+    EXPECT_EQ(VG(59, 8), notes);
     EXPECT_EQ(VG(0, 3), QStringLiteral("a\tb"));
     EXPECT_EQ(VG(0, 4), QString());
     EXPECT_EQ(VG(1, 0), QString());
@@ -64,8 +65,8 @@ TEST_F(UndoTest, CellsHoldingTabsAndLineEndsComeBackWhole) {
 }
 
 TEST_F(UndoTest, UndoShowsTheRestoredNotesClientNameFontAndSize) {
-    SetVG(9, 6, QStringLiteral("Old client"));
-    SetVG(9, 8, QStringLiteral("old notes"));
+    ed->TextClientName()->SetText(QStringLiteral("Old client"));
+    ed->TextPatchbayNotes()->SetText(QStringLiteral("old notes"));
     ed->ComboFontSize()->SetListIndex(6); // 12
     Commit(1, 0, 0, "edit");
     SetVG(9, 6, QStringLiteral("New client"));
