@@ -659,6 +659,13 @@ bool IsProgramDataFile(const QString& fileName) {
            fileName.compare(QLatin1String("user.bay"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsProgramOwnFile(const QString& fileName) {
+    if (IsProgramDataFile(fileName)) return true;
+    for (const char* name : {"system.bay", "userbackup.bay", "systemgear.dat", "preferences.dat"})
+        if (fileName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString NotALabelFileMessage() {
     return QStringLiteral("This is not an Tolvo Vantle Label File.") + platform::EndOfLine() +
            QStringLiteral(" Please try opening another file.");

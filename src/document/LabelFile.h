@@ -108,8 +108,12 @@ ReadResult ReadLabelBytes(const QByteArray& bytes);
 // The text of raw bytes as the program reads every text file.
 QString DecodeText(const QByteArray& bytes);
 
-// "Config.dat" and "user.bay", in any letter case: the program's own data files.
+// "Config.dat" and "user.bay", in any letter case: the program's own data files, never opened as
+// label files.
 bool IsProgramDataFile(const QString& fileName);
+// Those and the program's other data files ("system.bay", "userbackup.bay", "systemgear.dat",
+// "preferences.dat"), in any letter case: never saved over, which would break the next start.
+bool IsProgramOwnFile(const QString& fileName);
 
 // Messages of the label-file commands.
 QString NotALabelFileMessage();

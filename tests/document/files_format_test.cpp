@@ -299,6 +299,9 @@ void FillTheStoreUntilItStops(int length) {
     const QString known = TextStore::Get(QStringView(u"known"));
     if (TextStore::Get(QStringView(u"known")).constData() != known.constData())
         GTEST_SKIP() << "the store was filled earlier in this process";
+    // Texts kept by earlier tests of the same process would let the other limit stop it first.
+    if (TextStore::Kept() > TextStore::Limit / 4)
+        GTEST_SKIP() << "the store was mostly filled earlier in this process";
     const auto text = [&](int n) {
         return QString(length - 8, u'x') + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0'));
     };
@@ -456,10 +459,21 @@ TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
 }
 
 TEST(FilesFormat, OnlyTheProgramsOwnDataFilesAreRefusedByName) {
-    for (const char* name : {"Config.dat", "config.DAT", "USER.BAY", "user.bay"})
+    for (const char* name : {"Config.dat", "config.DAT", "USER.BAY", "user.bay"}) {
         EXPECT_TRUE(document::IsProgramDataFile(QLatin1String(name))) << name;
-    for (const char* name : {"user.bay.lbl", "Config.dat.lbl", "studio.lbl", "user.bay2"})
+        EXPECT_TRUE(document::IsProgramOwnFile(QLatin1String(name))) << name;
+    }
+    // The other data files are never saved over, but may be opened (and refused as damaged).
+    for (const char* name :
+         {"system.bay", "SystemGear.dat", "preferences.DAT", "userbackup.bay"}) {
         EXPECT_FALSE(document::IsProgramDataFile(QLatin1String(name))) << name;
+        EXPECT_TRUE(document::IsProgramOwnFile(QLatin1String(name))) << name;
+    }
+    for (const char* name :
+         {"user.bay.lbl", "Config.dat.lbl", "studio.lbl", "user.bay2", "system.bay.lbl"}) {
+        EXPECT_FALSE(document::IsProgramDataFile(QLatin1String(name))) << name;
+        EXPECT_FALSE(document::IsProgramOwnFile(QLatin1String(name))) << name;
+    }
 }
 
 } // namespace

@@ -166,7 +166,8 @@ TEST_F(FilesTest, ASaveThatFailsAfterReportingDoneLeavesTheDocumentUnsaved) {
 }
 
 TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
-    for (const char* name : {"Config.dat", "USER.bay"}) {
+    for (const char* name :
+         {"Config.dat", "USER.bay", "system.bay", "systemgear.dat", "Preferences.dat"}) {
         platform::dialogs::ResetTestSeam();
         Edit(1, 0, 0, QStringLiteral("x"));
         SaveAs(Path(QLatin1String(name)));
