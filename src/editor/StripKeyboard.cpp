@@ -3,6 +3,7 @@
 // letter replaces the cell's text and opens its editor.
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "platform/Keyboard.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -136,7 +137,9 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     } else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
                (code >= 'a' && code <= 'z')) {
         // The typed text carries its own case: Shift and Caps Lock as the key event saw them.
-        if (hasCell) {
+        // With Ctrl or Alt held the letter is a shortcut no command took (Ctrl+A, Ctrl+W), not
+        // text: it must not replace the cell's name.
+        if (hasCell && !platform::keyboard::ControlKey() && !platform::keyboard::OptionKey()) {
             strip->SetCell(mRow, mColumn, key);
             EditCurrentCell(mRow, mColumn);
         }

@@ -44,31 +44,43 @@ public:
     }
 };
 
+std::optional<Qt::KeyboardModifiers>& EventModifiers() {
+    static std::optional<Qt::KeyboardModifiers> modifiers;
+    return modifiers;
+}
+
 Qt::KeyboardModifiers LiveModifiers() {
     return QGuiApplication::queryKeyboardModifiers();
+}
+
+// A modifier the key being handled was pressed with is held, whatever the state says.
+bool Held(bool state, Qt::KeyboardModifier modifier) {
+    return state || (EventModifiers() && EventModifiers()->testFlag(modifier));
 }
 
 } // namespace
 
 bool ShiftKey() {
-    if (Override()) return Override()->shift;
-    return LiveModifiers().testFlag(Qt::ShiftModifier);
+    const bool state = Override() ? Override()->shift : LiveModifiers().testFlag(Qt::ShiftModifier);
+    return Held(state, Qt::ShiftModifier);
 }
 
 bool OptionKey() {
-    if (Override()) return Override()->option;
-    return LiveModifiers().testFlag(Qt::AltModifier);
+    const bool state = Override() ? Override()->option : LiveModifiers().testFlag(Qt::AltModifier);
+    return Held(state, Qt::AltModifier);
 }
 
 bool CommandKey() {
-    if (Override()) return Override()->command;
-    return LiveModifiers().testFlag(Qt::ControlModifier);
+    const bool state =
+        Override() ? Override()->command : LiveModifiers().testFlag(Qt::ControlModifier);
+    return Held(state, Qt::ControlModifier);
 }
 
 // The desktops this runs on have one Ctrl key, which is also Command.
 bool ControlKey() {
-    if (Override()) return Override()->control;
-    return LiveModifiers().testFlag(Qt::ControlModifier);
+    const bool state =
+        Override() ? Override()->control : LiveModifiers().testFlag(Qt::ControlModifier);
+    return Held(state, Qt::ControlModifier);
 }
 
 bool MouseDown() {
@@ -84,6 +96,14 @@ bool AsyncKeyDown(int keyCode) {
 QString KeyName(int keyCode) {
     if (keyCode == Qt::Key_Space) return QStringLiteral("Space");
     return QKeySequence(keyCode).toString(QKeySequence::PortableText);
+}
+
+KeyEventScope::KeyEventScope(const QKeyEvent& event) : previous_(EventModifiers()) {
+    EventModifiers() = event.modifiers();
+}
+
+KeyEventScope::~KeyEventScope() {
+    EventModifiers() = previous_;
 }
 
 QString KeyString(const QKeyEvent& event) {

@@ -4,6 +4,7 @@
 // run offscreen, where the window system reports nothing.
 #include <QSet>
 #include <QString>
+#include <Qt>
 #include <optional>
 
 class QKeyEvent;
@@ -29,6 +30,19 @@ bool MouseDown();
 constexpr int SpaceKeyCode = 0x20; // Qt::Key_Space
 bool AsyncKeyDown(int keyCode);
 QString KeyName(int keyCode);
+
+// While a key event is handed to a KeyDown handler, the modifier keys it was pressed with count as
+// held, also where the window system reports no live state.
+class KeyEventScope {
+public:
+    explicit KeyEventScope(const QKeyEvent& event);
+    ~KeyEventScope();
+    KeyEventScope(const KeyEventScope&) = delete;
+    KeyEventScope& operator=(const KeyEventScope&) = delete;
+
+private:
+    std::optional<Qt::KeyboardModifiers> previous_;
+};
 
 // The key as one text, in the classic codes the editing code tests: Return 13, Enter 3, Tab 9,
 // Backspace 8, Delete 127, Escape 27, arrows Left 28, Right 29, Up 30, Down 31, Home 1, End 4,

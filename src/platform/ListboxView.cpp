@@ -511,6 +511,7 @@ bool Listbox::focusNextPrevChild(bool next) {
 
 void Listbox::keyPressEvent(QKeyEvent* e) {
     const QString key = keyboard::KeyString(*e);
+    const keyboard::KeyEventScope held(*e);
     const bool consumed = Guarded([&] { return !key.isEmpty() && OnKeyDown(key); });
     if (consumed) return;
     if (key.size() != 1) return;

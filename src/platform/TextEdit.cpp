@@ -91,6 +91,7 @@ bool TextEdit::event(QEvent* e) {
 
 void TextEdit::keyPressEvent(QKeyEvent* e) {
     const QString key = keyboard::KeyString(*e);
+    const keyboard::KeyEventScope held(*e);
     if (!key.isEmpty() && KeyDown) {
         if (Guarded([&] { return KeyDown(key); })) {
             e->accept();

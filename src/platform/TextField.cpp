@@ -118,6 +118,7 @@ bool TextField::event(QEvent* e) {
     if (e->type() == QEvent::KeyPress && KeyDown) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const QString name = keyboard::KeyString(*key);
+        const keyboard::KeyEventScope held(*key);
         if (Raise([&] { return KeyDown(name); })) {
             e->accept();
             return true;

@@ -4,8 +4,6 @@
 namespace {
 
 TEST_F(StripsTest, ControlLettersDoNotReplaceTheSelectedCell) {
-    GTEST_SKIP() << "known defect: Ctrl with a letter that has no shortcut types the letter "
-                    "into the selected cell, replacing its text";
     Strip(1)->SetCell(0, 3, QStringLiteral("Kick"));
     SetVG(0, 3, QStringLiteral("Kick"));
     for (char letter : {'a', 'w'}) { // select all, close window: common habits

@@ -159,6 +159,26 @@ TEST_F(KeyboardTest, TestStateReplacesTheLiveState) {
     EXPECT_FALSE(keyboard::ShiftKey()); // offscreen reports no modifiers
 }
 
+// A handler of a key event reads the modifiers the event carries, even where the window system
+// reports none; nested events restore the outer one's, and afterwards the live state is back.
+TEST_F(KeyboardTest, AKeyEventsModifiersAreHeldWhileItIsHandled) {
+    const QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    const QKeyEvent altB(QEvent::KeyPress, Qt::Key_B, Qt::AltModifier, QStringLiteral("b"));
+    {
+        const keyboard::KeyEventScope outer(ctrlA);
+        EXPECT_TRUE(keyboard::ControlKey());
+        EXPECT_TRUE(keyboard::CommandKey());
+        {
+            const keyboard::KeyEventScope inner(altB);
+            EXPECT_TRUE(keyboard::OptionKey());
+            EXPECT_FALSE(keyboard::ControlKey());
+        }
+        EXPECT_TRUE(keyboard::ControlKey());
+        EXPECT_FALSE(keyboard::OptionKey());
+    }
+    EXPECT_FALSE(keyboard::ControlKey()); // offscreen reports no modifiers
+}
+
 TEST_F(KeyboardTest, KeysHeldFollowPressAndRelease) {
     QWidget w;
     QTest::keyPress(&w, Qt::Key_Space);
