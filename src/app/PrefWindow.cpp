@@ -50,7 +50,8 @@ PrefWindow::PrefWindow() {
     autosave_ = new platform::CheckBox(panel_);
     autosave_->setObjectName(QStringLiteral("CheckboxAutosave"));
     autosave_->SetCaption(QStringLiteral("Autosave (Saves every 5 changes)"));
-    autosave_->setGeometry(42 - 22, 36 - 16, 220, 20);
+    // The caption needs about 233 pixels in the window font; 220 cut "changes)" off.
+    autosave_->setGeometry(42 - 22, 36 - 16, 245, 20);
     autosave_->SetState(platform::CheckBox::Mixed);
 
     undoRedo_ = new platform::CheckBox(panel_);

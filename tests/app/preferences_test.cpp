@@ -1,6 +1,9 @@
 // The preferences window and "preferences.dat": reading, applying, writing back.
 #include "shell_fixture.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
+
 namespace {
 
 class PreferencesTest : public ShellTest {
@@ -127,6 +130,19 @@ TEST_F(PreferencesTest, AFailedWriteIsToldAndTheFileIsLeftAlone) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The preferences could not be saved.")));
     EXPECT_EQ(platform::dialogs::Log()[0].flags, int(platform::dialogs::IconCaution));
     EXPECT_TRUE(QFileInfo(Path("preferences.dat")).isDir());
+}
+
+// Every choice can be read whole: a box narrower than its caption cuts the caption off.
+TEST_F(PreferencesTest, EveryCaptionFitsItsBox) {
+    StartWith(",Enabled,,,\nAutosave,True,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,1,,,\n");
+    const QList<QAbstractButton*> boxes = Prefs().findChildren<QAbstractButton*>();
+    int checked = 0;
+    for (QAbstractButton* box : boxes) {
+        if (!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) continue;
+        ++checked;
+        EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
+    }
+    EXPECT_GE(checked, 4); // the two check boxes and the two colours
 }
 
 } // namespace
