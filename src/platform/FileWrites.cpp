@@ -134,16 +134,20 @@ private:
     }
 
     static void Commit(Job& job) {
+        QString why;
         if (!job.file) {
             job.file = std::make_unique<QSaveFile>(job.key);
-            if (!job.file->open(QIODevice::WriteOnly) ||
-                job.file->write(job.bytes) != job.bytes.size())
+            if (!job.file->open(QIODevice::WriteOnly)) {
+                why = job.file->errorString();
                 job.file->cancelWriting();
+            } else if (!WriteWhole(*job.file, job.bytes, &why)) {
+                job.file->cancelWriting();
+            }
         }
         if (job.file->commit()) {
             job.failed = nullptr; // nothing to tell
         } else {
-            job.why = job.file->errorString();
+            job.why = why.isEmpty() ? job.file->errorString() : why;
             if (job.why.isEmpty()) job.why = QStringLiteral("The file could not be written.");
         }
         job.file.reset();
@@ -193,6 +197,15 @@ private:
 };
 
 } // namespace
+
+bool WriteWhole(QSaveFile& file, const QByteArray& bytes, QString* why) {
+    if (file.write(bytes) == bytes.size() && file.flush()) return true;
+    if (why)
+        *why = file.error() != QFileDevice::NoError
+                   ? file.errorString()
+                   : QStringLiteral("Not all of the file could be written: the disk may be full.");
+    return false;
+}
 
 QString KeyOf(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());

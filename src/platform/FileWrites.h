@@ -21,6 +21,10 @@ namespace writes {
 // The key a file's pending writes are found by.
 QString KeyOf(const QString& path);
 
+// Writes all of `bytes` into an open file; false, with the reason in `why`, when any is missing.
+// A disk that fills up takes part of a write without an error of its own: that is told too.
+bool WriteWhole(QSaveFile& file, const QByteArray& bytes, QString* why);
+
 // Hands over an open QSaveFile holding every byte of `bytes` to be committed, or null to have the
 // worker make it too. A write of the same file still waiting is dropped: the new one replaces
 // it. `failed` hears on the main thread when the write fails.

@@ -41,9 +41,11 @@ std::unique_ptr<QSaveFile> NewFileBeside(const QString& path, const QByteArray& 
                                          QString* error) {
     if (CutShort(path, error)) return nullptr;
     auto file = std::make_unique<QSaveFile>(path);
-    if (file->open(QIODevice::WriteOnly) && file->write(bytes) == bytes.size() && file->flush())
-        return file;
-    if (error) *error = file->errorString();
+    if (!file->open(QIODevice::WriteOnly)) {
+        if (error) *error = file->errorString();
+        return nullptr;
+    }
+    if (writes::WriteWhole(*file, bytes, error)) return file;
     file->cancelWriting();
     return nullptr;
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace platform;
@@ -140,6 +142,30 @@ TEST_F(FilesTest, ANameWithANullCharacterIsNeitherReadNorWritten) {
     files::FinishWrites();
     EXPECT_FALSE(told.isEmpty());
     EXPECT_EQ(*files::ReadFile(file), "kept");
+}
+
+// A disk that fills up takes part of a write without an error of its own; a limit on the size of
+// files does the same here. The save says why and leaves the old file, now or in the background.
+TEST_F(FilesTest, AWriteCutShortSaysWhyAndLeavesTheOldFile) {
+    const QString path = Put(QStringLiteral("doc.lbl"), "old");
+    const QString soon = Put(QStringLiteral("Config.dat"), "old list");
+    const QByteArray big(64 * 1024, 'x');
+    ::signal(SIGXFSZ, SIG_IGN); // the limit answers with this signal besides the short write
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error, told;
+    const bool written = files::WriteFile(path, big, &error);
+    files::WriteFileSoon(soon, big, [&](const QString& why) { told = why; });
+    files::FinishWrites();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(written);
+    for (const QString& why : {error, told})
+        EXPECT_EQ(why.toStdString(), "Not all of the file could be written: the disk may be full.");
+    EXPECT_EQ(*files::ReadFile(path), "old");
+    EXPECT_EQ(*files::ReadFile(soon), "old list");
 }
 
 // Writes are held by the test program, so each step below sees the state before the writer ran.
