@@ -53,34 +53,30 @@ Qt::KeyboardModifiers LiveModifiers() {
     return QGuiApplication::queryKeyboardModifiers();
 }
 
-// A modifier the key being handled was pressed with is held, whatever the state says.
-bool Held(bool state, Qt::KeyboardModifier modifier) {
+// A modifier key as the test state or the live state has it; one the key being handled was
+// pressed with is held whatever they say.
+bool Held(bool State::*inTestState, Qt::KeyboardModifier modifier) {
+    const bool state = Override() ? *Override().*inTestState : LiveModifiers().testFlag(modifier);
     return state || (EventModifiers() && EventModifiers()->testFlag(modifier));
 }
 
 } // namespace
 
 bool ShiftKey() {
-    const bool state = Override() ? Override()->shift : LiveModifiers().testFlag(Qt::ShiftModifier);
-    return Held(state, Qt::ShiftModifier);
+    return Held(&State::shift, Qt::ShiftModifier);
 }
 
 bool OptionKey() {
-    const bool state = Override() ? Override()->option : LiveModifiers().testFlag(Qt::AltModifier);
-    return Held(state, Qt::AltModifier);
+    return Held(&State::option, Qt::AltModifier);
 }
 
 bool CommandKey() {
-    const bool state =
-        Override() ? Override()->command : LiveModifiers().testFlag(Qt::ControlModifier);
-    return Held(state, Qt::ControlModifier);
+    return Held(&State::command, Qt::ControlModifier);
 }
 
 // The desktops this runs on have one Ctrl key, which is also Command.
 bool ControlKey() {
-    const bool state =
-        Override() ? Override()->control : LiveModifiers().testFlag(Qt::ControlModifier);
-    return Held(state, Qt::ControlModifier);
+    return Held(&State::control, Qt::ControlModifier);
 }
 
 bool MouseDown() {
