@@ -123,7 +123,8 @@ void BM_SaveDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
-// The first save after an open: every row is written from its cells.
+// The first save after an open: every row is written from its cells, and the rows the open left
+// to be read when first used are read first.
 void BM_SaveDocumentAfterOpen(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state) {
@@ -272,13 +273,15 @@ void BM_OpenDocumentOfNewTexts(benchmark::State& state) {
 BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(40);
 BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
-// The file part of an open alone: the two documents' files read into the value grid in turn.
+// The file part of an open alone: the two documents' files read into the value grid in turn,
+// every row of it (an open leaves most rows to be read when first used).
 void BM_ReadLabelFile(benchmark::State& state) {
     Fixture& f = AtRest();
     bool first = true;
     for (auto _ : state) {
         const std::optional<QByteArray> bytes = platform::files::ReadFile(first ? f.other : f.path);
         benchmark::DoNotOptimize(document::PutLabelFile(document::ValueGrid(), *bytes));
+        document::ValueGrid().Model().SettleAll();
         first = !first;
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());

@@ -195,68 +195,83 @@ int LineOfRow(const ReadShape& shape, int row) {
     return row < shape.lineCount ? row : -1;
 }
 
-// The shape chosen by the number of lines. Every line that gives a row is checked before any row
-// is handed over, so a file that cannot be read hands over nothing. `lines` counts the commas and
-// the length of a line and splits it into fields; a line past the end of the file is empty, so in
-// an older-layout file that is too short it fails like a short line.
-template <typename Lines>
-ReadShape ReadRows(int lineCount, const Lines& lines, const RowReader& row, bool olderToo) {
-    ReadShape shape;
-    shape.lineCount = std::max(lineCount, 1); // an empty file is one empty line
-    shape.olderLayout = shape.lineCount <= OlderLayoutMaxLines;
-    if (!shape.olderLayout && shape.lineCount > LabelGrid::Rows) return shape;
-    // Most rows of a label file are nothing but commas: those are known here and not split.
-    std::array<bool, LabelGrid::Rows> blank{};
-    for (int r = 0; r < LabelGrid::Rows; ++r) {
-        const int line = LineOfRow(shape, r);
-        if (line < 0) {
-            blank[size_t(r)] = true;
-            continue;
-        }
-        const qsizetype commas = lines.Commas(line);
-        if (commas < LabelGrid::Columns - 1) return shape;
-        blank[size_t(r)] = commas == lines.Length(line);
+// A file's rows over its lines, checked at once. `Lines` (the derived class) gives the lines:
+// CommasOf, LengthOf and SplitLine of a line, a line past the end of the file being empty, so
+// that in an older-layout file that is too short it fails like a short line.
+template <typename Lines> class RowsOf : public LabelRows {
+public:
+    bool Blank(int row) const override { return blank_[size_t(row)]; }
+    void Split(int row, LabelRow& fields) const override {
+        Self().SplitLine(LineOfRow(shape_, row), fields);
     }
-    shape.status = ReadStatus::Ok;
-    if (shape.olderLayout && !olderToo) return shape;
-    LabelRow fields;
-    bool fieldsBlank = false;
-    for (int r = 0; r < LabelGrid::Rows; ++r) {
-        if (!blank[size_t(r)]) {
-            lines.Split(LineOfRow(shape, r), fields);
-            fieldsBlank = false;
-        } else if (!fieldsBlank) {
-            fields.fill(QAnyStringView());
-            fieldsBlank = true;
+
+protected:
+    // The shape chosen by the number of lines. Every line that gives a row is checked before
+    // any row is handed over, so a file that cannot be read hands over nothing.
+    void Check(int lineCount) {
+        shape_.lineCount = std::max(lineCount, 1); // an empty file is one empty line
+        shape_.olderLayout = shape_.lineCount <= OlderLayoutMaxLines;
+        if (!shape_.olderLayout && shape_.lineCount > LabelGrid::Rows) return;
+        // Most rows of a label file are nothing but commas: those are known here and not split.
+        for (int r = 0; r < LabelGrid::Rows; ++r) {
+            const int line = LineOfRow(shape_, r);
+            if (line < 0) {
+                blank_[size_t(r)] = true;
+                continue;
+            }
+            const qsizetype commas = Self().CommasOf(line);
+            if (commas < LabelGrid::Columns - 1) return;
+            blank_[size_t(r)] = commas == Self().LengthOf(line);
         }
-        row(r, fields, blank[size_t(r)]);
+        shape_.status = ReadStatus::Ok;
+    }
+
+private:
+    const Lines& Self() const { return static_cast<const Lines&>(*this); }
+    std::array<bool, LabelGrid::Rows> blank_{};
+};
+
+// Every row in order to `row`, once the whole file has been checked.
+ReadShape HandOver(const LabelRows& rows, const RowReader& row, bool olderToo) {
+    const ReadShape& shape = rows.Shape();
+    if (shape.status != ReadStatus::Ok || (shape.olderLayout && !olderToo)) return shape;
+    LabelRow fields;
+    for (int r = 0; r < LabelGrid::Rows; ++r) {
+        const bool blank = rows.Blank(r);
+        if (!blank) rows.Split(r, fields);
+        row(r, blank ? LabelRows::NoFields() : fields, blank);
         platform::YieldToEventLoop();
     }
     return shape;
 }
 
-// The lines of one text, as ReadRows asks for them: a line past the end of the text is empty.
-template <typename Text> struct TextLines {
-    const Text& text;
-    const std::vector<Span>& lines;
-    Span Line(int line) const { return size_t(line) < lines.size() ? lines[size_t(line)] : Span{}; }
-    qsizetype Commas(int line) const {
-        const Span span = Line(line);
-        return text.Count(',', span.begin, span.end);
+// The rows of one text, kept with the bytes or the decoded characters it looks into.
+template <typename Text> class TextRows final : public RowsOf<TextRows<Text>> {
+public:
+    TextRows(QByteArray bytes, QString decoded, Text text)
+        : bytes_(std::move(bytes)), decoded_(std::move(decoded)), text_(text),
+          spans_(SplitSpans(text_)) {
+        this->Check(int(std::min<size_t>(spans_.size(), INT_MAX)));
     }
-    qsizetype Length(int line) const {
+    qsizetype CommasOf(int line) const {
+        const Span span = Line(line);
+        return text_.Count(',', span.begin, span.end);
+    }
+    qsizetype LengthOf(int line) const {
         const Span span = Line(line);
         return span.end - span.begin;
     }
-    bool Split(int line, LabelRow& fields) const { return SplitFields(text, Line(line), fields); }
-};
+    void SplitLine(int line, LabelRow& fields) const { SplitFields(text_, Line(line), fields); }
 
-template <typename Text>
-ReadShape ReadTextRows(const Text& text, const RowReader& row, bool olderToo) {
-    const std::vector<Span> lines = SplitSpans(text);
-    return ReadRows(int(std::min<size_t>(lines.size(), INT_MAX)), TextLines<Text>{text, lines}, row,
-                    olderToo);
-}
+private:
+    Span Line(int line) const {
+        return size_t(line) < spans_.size() ? spans_[size_t(line)] : Span{};
+    }
+    QByteArray bytes_;
+    QString decoded_;
+    Text text_;
+    std::vector<Span> spans_;
+};
 
 // A fresh grid of the rows read.
 ReadResult IntoGrid(const std::function<ReadShape(const RowReader&)>& read) {
@@ -611,43 +626,59 @@ qsizetype TextStore::Kept() {
     return TheStore().Kept();
 }
 
-ReadShape ReadLabelRows(const QByteArray& raw, const RowReader& row, bool olderToo) {
+const LabelRow& LabelRows::NoFields() {
+    static const LabelRow none{};
+    return none;
+}
+
+std::shared_ptr<const LabelRows> ScanLabelRows(const QByteArray& raw) {
     QByteArrayView bytes(raw);
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     // Plain ASCII reads the same in every encoding: no decoding at all.
-    if (IsAscii(bytes)) return ReadTextRows(ByteText{bytes}, row, olderToo);
+    if (IsAscii(bytes))
+        return std::make_shared<TextRows<ByteText>>(raw, QString(), ByteText{bytes});
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
+    QString text = utf8.decode(bytes);
     // Latin-1: every byte one character.
-    if (utf8.hasError()) return ReadTextRows(ByteText{bytes}, row, olderToo);
-    return ReadTextRows(Utf16Text{text}, row, olderToo);
+    if (utf8.hasError())
+        return std::make_shared<TextRows<ByteText>>(raw, QString(), ByteText{bytes});
+    const Utf16Text view{text};
+    return std::make_shared<TextRows<Utf16Text>>(QByteArray(), std::move(text), view);
+}
+
+ReadShape ReadLabelRows(const QByteArray& raw, const RowReader& row, bool olderToo) {
+    return HandOver(*ScanLabelRows(raw), row, olderToo);
 }
 
 namespace {
 
-// The lines of a text already split, as ReadRows asks for them.
-struct ListLines {
-    const QStringList& lines;
-    Utf16Text Line(int line) const {
-        return {line < lines.size() ? QStringView(lines.at(line)) : QStringView()};
+// The rows of a text already split into lines.
+class ListRows final : public RowsOf<ListRows> {
+public:
+    explicit ListRows(const QStringList& lines) : lines_(lines) {
+        Check(int(lines_.size()));
     }
-    qsizetype Commas(int line) const {
+    qsizetype CommasOf(int line) const {
         const Utf16Text text = Line(line);
         return text.Count(',', 0, text.Size());
     }
-    qsizetype Length(int line) const { return Line(line).Size(); }
-    bool Split(int line, LabelRow& fields) const {
+    qsizetype LengthOf(int line) const { return Line(line).Size(); }
+    void SplitLine(int line, LabelRow& fields) const {
         const Utf16Text text = Line(line);
-        return SplitFields(text, Span{0, text.Size()}, fields);
+        SplitFields(text, Span{0, text.Size()}, fields);
     }
+
+private:
+    Utf16Text Line(int line) const {
+        return {line < lines_.size() ? QStringView(lines_.at(line)) : QStringView()};
+    }
+    const QStringList lines_; // shared, not copied
 };
 
 } // namespace
 
 ReadResult ReadLabelLines(const QStringList& lines) {
-    return IntoGrid([&](const RowReader& row) {
-        return ReadRows(int(lines.size()), ListLines{lines}, row, true);
-    });
+    return IntoGrid([&](const RowReader& row) { return HandOver(ListRows(lines), row, true); });
 }
 
 ReadResult ReadLabelBytes(const QByteArray& raw) {

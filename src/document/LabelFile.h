@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace TolvoFileTypes {
@@ -98,6 +99,28 @@ public:
 // whole file is checked first: a file that cannot be read hands over no row at all. An older
 // layout hands its rows over only when `olderToo`.
 ReadShape ReadLabelRows(const QByteArray& bytes, const RowReader& row, bool olderToo);
+
+// The rows of a label file, checked whole and split into fields only when asked for: a document
+// opened shows one patchbay of nineteen, and the rest need not be split before they are used. It
+// keeps the file's text, and the fields look into it.
+class LabelRows {
+public:
+    virtual ~LabelRows() = default;
+    // What the check found; rows may be asked for only when the status is Ok.
+    const ReadShape& Shape() const { return shape_; }
+    // Grid row `row` (0 to 959) has nothing but empty fields, or the file does not supply it.
+    virtual bool Blank(int row) const = 0;
+    // The fields of a row that is not blank, trimmed, as ReadLabelRows hands them over.
+    virtual void Split(int row, LabelRow& fields) const = 0;
+    // The fields of every blank row.
+    static const LabelRow& NoFields();
+
+protected:
+    ReadShape shape_;
+};
+// Checks the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8) as ReadLabelRows does,
+// either layout. The bytes are kept, shared: they must own their data.
+std::shared_ptr<const LabelRows> ScanLabelRows(const QByteArray& bytes);
 
 // The lines of a label file as the reader counts them: an empty file is one empty line.
 QStringList LabelFileLines(const QString& text);

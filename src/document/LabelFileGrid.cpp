@@ -132,22 +132,26 @@ void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* 
 }
 
 ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes) {
-    platform::ListboxModel& model = grid.Model();
+    std::shared_ptr<const LabelRows> rows = ScanLabelRows(bytes);
+    const ReadShape shape = rows->Shape();
+    if (shape.status != ReadStatus::Ok || shape.olderLayout) return shape;
+    ShapeGrid(grid); // the file is whole: only now may the grid change
     auto* stamped = dynamic_cast<ValueGridList*>(&grid);
-    const ReadShape shape = ReadLabelRows(
-        bytes,
-        [&](int r, const LabelRow& fields, bool blank) {
-            if (r == 0) ShapeGrid(grid); // the file is whole: only now may the grid change
-            const int columns = std::min(LabelGrid::Columns, model.ColumnCount());
-            const bool changed = PutRow(
-                model, r, columns, blank, [&](int c) { return fields[size_t(c)]; },
-                [&](int c) {
-                    return TextStore::Get(fields[size_t(c)]);
-                });
-            if (changed && stamped) stamped->Touch(r);
-        },
-        false);
-    if (shape.status == ReadStatus::Ok && !shape.olderLayout) grid.Refresh();
+    // Each row is split when it is first used: an open splits the rows of the patchbay it shows
+    // and the settings the program looks at, and the other patchbays wait for their turn, a save
+    // or an undo.
+    grid.Model().DeferRows([rows = std::move(rows), stamped,
+                            fields = LabelRow{}](platform::ListboxModel& model, int r) mutable {
+        const bool blank = rows->Blank(r);
+        if (!blank) rows->Split(r, fields);
+        const LabelRow& read = blank ? LabelRows::NoFields() : fields;
+        const int columns = std::min(LabelGrid::Columns, model.ColumnCount());
+        const bool changed = PutRow(
+            model, r, columns, blank, [&](int c) { return read[size_t(c)]; },
+            [&](int c) { return TextStore::Get(read[size_t(c)]); });
+        if (changed && stamped) stamped->Touch(r);
+    });
+    grid.Refresh();
     return shape;
 }
 

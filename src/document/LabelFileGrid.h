@@ -18,7 +18,8 @@ void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* 
 
 // Reads label-file bytes of the current layout straight into the grid, the same way, once the
 // whole file has been checked; a file that cannot be read, or one of the older layout, leaves the
-// grid as it was. The shape tells which it was.
+// grid as it was. The shape tells which it was. The grid's rows take their texts when first used
+// (see ListboxModel::DeferRows); `bytes` must own their data.
 ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes);
 
 } // namespace document

@@ -196,6 +196,7 @@ void ValueGridList::Touch(int row) {
     if (row >= 0 && size_t(row) < rows_.size()) rows_[size_t(row)].valid = false;
 }
 QStringList ValueGridList::RowTexts(int row) const {
+    Model().Settle(row); // a row still to be read from its file may change its texts
     if (rows_.size() != size_t(ListCount())) rows_.resize(size_t(ListCount()));
     Texts& t = rows_[size_t(row)];
     if (!t.valid) {
@@ -210,6 +211,7 @@ void ValueGridList::AdoptRowTexts(int row, const QStringList& texts) {
 }
 
 bool ValueGridList::HoldsRowTexts(int row, const QStringList& texts) const {
+    if (row >= 0 && row < ListCount()) Model().Settle(row);
     if (row < 0 || size_t(row) >= rows_.size() || !rows_[size_t(row)].valid) return false;
     const QStringList& kept = rows_[size_t(row)].texts;
     return kept.size() == texts.size() && kept.constData() == texts.constData();

@@ -14,6 +14,7 @@ void ListboxModel::SetColumnCount(int n) {
 ListRow& ListboxModel::Row(int row) {
     if (!ValidRow(row))
         throw OutOfBoundsException(QStringLiteral("Listbox: row %1 out of range").arg(row));
+    Settle(row);
     return rows_[size_t(row)];
 }
 
@@ -31,6 +32,7 @@ ListCell& ListboxModel::At(int row, int column) {
 
 const ListCell* ListboxModel::Find(int row, int column) const {
     if (!ValidRow(row) || !ValidColumn(column)) return nullptr;
+    Settle(row);
     const ListRow& r = rows_[size_t(row)];
     return column < int(r.cells.size()) ? &r.cells[size_t(column)] : nullptr;
 }
@@ -46,13 +48,45 @@ const ListColumn& ListboxModel::Column(int column) const {
 }
 
 void ListboxModel::InsertRow(int at, ListRow row) {
+    SettleAll(); // the fill knows rows by their place
     at = std::clamp(at, 0, RowCount());
     rows_.insert(rows_.begin() + at, std::move(row));
 }
 
 void ListboxModel::RemoveRow(int row) {
     Row(row);
+    SettleAll();
     rows_.erase(rows_.begin() + row);
+}
+
+void ListboxModel::RemoveAll() {
+    rows_.clear();
+    pending_.clear();
+    pendingCount_ = 0;
+    fill_ = nullptr;
+}
+
+void ListboxModel::DeferRows(RowFill fill) {
+    pending_.assign(rows_.size(), true);
+    pendingCount_ = RowCount();
+    fill_ = pendingCount_ > 0 ? std::move(fill) : nullptr;
+}
+
+void ListboxModel::FillRow(int row) {
+    pending_[size_t(row)] = false;
+    if (--pendingCount_ > 0) {
+        fill_(*this, row);
+        return;
+    }
+    // The last pending row: the fill, and whatever it holds, goes once it has run.
+    const RowFill last = std::move(fill_);
+    fill_ = nullptr;
+    last(*this, row);
+}
+
+void ListboxModel::SettleAll() {
+    for (int r = 0; pendingCount_ > 0 && r < RowCount(); ++r)
+        Settle(r);
 }
 
 } // namespace platform

@@ -458,6 +458,58 @@ TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
     }
 }
 
+// A file read into the grid gives each row its texts when the row is first used. Every road into
+// the grid must find the file's texts, however the reads, undos and saves come in turn, and rows
+// never used must not bring back an earlier file's or an earlier document's texts.
+TEST(FilesFormat, RowsReadWhenFirstUsedAreTheFilesWhicheverRoadReachesThem) {
+    document::ValueGridList grid;
+    grid.SetColumnCount(49);
+    for (int r = 0; r < 960; ++r)
+        grid.AddRow(QString());
+    const auto file = [](const char* word) {
+        document::LabelGrid g;
+        for (int r = 0; r < 960; r += 2)
+            for (int c = 0; c < 49; c += 3)
+                g.At(r, c) = QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(r + c);
+        return g;
+    };
+    const document::LabelGrid a = file("one"), b = file("two");
+    const QByteArray aBytes = document::LabelFileBytes(a.cells, 960, 49);
+    const QByteArray bBytes = document::LabelFileBytes(b.cells, 960, 49);
+    const auto holds = [&](const document::LabelGrid& g) {
+        return document::CellsFromSnapshot(document::TakeSnapshot(grid)) == g.cells;
+    };
+    // The document before: every row's list kept, as after an undo step or a save.
+    for (int r = 0; r < 960; ++r)
+        grid.SetCell(r, 1, QStringLiteral("old %1").arg(r));
+    const document::GridSnapshot old = document::TakeSnapshot(grid);
+    document::GridLabelFileBytes(grid);
+
+    // Undo to the document before, over rows not yet read: the old texts come back everywhere.
+    ASSERT_EQ(document::PutLabelFile(grid, aBytes).status, ReadStatus::Ok);
+    document::RestoreSnapshot(grid, old);
+    EXPECT_EQ(document::CellsFromSnapshot(document::TakeSnapshot(grid)),
+              document::CellsFromSnapshot(old));
+
+    // A second file read over rows of the first never used.
+    ASSERT_EQ(document::PutLabelFile(grid, aBytes).status, ReadStatus::Ok);
+    ASSERT_EQ(document::PutLabelFile(grid, bBytes).status, ReadStatus::Ok);
+    EXPECT_EQ(grid.Cell(2, 0), QStringLiteral("two 2"));       // through a cell
+    EXPECT_EQ(grid.RowTexts(4).value(3), QStringLiteral("two 7")); // through the row's list
+    EXPECT_EQ(grid.Cell(1, 1), QString());                     // a blank row of the file
+    EXPECT_EQ(document::GridLabelFileBytes(grid), bBytes);    // a save
+    EXPECT_TRUE(holds(b));
+
+    // A file that cannot be read leaves the rows still to be read as the file before gives them.
+    ASSERT_EQ(document::PutLabelFile(grid, aBytes).status, ReadStatus::Ok);
+    EXPECT_NE(document::PutLabelFile(grid, File(961)).status, ReadStatus::Ok);
+    grid.SetCell(0, 1, QStringLiteral("typed"));
+    document::LabelGrid typed = a;
+    typed.At(0, 1) = QStringLiteral("typed");
+    EXPECT_TRUE(holds(typed));
+    EXPECT_EQ(document::GridLabelFileBytes(grid), document::LabelFileBytes(typed.cells, 960, 49));
+}
+
 TEST(FilesFormat, OnlyTheProgramsOwnDataFilesAreRefusedByName) {
     for (const char* name : {"Config.dat", "config.DAT", "USER.BAY", "user.bay"}) {
         EXPECT_TRUE(document::IsProgramDataFile(QLatin1String(name))) << name;

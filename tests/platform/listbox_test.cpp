@@ -145,6 +145,47 @@ TEST(ListCellTest, ACopyCarriesItsOwnTagAndHelpText) {
     EXPECT_EQ(assigned.extras.Tag().IntegerValue(), 4);
 }
 
+// Rows filled on first use: each once, by the fill that made it pending, whichever call reaches
+// it, and never one row's texts in another's place when rows come or go.
+TEST(ListboxModelTest, DeferredRowsAreFilledOnceWhenFirstReached) {
+    ListboxModel model;
+    model.SetColumnCount(2);
+    for (int r = 0; r < 4; ++r)
+        model.InsertRow(r, ListRow{});
+    std::vector<int> filled;
+    const auto fillWith = [&](const QString& word) {
+        return [&filled, word](ListboxModel& m, int row) {
+            filled.push_back(row);
+            m.At(row, 0).text = word + QString::number(row);
+        };
+    };
+    model.DeferRows(fillWith(QStringLiteral("a")));
+    model.DeferRows(fillWith(QStringLiteral("b"))); // replaces the first
+    EXPECT_TRUE(filled.empty());
+    ASSERT_NE(model.Find(2, 0), nullptr);
+    EXPECT_EQ(model.Find(2, 0)->text, QStringLiteral("b2"));
+    EXPECT_EQ(model.At(2, 1).text, QString()); // filled once only
+    EXPECT_EQ(model.Row(0).cells.at(0).text, QStringLiteral("b0"));
+    EXPECT_EQ(filled, (std::vector<int>{2, 0}));
+    EXPECT_FALSE(model.Pending(0));
+    EXPECT_TRUE(model.Pending(1));
+    EXPECT_FALSE(model.Pending(99));
+
+    // Removing row 0 fills the others first: row 1's texts move up with it.
+    model.RemoveRow(0);
+    EXPECT_EQ(model.Row(0).cells.at(0).text, QStringLiteral("b1"));
+    EXPECT_EQ(model.Row(2).cells.at(0).text, QStringLiteral("b3"));
+    EXPECT_EQ(filled, (std::vector<int>{2, 0, 1, 3}));
+
+    model.DeferRows(fillWith(QStringLiteral("c")));
+    model.InsertRow(0, ListRow{});
+    EXPECT_EQ(model.Row(1).cells.at(0).text, QStringLiteral("c0"));
+    model.DeferRows(fillWith(QStringLiteral("d")));
+    model.RemoveAll(); // pending rows go with the rest
+    model.InsertRow(0, ListRow{});
+    EXPECT_EQ(model.Find(0, 0), nullptr);
+}
+
 TEST_F(ListboxTest, ExpandingAFolderAddsItsChildrenBelowItAndCollapsingRemovesThem) {
     list->SetHierarchical(true);
     list->AddFolder(QStringLiteral("A"));
