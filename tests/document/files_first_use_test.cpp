@@ -45,10 +45,15 @@ protected:
     void OpenNow(const QString& path) {
         if (ed->FileIsDirty == 1) QueueAnswer(ResultNo);
         Open(path);
-        if (eager)
-            document::ValueGrid().Model().SettleAll();
-        else
-            EXPECT_TRUE(document::ValueGrid().Model().Pending(18 * ValueWindow::BlockRows));
+        document::ValueGridList& grid = document::ValueGrid();
+        if (!eager) {
+            EXPECT_TRUE(grid.Model().Pending(18 * ValueWindow::BlockRows));
+            return;
+        }
+        // Every row read, and every row's kept texts read again from its cells.
+        grid.Model().SettleAll();
+        for (int r = 0; r < grid.ListCount(); ++r)
+            grid.Touch(r);
     }
 
     void Import(const QString& path, int from, int to) {
@@ -144,12 +149,13 @@ TEST_F(FirstUseTest, EverySequenceAfterAnOpenEndsAsIfEveryRowHadBeenReadAtOnce) 
              Import(B(), 4, 16);
          },
          {}},
-        {"patchbay 19 and back",
+        {"patchbay 19, back and again",
          [this] {
              OpenNow(A());
              OpenNow(B());
              ShowPatchbay(19);
              ShowPatchbay(1);
+             ShowPatchbay(19); // printed and shown at the end
          },
          {}},
         {"a corrupt file over rows still to be read",
@@ -170,6 +176,15 @@ TEST_F(FirstUseTest, EverySequenceAfterAnOpenEndsAsIfEveryRowHadBeenReadAtOnce) 
              QueueAnswer(ResultOK); // converted message
              QueueFileAnswer(Path(QStringLiteral("converted.lbl")));
              ed->OpeningFiles();
+         },
+         {}},
+        {"a file of an older version over rows still to be read",
+         [this] {
+             OpenNow(A());
+             QueueAnswer(ResultOK);      // version question
+             QueueAnswer(ResultOK);      // converted message
+             QueueFileAnswer(QString()); // the forced Save As, cancelled
+             Open(CopyFixture(QStringLiteral("version45.lbl")));
          },
          {}},
         {"autosave, then new",
