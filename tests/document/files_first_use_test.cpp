@@ -18,9 +18,12 @@ constexpr int Bays = 19;
 class FirstUseTest : public FilesTest {
 protected:
     // Two documents written by the program, every patchbay's texts and notes naming the file,
-    // so that a row read from the wrong document shows.
+    // so that a row read from the wrong document shows. Alpha's texts are not plain ASCII: its
+    // rows are read from decoded characters, beta's from the bytes.
     void MakeDocuments() {
-        for (const char* word : {"alpha", "beta"}) {
+        for (const char* name : {"alpha", "beta"}) {
+            const QString word =
+                name[0] == 'a' ? QStringLiteral(u"\u00e4lpha") : QStringLiteral("beta");
             for (int b = 0; b < Bays; ++b) {
                 const int base = b * ValueWindow::BlockRows;
                 for (int c = 0; c < 6; ++c)
@@ -33,7 +36,7 @@ protected:
                         SetVG(base + r, c,
                               QStringLiteral("%1 %2.%3.%4").arg(word).arg(b + 1).arg(r).arg(c));
             }
-            SaveAs(Path(QString::fromLatin1(word) + QStringLiteral(".lbl")));
+            SaveAs(Path(QString::fromLatin1(name) + QStringLiteral(".lbl")));
         }
         ASSERT_EQ(ed->FileIsDirty, 0);
     }
@@ -105,6 +108,7 @@ TEST_F(FirstUseTest, EverySequenceAfterAnOpenEndsAsIfEveryRowHadBeenReadAtOnce) 
     const QByteArray a = ReadBytes(A());
     const QByteArray b = ReadBytes(B());
     ASSERT_NE(a, b);
+    ASSERT_TRUE(a.contains("\xc3\xa4lpha"));
     const int bay19 = 18 * ValueWindow::BlockRows;
 
     const Sequence sequences[] = {
