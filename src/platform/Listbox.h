@@ -137,8 +137,9 @@ public:
 
     // Cells filled in on first use. Every row becomes pending, and `fill` is called for a pending
     // row, once, just before anything reaches for it (Row, At, Find), with the row no longer
-    // pending. A later DeferRows replaces the pending rows and their fill; rows inserted or
-    // removed fill every pending row first, as the fill knows rows by their place.
+    // pending; it may reach for other rows, pending or not. A later DeferRows replaces the
+    // pending rows and their fill; rows inserted or removed fill every pending row first, as the
+    // fill knows rows by their place.
     using RowFill = std::function<void(ListboxModel& model, int row)>;
     void DeferRows(RowFill fill);
     bool Pending(int row) const {
@@ -157,7 +158,7 @@ private:
     std::vector<ListColumn> columns_{ListColumn{}};
     std::vector<bool> pending_;
     int pendingCount_ = 0;
-    RowFill fill_;
+    std::shared_ptr<const RowFill> fill_; // shared with each run of it, which may outlast this hold
 };
 
 // Handlers of the owner of a list box, one per event (see On... below for their meaning).

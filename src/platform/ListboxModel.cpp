@@ -63,25 +63,22 @@ void ListboxModel::RemoveAll() {
     rows_.clear();
     pending_.clear();
     pendingCount_ = 0;
-    fill_ = nullptr;
+    fill_.reset();
 }
 
 void ListboxModel::DeferRows(RowFill fill) {
     pending_.assign(rows_.size(), true);
     pendingCount_ = RowCount();
-    fill_ = pendingCount_ > 0 ? std::move(fill) : nullptr;
+    fill_ = pendingCount_ > 0 ? std::make_shared<const RowFill>(std::move(fill)) : nullptr;
 }
 
 void ListboxModel::FillRow(int row) {
     pending_[size_t(row)] = false;
-    if (--pendingCount_ > 0) {
-        fill_(*this, row);
-        return;
-    }
-    // The last pending row: the fill, and whatever it holds, goes once it has run.
-    const RowFill last = std::move(fill_);
-    fill_ = nullptr;
-    last(*this, row);
+    // Held while it runs: it may reach for other pending rows, and the last of them lets the
+    // model's hold go. The fill, and whatever it holds, goes once the last run has finished.
+    const std::shared_ptr<const RowFill> fill = fill_;
+    if (--pendingCount_ == 0) fill_.reset();
+    (*fill)(*this, row);
 }
 
 void ListboxModel::SettleAll() {

@@ -185,6 +185,25 @@ TEST(ListboxModelTest, DeferredRowsAreFilledOnceWhenFirstReached) {
     model.InsertRow(0, ListRow{});
     EXPECT_EQ(model.Find(0, 0), nullptr);
 }
+// A fill may reach for another row still pending, the last one among them: the fill, and what
+// it holds, stays whole until it has finished with its own row.
+TEST(ListboxModelTest, AFillMayReachForAnotherPendingRowEvenTheLast) {
+    ListboxModel model;
+    model.SetColumnCount(1);
+    for (int r = 0; r < 3; ++r)
+        model.InsertRow(r, ListRow{});
+    const std::vector<QString> words{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    model.DeferRows([words](ListboxModel& m, int row) {
+        // Row 0 takes row 2's text between two of its own.
+        const QString other = row == 0 ? m.At(2, 0).text : QString();
+        m.At(row, 0).text = words[size_t(row)] + other + words[size_t(row)];
+    });
+    model.Settle(1);
+    EXPECT_EQ(model.At(0, 0).text, QStringLiteral("acca"));
+    EXPECT_EQ(model.At(1, 0).text, QStringLiteral("bb"));
+    EXPECT_EQ(model.At(2, 0).text, QStringLiteral("cc"));
+    EXPECT_FALSE(model.Pending(0) || model.Pending(1) || model.Pending(2));
+}
 
 TEST_F(ListboxTest, ExpandingAFolderAddsItsChildrenBelowItAndCollapsingRemovesThem) {
     list->SetHierarchical(true);
