@@ -191,6 +191,18 @@ TEST_F(FirstUseTest, EverySequenceAfterAnOpenEndsAsIfEveryRowHadBeenReadAtOnce) 
              Open(CopyFixture(QStringLiteral("version45.lbl")));
          },
          {}},
+        {"the value window shown at its last rows",
+         [this] {
+             OpenNow(A());
+             OpenNow(B());
+             ValueWindow::instance().show();
+             document::ValueGridList& grid = document::ValueGrid();
+             grid.SetScrollPosition(grid.ListCount() - 1);
+             EXPECT_FALSE(grid.grab().isNull()); // painted: the rows shown are read
+             EXPECT_FALSE(grid.Model().Pending(955));
+             ValueWindow::instance().hide();
+         },
+         {}},
         {"autosave, then new",
          [this] {
              OpenNow(A());
