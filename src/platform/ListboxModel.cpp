@@ -78,7 +78,19 @@ void ListboxModel::FillRow(int row) {
     // model's hold go. The fill, and whatever it holds, goes once the last run has finished.
     const std::shared_ptr<const RowFill> fill = fill_;
     if (--pendingCount_ == 0) fill_.reset();
-    (*fill)(*this, row);
+    try {
+        (*fill)(*this, row);
+    } catch (...) {
+        // A fill that fails part-way leaves the row pending again, unless the rows were replaced
+        // meanwhile: the next use tries again instead of showing the texts of before as read.
+        if (size_t(row) < pending_.size() && !pending_[size_t(row)] &&
+            (!fill_ || fill_ == fill)) {
+            pending_[size_t(row)] = true;
+            ++pendingCount_;
+            fill_ = fill;
+        }
+        throw;
+    }
 }
 
 void ListboxModel::SettleAll() {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <new>
 
 using namespace platform;
 
@@ -203,6 +204,26 @@ TEST(ListboxModelTest, AFillMayReachForAnotherPendingRowEvenTheLast) {
     EXPECT_EQ(model.At(1, 0).text, QStringLiteral("bb"));
     EXPECT_EQ(model.At(2, 0).text, QStringLiteral("cc"));
     EXPECT_FALSE(model.Pending(0) || model.Pending(1) || model.Pending(2));
+}
+
+// A fill that fails part-way (out of memory) leaves its row to be filled again on the next use,
+// never half filled and taken as read.
+TEST(ListboxModelTest, AFillThatFailsLeavesItsRowPending) {
+    ListboxModel model;
+    model.SetColumnCount(2);
+    model.InsertRow(0, ListRow{});
+    model.At(0, 1).text = QStringLiteral("before");
+    int runs = 0;
+    model.DeferRows([&runs](ListboxModel& m, int row) {
+        m.At(row, 0).text = QStringLiteral("new");
+        if (++runs == 1) throw std::bad_alloc();
+        m.At(row, 1).text = QStringLiteral("new");
+    });
+    EXPECT_THROW(model.Row(0), std::bad_alloc);
+    EXPECT_TRUE(model.Pending(0));
+    EXPECT_EQ(model.Row(0).cells.at(1).text, QStringLiteral("new"));
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(model.Pending(0));
 }
 
 TEST_F(ListboxTest, ExpandingAFolderAddsItsChildrenBelowItAndCollapsingRemovesThem) {
