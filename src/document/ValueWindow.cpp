@@ -211,7 +211,7 @@ void ValueGridList::AdoptRowTexts(int row, const QStringList& texts) {
 }
 
 bool ValueGridList::HoldsRowTexts(int row, const QStringList& texts) const {
-    if (row >= 0 && row < ListCount()) Model().Settle(row);
+    Model().Settle(row);
     if (row < 0 || size_t(row) >= rows_.size() || !rows_[size_t(row)].valid) return false;
     const QStringList& kept = rows_[size_t(row)].texts;
     return kept.size() == texts.size() && kept.constData() == texts.constData();
