@@ -445,6 +445,9 @@ public:
     void PastWindowButton_Action();
     void ButtonShowSystemPresetGear_Action();
 
+    // --- picture export: the developer panel's "Print Canvas" opens the patchbay selection ---
+    void buttonprintcanvas_Action();
+
     // ---- Open and Change handlers -----------------------------------------------------------
     void CanvasCopyLabel_Open(platform::Canvas& canvas);
     void PatchbayInventoryCopyTO_Open(platform::PopupMenu& menu);

@@ -3,6 +3,7 @@
 // the patchbay button it covers is hidden meanwhile.
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
+#include "export/JPEGPatchbaySelectionWindow.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -116,7 +117,7 @@ void ContainerControl1::ToolButtonSave_MouseUp(platform::Canvas& item, int, int)
     SavingFiles();
 }
 
-// The picture export window is not part of the program yet: the item only follows the pointer.
+// "Export as Image" starts a picture export with the choice of patchbays.
 bool ContainerControl1::ToolButtonExport_MouseDown(platform::Canvas& item, int, int) {
     return ToolButtonPressed(item);
 }
@@ -127,7 +128,8 @@ void ContainerControl1::ToolButtonExport_MouseExit(platform::Canvas& item) {
     ToolButtonExited(item);
 }
 void ContainerControl1::ToolButtonExport_MouseUp(platform::Canvas& item, int, int) {
-    ToolButtonReleased(item);
+    FilePanelItemReleased(item);
+    JPEGPatchbaySelectionWindow::ShowForExport();
 }
 
 // "Exit Program" sits below the list's rows: passing over it leaves the list alone.
