@@ -89,12 +89,14 @@ protected:
                std::abs(a.green() - b.green()) <= tolerance &&
                std::abs(a.blue() - b.blue()) <= tolerance;
     }
-    // Where the middle of the top strip's first row lies in the editor.
-    QPoint StripRowMiddle() const {
-        const QPoint top = ed->GridList()->mapTo(ed, QPoint(0, 0));
-        return {top.x() + ed->GridList()->width() / 2,
-                top.y() + ed->GridList()->DefaultRowHeight() / 2};
+    // The top strip's first row in the editor, with the face scrolled to its start as the
+    // pictures show it.
+    QRect StripRow() const {
+        const QPoint onFace = ed->GridList()->mapTo(ed->CanvasPatchbay(), QPoint(0, 0));
+        return {onFace + QPoint(1, ed->CanvasPatchbay()->y()),
+                QSize(ed->GridList()->width(), ed->GridList()->DefaultRowHeight())};
     }
+    QPoint StripRowMiddle() const { return StripRow().center(); }
     // The same point in band k of a layout picture.
     QPoint InBand(int k, const QPoint& inEditor) const {
         return {inEditor.x(), exporting::HeaderHeight + exporting::BandPitch * (k - 1) +
@@ -103,14 +105,16 @@ protected:
     // Every band of the picture shows its patchbay's strip colour, in order.
     void ExpectBands(const QImage& picture, const std::vector<int>& bays) {
         ASSERT_EQ(picture.size(), QSize(1920, int(bays.size()) * 320 + 50));
-        const QPoint at = StripRowMiddle();
-        for (size_t i = 0; i < bays.size(); ++i) {
-            const QPoint p = InBand(int(i) + 1, at);
-            EXPECT_TRUE(Near(picture.pixelColor(p), BayColor(bays[i])))
-                << "band " << i + 1 << " at " << p.x() << "," << p.y() << ": "
-                << picture.pixelColor(p).name().toStdString() << " for "
-                << BayColor(bays[i]).name().toStdString();
-        }
+        const QRect row = StripRow();
+        // The middle of the row, and its last cell: only a face at its start shows that.
+        for (const QPoint at : {row.center(), QPoint(row.right() - 4, row.center().y())})
+            for (size_t i = 0; i < bays.size(); ++i) {
+                const QPoint p = InBand(int(i) + 1, at);
+                EXPECT_TRUE(Near(picture.pixelColor(p), BayColor(bays[i])))
+                    << "band " << i + 1 << " at " << p.x() << "," << p.y() << ": "
+                    << picture.pixelColor(p).name().toStdString() << " for "
+                    << BayColor(bays[i]).name().toStdString();
+            }
     }
 
     ContainerControl1* ed = nullptr;
