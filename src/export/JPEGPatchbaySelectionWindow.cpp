@@ -32,8 +32,7 @@ void JPEGPatchbaySelectionWindow::ShowForExport() {
         w.Event_Open();
     }
     w.Show();
-    w.raise();
-    w.activateWindow();
+    w.activateWindow(); // Escape reaches its Cancel at once
 }
 
 JPEGPatchbaySelectionWindow::JPEGPatchbaySelectionWindow() {
