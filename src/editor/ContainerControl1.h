@@ -575,6 +575,22 @@ public:
     // Everything one drawing of the sheet reads, taken at once from the fields and the value grid.
     print::SheetSource PrintSheetSource() const;
 
+    // --- clipboard: the cut waiting for the paste that completes it ----------------------------
+    // Where the cells of a pending cut lie, taken when the cut was made: the paste clears them
+    // there, whichever patchbay or document is shown by then.
+    struct CutSource {
+        QPointer<QObject> document; // the value grid the cells were cut from
+        int blockRow = 0;           // first value-grid row of their patchbay
+        int strip = 0;              // 1 the top strip, 2 the bottom strip
+        int row = 0;                // first strip row
+        int rows = 0;               // 1 or 2
+        int column = 0;             // first column
+        int columns = 0;
+    };
+    CutSource PendingCut;
+    // Forgets a pending cut (IsCutting false); its cells stay where they are.
+    void EndPendingCut();
+
     // --- label strips: cell events, keyboard, painting, context menu, jack rows, patchbay menu,
     // copy-label panel, notes and client name; the selection and the toolbar that follows it ----
     // Connects the strips, jack rows, fields and panel controls to the handlers below.
