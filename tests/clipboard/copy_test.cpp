@@ -2,52 +2,30 @@
 #include "clipboard_fixture.h"
 #include "platform/Text.h"
 
-#include <functional>
-
 namespace {
 
 TEST_F(ClipboardTest, CopyRecordsWhichCellsTheSelectionNamed) {
     const struct {
         const char* name;
-        std::function<void()> select;
+        int strip; // 0: no click at all
+        int row, column;
+        int endRow, endColumn; // a Shift-click, -1 none
+        bool deselect;
         QStringList descriptor; // starting row, rows, columns, first column, strip
     } cases[] = {
-        {"before any click", [] {}, {"", "1", "1", "", "0"}},
-        {"one cell", [&] { Click(1, 1, 5); }, {"1", "1", "1", "5", "1"}},
-        {"both rows of the bottom strip",
-         [&] {
-             Click(2, 0, 3);
-             Click(2, 1, 6, true);
-         },
-         {"0", "2", "4", "3", "2"}},
-        {"a range on the lower row",
-         [&] {
-             Click(1, 1, 6);
-             Click(1, 1, 9, true);
-         },
-         {"1", "1", "4", "6", "1"}},
-        {"a range drawn leftwards",
-         [&] {
-             Click(1, 0, 10);
-             Click(1, 0, 7, true);
-         },
-         {"0", "1", "4", "7", "1"}},
-        {"a range drawn upwards",
-         [&] {
-             Click(1, 1, 4);
-             Click(1, 0, 6, true);
-         },
-         {"0", "2", "3", "4", "1"}},
-        {"a deselected strip",
-         [&] {
-             Click(2, 0, 2);
-             ed->DeselectGrid();
-         },
-         {"0", "1", "1", "2", "3"}},
+        {"before any click", 0, 0, 0, -1, -1, false, {"", "1", "1", "", "0"}},
+        {"one cell", 1, 1, 5, -1, -1, false, {"1", "1", "1", "5", "1"}},
+        {"both rows of the bottom strip", 2, 0, 3, 1, 6, false, {"0", "2", "4", "3", "2"}},
+        {"a range on the lower row", 1, 1, 6, 1, 9, false, {"1", "1", "4", "6", "1"}},
+        {"a range drawn leftwards", 1, 0, 10, 0, 7, false, {"0", "1", "4", "7", "1"}},
+        {"a range drawn upwards", 1, 1, 4, 0, 6, false, {"0", "2", "3", "4", "1"}},
+        {"a deselected strip", 2, 0, 2, -1, -1, true, {"0", "1", "1", "2", "3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        c.select();
+        if (c.strip) Click(c.strip, c.row, c.column);
+        if (c.endColumn >= 0) Click(c.strip, c.endRow, c.endColumn, true);
+        if (c.deselect) ed->DeselectGrid();
         // The menu item: before a click the focus is in a text field, whose Ctrl+C is its own.
         MainMenuBar::instance().Item(QStringLiteral("Copy"))->trigger();
         EXPECT_EQ(Descriptor(), c.descriptor);

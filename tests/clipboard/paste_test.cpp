@@ -13,13 +13,26 @@ const QString kBorder = QStringLiteral(
 
 class PasteTest : public ClipboardTest {
 protected:
-    // Texts A, B, C.. in the upper row of the top strip from column 0, copied as one range.
-    void CopyTopRow(int columns) {
-        for (int c = 0; c < columns; ++c)
+    // Texts A, B, C.. in the upper row of the top strip from column 0, with merged runs of the
+    // given spans (0 none), copied as one range; the document then counts as unchanged.
+    void CopyTopRow(int columns, const std::vector<int>& spans = {}) {
+        for (int c = 0; c < columns; ++c) {
             SetVG(0, c, QString(QChar('A' + c)));
+            if (c < int(spans.size()) && spans[size_t(c)])
+                SetVG(4, c, QString::number(spans[size_t(c)]));
+        }
+        ed->RecallPatchbay();
         Click(1, 0, 0);
         if (columns > 1) Click(1, 0, columns - 1, true);
         Ctrl(Qt::Key_C);
+        ed->ResetUndoRedo();
+        ed->FileIsDirty = 0;
+    }
+    // Ctrl+V on the upper row of the bottom strip, with no message shown before it.
+    void PasteAt(int column) {
+        Click(2, 0, column);
+        platform::dialogs::ResetTestSeam();
+        Ctrl(Qt::Key_V);
     }
     // What a refused paste must leave: no cell, no undo level, no change mark, the cell it was at.
     void ExpectRefused(int column) {
@@ -52,11 +65,7 @@ TEST_F(PasteTest, AtTheLabelsEndOnlyWhatFitsIsPasted) {
         SetUp();
         Dimensions(QString::fromLatin1(c.points), QString::fromLatin1(c.gaps));
         CopyTopRow(c.columns);
-        ed->ResetUndoRedo();
-        ed->FileIsDirty = 0;
-        Click(2, 0, c.at);
-        platform::dialogs::ResetTestSeam();
-        Ctrl(Qt::Key_V);
+        PasteAt(c.at);
         if (!c.fits) {
             ExpectRefused(c.at);
         } else {
@@ -101,19 +110,8 @@ TEST_F(PasteTest, AMergedRunPastedMustEndOnTheLabel) {
         SetUp();
         Dimensions(QStringLiteral("24"), QStringLiteral("10"));
         const int n = int(c.spans.size());
-        for (int k = 0; k < n; ++k) {
-            SetVG(0, k, QString(QChar('A' + k)));
-            if (c.spans[k]) SetVG(4, k, QString::number(c.spans[k]));
-        }
-        ed->RecallPatchbay();
-        Click(1, 0, 0);
-        if (n > 1) Click(1, 0, n - 1, true);
-        Ctrl(Qt::Key_C);
-        ed->ResetUndoRedo();
-        ed->FileIsDirty = 0;
-        Click(2, 0, c.at);
-        platform::dialogs::ResetTestSeam();
-        Ctrl(Qt::Key_V);
+        CopyTopRow(n, c.spans);
+        PasteAt(c.at);
         if (!c.fits) {
             ExpectRefused(c.at);
         } else {
