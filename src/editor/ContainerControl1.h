@@ -737,7 +737,6 @@ private:
     void RefuseComma();
     bool cleaningText_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.
-    platform::TextField* pointsField_ = nullptr;
     platform::TextField* rangeFirstField_ = nullptr;
     platform::TextField* rangeLastField_ = nullptr;
     bool clientCommaRefused_ = false;

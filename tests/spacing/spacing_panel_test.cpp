@@ -1,5 +1,7 @@
 // The spacing panel as a user works it: the fields' key filter, Apply, the two model pop-ups, and
 // the Save, Edit and Web buttons; and the label that always follows the applied dimensions.
+#include "platform/RecordingGraphics.h"
+#include "print/LabelSheet.h"
 #include "spacing_fixture.h"
 
 namespace {
@@ -91,8 +93,9 @@ TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentC
 }
 
 // Row 0 of the system models keeps the fields as they were before the latest choice: picking
-// entry 3 and then entry 0 keeps entry 3's dimensions and lays them out again.
-TEST_F(SpacingPanel, PickingSystemModelsRelaysTheStrips) {
+// entry 3 and then entry 0 keeps entry 3's dimensions and lays them out again. A choice that
+// changes the applied dimensions changes the document; one that changes nothing does not.
+TEST_F(SpacingPanel, PickingSystemModelsRelaysTheStripsAndMarksOnlyARealChange) {
     LoadModels(kSystem, kUser);
     OpenPanel();
     auto* table = SystemPatchbays::instance().GridlistSystemBays();
@@ -104,14 +107,19 @@ TEST_F(SpacingPanel, PickingSystemModelsRelaysTheStrips) {
     EXPECT_EQ(platform::Top(ed->GridList()), 190); // a tall label
     EXPECT_EQ(Row(*table, 0).mid(1), before);
     EXPECT_EQ(ed->UserBayCombo()->ListIndex(), -1);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("*  unsaved changes"))) << Title().toStdString();
 
+    ed->FileIsDirty = 0;
     Pick(ed->SystemBayCombo(), 0);
     EXPECT_EQ(Fields(), QStringList({"13", "7", "24", "8"}));
     EXPECT_EQ(Row(*table, 0), QStringList({"Scratch", "13", "7", "24", "8"}));
+    EXPECT_EQ(ed->FileIsDirty, 0); // laid out again, and the same
 
     // The blank entry changes nothing at all.
     Pick(ed->SystemBayCombo(), 4);
     EXPECT_EQ(Fields(), QStringList({"13", "7", "24", "8"}));
+    EXPECT_EQ(ed->FileIsDirty, 0);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -198,6 +206,43 @@ TEST_F(SpacingPanel, WebOpensNothingYet) {
     toolbar::Click(Button("ToolButtonSmallSync"));
     EXPECT_TRUE(platform::dialogs::Log().empty());
     EXPECT_EQ(Face(Button("ToolButtonSmallSync")), QStringLiteral("SmallButtonRefreshOver"));
+}
+
+// Typed and not applied, new dimensions reach neither the layout of an undo or of a refused
+// import nor the jacks: the strips, the circles and their numbers, and the printed label all
+// follow the applied ones.
+TEST_F(SpacingPanel, DimensionsTypedAndNotAppliedChangeNothingUntilApply) {
+    const QStringList applied = Applied();
+    ASSERT_EQ(applied[2], QStringLiteral("48"));
+    const int columns = ed->GridList()->ColumnCount();
+    Type(ed->TextFieldPoints(), QStringLiteral("20"));
+
+    // Jack circles, painted now, under their numbers.
+    platform::Listbox* jacks = ed->GridListPatchPoints();
+    platform::RecordingGraphics g(jacks->ViewportWidth(), jacks->ViewportHeight());
+    jacks->PaintCells(g, QRect(0, 0, jacks->ViewportWidth(), jacks->ViewportHeight()));
+    EXPECT_EQ(g.Log().OfKind(platform::DrawOp::FillOval).size(), 48u);
+    EXPECT_EQ(jacks->Cell(0, 47 + (applied[3] != QLatin1String("0"))), QStringLiteral("48"));
+    EXPECT_EQ(ed->PrintSheetSource().points, QStringLiteral("48"));
+
+    // An edit and its undo recall the strips with the stored layout.
+    Edit(1, 0, 3, QStringLiteral("Kick"));
+    toolbar::Click(ed->ToolbuttonUndo());
+    EXPECT_EQ(VG(0, 3), QString());
+    EXPECT_EQ(Applied(), applied);
+    EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
+    EXPECT_EQ(ed->TextFieldPoints()->Text(), QStringLiteral("48"));
+    EXPECT_TRUE(Messages().empty());
+
+    // So does the strip-only recall after an import that was refused.
+    Type(ed->TextFieldPoints(), QStringLiteral("20"));
+    Write(QStringLiteral("old.lbl"), "one\ntwo\nthree\n");
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("old.lbl")));
+    ed->ImportLabel();
+    ASSERT_EQ(Messages().size(), 1u); // the older format is refused
+    EXPECT_EQ(Applied(), applied);
+    EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
+    EXPECT_EQ(ed->TextFieldPoints()->Text(), QStringLiteral("48"));
 }
 
 } // namespace
