@@ -273,8 +273,10 @@ bool UserPatchbays::GridlistUserBays_CellBackgroundPaint(platform::Graphics& g, 
     return true;
 }
 
+// Bold black text in every cell, selected rows included: the current cell is the only mark.
 bool UserPatchbays::GridlistUserBays_CellTextPaint(platform::Graphics& g) {
     g.SetForeColor(platform::RGB(0, 0, 0));
+    g.SetBold(true);
     return false;
 }
 
