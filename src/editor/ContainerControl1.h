@@ -562,6 +562,21 @@ public:
     void RestoreSpacingFields();
     int spacingRelayouts_ = 0; // re-runs after a refused layout, to stop at one
 
+    // --- spacing panel: the fields' key filter and the Web button -----------------------------
+    // The four fields take digits, "." and the editing keys; every key clears both pop-ups.
+    bool TextFieldHeight_KeyDown(const QString& key);
+    bool TextFieldWidth_KeyDown(const QString& key);
+    bool TextFieldPoints_KeyDown(const QString& key);
+    bool TextFieldGaps_KeyDown(const QString& key);
+    bool SpacingFieldKeyDown(platform::TextField& field, const QString& key);
+    void ConnectSpacingFields();
+    // The Web button's action: the download of the system models.
+    void SpacingWebClick();
+    // A dimension the label is laid out with now (0 Height, 1 Width, 2 Points, 3 Group
+    // Spacing): the shown settings row, which only an accepted layout writes. The fields may
+    // hold values typed and not applied yet; painting and commands go by these.
+    QString AppliedSpacing(int column) const;
+
     // --- editing: reducing the point count ----------------------------------------------------
     void CheckForMergedMakingSmaller();
 
@@ -738,7 +753,6 @@ private:
     void RefuseComma();
     bool cleaningText_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.
-    platform::TextField* pointsField_ = nullptr;
     platform::TextField* rangeFirstField_ = nullptr;
     platform::TextField* rangeLastField_ = nullptr;
     bool clientCommaRefused_ = false;
