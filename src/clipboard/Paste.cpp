@@ -21,10 +21,11 @@ const QString& BorderMessage() {
 }
 
 // The strip's last column: the column of the last point, which is the points per row with a
-// group-gap column and one less without; never past the columns the strips have.
+// group-gap column and one less without; never past the columns the strips have. Dimensions
+// typed into the spacing fields but not applied do not count.
 int LastColumn(const ContainerControl1& ed) {
-    const double points = platform::Val(ed.TextFieldPoints()->Text());
-    const bool gap = platform::Val(ed.TextFieldGaps()->Text()) != 0;
+    const double points = platform::Val(ed.AppliedSpacing(2));
+    const bool gap = platform::Val(ed.AppliedSpacing(3)) != 0;
     const int fromFields = int(std::clamp(std::trunc(points), 0.0, 49.0)) - (gap ? 0 : 1);
     const int strip = std::min(ed.GridList()->ColumnCount(), ed.GridList2()->ColumnCount()) - 1;
     return std::min({fromFields, strip, ValueWindow::Columns - 1});

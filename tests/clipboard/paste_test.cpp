@@ -189,6 +189,31 @@ TEST_F(PasteTest, EveryKindOfCellGoesToTheTargetRowsOfTheOtherStrip) {
         EXPECT_EQ(VG(Row(1, kind, 0), 11), QString()) << kind;
 }
 
+// Only the applied dimensions bound a paste: points typed into the spacing field and not applied
+// neither narrow nor widen the label.
+TEST_F(PasteTest, PointsTypedButNotAppliedDoNotMoveTheBorder) {
+    const struct {
+        const char* applied;
+        const char* typed;
+        int at;
+        bool fits;
+    } cases[] = {{"48", "20", 30, true}, {"24", "48", 22, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.applied << " applied, " << c.typed << " typed");
+        SetUp();
+        Dimensions(QString::fromLatin1(c.applied), QStringLiteral("0"));
+        CopyTopRow(3);
+        ed->TextFieldPoints()->SetText(QString::fromLatin1(c.typed));
+        PasteAt(c.at);
+        if (c.fits) {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(VG(Row(2, 0, 0), c.at + 2), QStringLiteral("C"));
+        } else {
+            ExpectRefused(c.at);
+        }
+    }
+}
+
 TEST_F(PasteTest, IntoAnotherPatchbayTheCellsLandThereOnly) {
     SetVG(0, 3, QStringLiteral("Vox"));
     Click(1, 0, 3);
