@@ -76,6 +76,7 @@ void ContainerControl1::ConnectToolbarAndPanels() {
     PastWindowButton()->Action = [this] { PastWindowButton_Action(); };
     ButtonShowSystemPresetGear()->Action = [this] { ButtonShowSystemPresetGear_Action(); };
     buttonprintcanvas()->Action = [this] { buttonprintcanvas_Action(); };
+    ConnectSpacingFields();
 }
 
 void ContainerControl1::OpenValueWindowLocal_Action() {
