@@ -1,13 +1,14 @@
 #include "platform/TextEdit.h"
 
+#include "platform/Guard.h"
+#include "platform/Keyboard.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-
-#include "platform/Guard.h"
-#include "platform/Keyboard.h"
 
 namespace platform {
 
@@ -18,7 +19,9 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-QString TextEdit::Text() const { return toPlainText(); }
+QString TextEdit::Text() const {
+    return toPlainText();
+}
 
 void TextEdit::SetText(const QString& text) {
     settingText_ = true;
@@ -38,7 +41,9 @@ void TextEdit::SetSelText(const QString& text) {
     setTextCursor(c);
 }
 
-int TextEdit::SelStart() const { return textCursor().selectionStart(); }
+int TextEdit::SelStart() const {
+    return textCursor().selectionStart();
+}
 int TextEdit::SelLength() const {
     return textCursor().selectionEnd() - textCursor().selectionStart();
 }
@@ -78,6 +83,13 @@ QString TextEdit::Filter(const QString& text) const {
 }
 
 bool TextEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && OwnsEscape) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
     // Tab is the field's key first; the focus chain would take it before keyPressEvent.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -119,7 +131,19 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
 
 void TextEdit::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
+    focusedAt_.start();
     if (GotFocus) Guarded([&] { GotFocus(); });
+}
+
+void TextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    const bool onOpen = DoubleClickOnOpen && focusedAt_.isValid() &&
+                        focusedAt_.elapsed() <= QApplication::doubleClickInterval();
+    if (onOpen && e->button() == Qt::LeftButton) {
+        Guarded([&] { DoubleClickOnOpen(); });
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::mouseDoubleClickEvent(e);
 }
 
 void TextEdit::focusOutEvent(QFocusEvent* e) {
