@@ -1,15 +1,14 @@
 #include "platform/MenuItem.h"
 
-#include "platform/Dialogs.h"
-
 #include <QGuiApplication>
 #include <QMenu>
+
+#include "platform/Dialogs.h"
 
 namespace platform {
 
 namespace {
-void Fill(QMenu& menu, const MenuItem& item,
-          std::vector<std::pair<QAction*, std::shared_ptr<MenuItem>>>& map) {
+void Fill(QMenu& menu, const MenuItem& item, std::vector<std::pair<QAction*, std::shared_ptr<MenuItem>>>& map) {
     for (int i = 0; i < item.Count(); ++i) {
         auto child = item.Item(i);
         if (child->Text == QStringLiteral("-")) {

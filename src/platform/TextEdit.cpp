@@ -1,14 +1,14 @@
 #include "platform/TextEdit.h"
 
-#include "platform/Guard.h"
-#include "platform/Keyboard.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include "platform/Guard.h"
+#include "platform/Keyboard.h"
 
 namespace platform {
 
@@ -19,9 +19,7 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-QString TextEdit::Text() const {
-    return toPlainText();
-}
+QString TextEdit::Text() const { return toPlainText(); }
 
 void TextEdit::SetText(const QString& text) {
     settingText_ = true;
@@ -41,9 +39,7 @@ void TextEdit::SetSelText(const QString& text) {
     setTextCursor(c);
 }
 
-int TextEdit::SelStart() const {
-    return textCursor().selectionStart();
-}
+int TextEdit::SelStart() const { return textCursor().selectionStart(); }
 int TextEdit::SelLength() const {
     return textCursor().selectionEnd() - textCursor().selectionStart();
 }
