@@ -35,6 +35,9 @@ public:
     bool AcceptsTabs = true;
     // An editor that ends its edit on Escape takes the key before the window's Escape command.
     bool OwnsEscape = false;
+    // Asked with the text a paste or a drop would insert, line ends and tabs already filtered;
+    // False refuses the whole insert.
+    std::function<bool(const QString& text)> AcceptInsert;
 
     // Events. KeyDown gets the key as keyboard::KeyString gives it; True consumes the key.
     std::function<bool(const QString& key)> KeyDown;
