@@ -246,38 +246,24 @@ TEST_F(UserPaths, ThePatchbayButtonOpensItsMenuOnEveryPressAfterASwitch) {
 // Everything New must give back: every value-grid cell, the shown patchbay and its fields.
 struct DocumentState {
     QStringList cells;
-    int bay = 0;
-    QString bayLabel, model, client, notes, height, width, points, gaps, fontSize;
+    QStringList shown; // the patchbay shown and its fields, name by name
     static DocumentState Of(ContainerControl1& ed) {
         DocumentState s;
         for (int row = 0; row < ValueWindow::BlockRows * ValueWindow::Patchbays; ++row)
             for (int column = 0; column < ValueWindow::Columns; ++column)
                 s.cells << document::VG(row, column);
-        s.bay = ed.CurrentBay;
-        s.bayLabel = ed.LabelCurrentBay()->Text();
-        s.model = ed.SystemBayCombo()->Text();
-        s.client = ed.TextClientName()->Text();
-        s.notes = ed.TextPatchbayNotes()->Text();
-        s.height = ed.TextFieldHeight()->Text();
-        s.width = ed.TextFieldWidth()->Text();
-        s.points = ed.TextFieldPoints()->Text();
-        s.gaps = ed.TextFieldGaps()->Text();
-        s.fontSize = ed.ComboFontSize()->Text();
+        s.shown = QStringList{
+            "bay " + QString::number(ed.CurrentBay),   "label " + ed.LabelCurrentBay()->Text(),
+            "model " + ed.SystemBayCombo()->Text(),    "client " + ed.TextClientName()->Text(),
+            "notes " + ed.TextPatchbayNotes()->Text(), "height " + ed.TextFieldHeight()->Text(),
+            "width " + ed.TextFieldWidth()->Text(),    "points " + ed.TextFieldPoints()->Text(),
+            "gaps " + ed.TextFieldGaps()->Text(),      "size " + ed.ComboFontSize()->Text()};
         return s;
     }
 };
 
 void ExpectSame(const DocumentState& a, const DocumentState& b) {
-    EXPECT_EQ(a.bay, b.bay);
-    EXPECT_EQ(a.bayLabel, b.bayLabel);
-    EXPECT_EQ(a.model, b.model);
-    EXPECT_EQ(a.client, b.client);
-    EXPECT_EQ(a.notes, b.notes);
-    EXPECT_EQ(a.height, b.height);
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.points, b.points);
-    EXPECT_EQ(a.gaps, b.gaps);
-    EXPECT_EQ(a.fontSize, b.fontSize);
+    EXPECT_EQ(a.shown.join(u'|').toStdString(), b.shown.join(u'|').toStdString());
     ASSERT_EQ(a.cells.size(), b.cells.size());
     int differences = 0;
     for (int i = 0; i < a.cells.size(); ++i) {
@@ -293,7 +279,7 @@ void ExpectSame(const DocumentState& a, const DocumentState& b) {
 TEST_F(UserPaths, NewFromAnotherPatchbayGivesTheDocumentStartUpGives) {
     ContainerControl1& ed = Editor();
     const DocumentState startUp = DocumentState::Of(ed);
-    ASSERT_EQ(startUp.bay, 1);
+    ASSERT_EQ(ed.CurrentBay, 1);
 
     platform::dialogs::QueueMenuAnswer(QStringLiteral("Patchbay 5    *empty"));
     QTest::mouseClick(ed.ToolButtonSmallRecall1(), Qt::LeftButton);
