@@ -88,6 +88,10 @@ void ContainerControl1::SavingAsFiles() {
 
 void ContainerControl1::AutoSave() {
     if (!document::AutosaveOn()) return;
+    WriteRecoveryCopy();
+}
+
+void ContainerControl1::WriteRecoveryCopy() {
     // Typed notes and the client name belong in the recovery copy too.
     CommitPatchbayONLY();
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);

@@ -83,22 +83,31 @@ void ValueWindow::LayOutValueGrid(QWidget* window, platform::Listbox* grid, int 
     for (int c = 0; c < captions.size(); ++c)
         grid->SetCell(8, c, captions.at(c));
 
-    // A developer's aid beside the grid when the window is shown; nothing reads these.
-    auto label = [&](const char* name, QRect place, const QString& text) {
+    // A developer's aid beside the grid when the window is shown; nothing reads these. Each line
+    // stands beside its grid row: the lines are as high as the rows and start at the first row.
+    const int firstRow = grid->y() + grid->CellRect(0, 0).top() + grid->viewport()->y();
+    const int rowHeight = grid->RowHeight();
+    auto label = [&](const char* name, QRect place, const QStringList& lines) {
         auto* l = new platform::Label(window);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(place);
+        l->setGeometry(place.translated(0, firstRow - place.top()));
         l->setFont(system);
         l->SetMultiline(true);
         l->SetAlignment(labelAlignment);
         l->SetTransparent(true);
-        l->SetText(text);
+        l->setTextFormat(Qt::RichText);
+        QStringList escaped;
+        for (const QString& line : lines)
+            escaped << line.toHtmlEscaped();
+        l->SetText(QStringLiteral("<div style=\"line-height:%1px\">%2</div>")
+                       .arg(rowHeight)
+                       .arg(escaped.join(QStringLiteral("<br>"))));
     };
-    label("HiddenMergedCellsLabel", QRect(0, 20, 100, 643), BlockCaptions().join(u'\n'));
+    label("HiddenMergedCellsLabel", QRect(0, 20, 100, 643), BlockCaptions());
     QStringList numbers;
     for (int i = 0; i <= 78; ++i)
         numbers << QString::number(i);
-    label("HiddenRow", QRect(110, 20, 10, 974), numbers.join(u'\n'));
+    label("HiddenRow", QRect(104, 20, 16, 974), numbers);
 }
 
 // Every cell read and write of the document comes through here: the grid is kept, not looked up.

@@ -538,9 +538,13 @@ public:
     void RecallFieldsAndFont();
 
     // --- label files: saving, opening, conversion, life cycle, recent files, import ----------
-    void SavingFiles();                // under TheFile, or asks for a file first
-    void SavingAsFiles();              // always asks
-    void AutoSave();                   // the recovery copy in the program's folder
+    void SavingFiles();   // under TheFile, or asks for a file first
+    void SavingAsFiles(); // always asks
+    void AutoSave();      // the recovery copy in the program's folder
+    // The recovery copy whatever the Autosave preference: the unhandled-error path writes it.
+    void WriteRecoveryCopy();
+    // The recent-files list fitted into the window, every row reachable.
+    void FitRecentFilesList(platform::Listbox& list);
     void OpeningFiles();               // the handed-over file, or one chosen in the open dialog
     void OpeningFilesFromRecentList(); // the path in RecentFileClicked
     bool OpenAndConvertFiles();        // an older single-patchbay file; false when unreadable

@@ -337,6 +337,9 @@ public:
     int EditRow() const { return editRow_; }
     int EditColumn() const { return editColumn_; }
     void EndEdit(); // ends an open edit as a focus loss would
+    // A double click whose first click opened a cell editor lands on the editor: the list's
+    // owner hears it as its own double click.
+    void DoubleClickInEditor();
 
     // --- repainting -----------------------------------------------------------------------------
     // -1 for the row or the column means every row or every column.

@@ -6,6 +6,7 @@
 #include "export/JPEGPatchbaySelectionWindow.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -158,7 +159,21 @@ void ContainerControl1::ToolButtonOpenRecent_MouseEnter(platform::Canvas& button
     TextRecentRow()->SetText(QStringLiteral("-1"));
     list->show();
     list->raise();
-    list->resize(int(std::lround(RecentFileWidth)), list->height());
+    FitRecentFilesList(*list);
+}
+
+// Every row stays within the window: rows grow thinner down to a readable height, then the list
+// scrolls.
+void ContainerControl1::FitRecentFilesList(platform::Listbox& list) {
+    constexpr int FullRow = 40, LeastRow = 22;
+    const int rows = std::max(list.ListCount(), 1);
+    const int windowBottom =
+        window()->height() - window()->mapFromGlobal(mapToGlobal(QPoint())).y();
+    const int room = std::max(windowBottom - list.y() - 20, LeastRow); // above the scroll bar
+    const int row = std::clamp(room / rows, LeastRow, FullRow);
+    list.SetDefaultRowHeight(row);
+    list.SetScrollBarVertical(rows * row > room);
+    list.resize(int(std::lround(RecentFileWidth)), std::min(rows * row, room));
 }
 void ContainerControl1::ToolButtonOpenRecent_MouseExit(platform::Canvas& button) {
     ToolButtonExited(button);
@@ -199,11 +214,12 @@ void ContainerControl1::RecentFilesListbox_MouseExit(platform::Listbox& list) {
 // The list and the panel are gone before the open asks anything, so a Cancel leaves them closed.
 bool ContainerControl1::RecentFilesListbox_CellClick(platform::Listbox& list, int row, int, int,
                                                      int) {
-    if (row < 0 || row >= list.ListCount()) return false;
+    // True: the list selects no row; a selected row would be drawn white on the grey rows.
+    if (row < 0 || row >= list.ListCount()) return true;
     RecentFileClicked = list.Cell(row, 0);
     list.hide();
     CanvasFileDropdown()->hide();
     ToolButtonSmallRecall1()->show();
     OpeningFilesFromRecentList();
-    return false;
+    return true;
 }
