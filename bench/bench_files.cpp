@@ -10,12 +10,12 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -80,7 +80,6 @@ struct Fixture {
         editor->RecallPatchbay();
         platform::dialogs::QueueFileAnswer(path);
         editor->SavingFiles();
-        platform::files::FinishWrites();
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         bytes = f.readAll();
@@ -105,7 +104,6 @@ void BetweenCommands(benchmark::State& state) {
 // wrote would otherwise still be running in the kernel and take its time from them.
 Fixture& AtRest() {
     Fixture& f = F();
-    platform::files::FinishWrites();
     ::sync();
     return f;
 }

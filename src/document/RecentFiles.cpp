@@ -65,6 +65,6 @@ void ContainerControl1::OpenRecent() {
         text += list.Cell(i, 0) + platform::EndOfLine();
     const QByteArray bytes = text.toUtf8();
     // Saving the same file again leaves the list as it was: the file is not written for nothing.
-    // Nothing waits on the list being on disk, and a list that cannot be written is not told of.
-    if (!read || bytes != before) platform::files::WriteFileSoon(ConfigPath(), bytes);
+    // A list that cannot be written is not told of: the document itself was saved or opened.
+    if (!read || bytes != before) platform::files::WriteFile(ConfigPath(), bytes);
 }

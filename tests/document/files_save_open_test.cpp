@@ -141,30 +141,6 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndChangesNothing) {
     EXPECT_FALSE(OnDisk(Path(QStringLiteral("Config.dat"))));
 }
 
-// The save has reported done when its file cannot be put in place after all (its place was
-// taken by a folder meanwhile): the user hears why, the document is changed and untitled again,
-// and New asks before it discards anything.
-TEST_F(FilesTest, ASaveThatFailsAfterReportingDoneLeavesTheDocumentUnsaved) {
-    Edit(1, 0, 0, QStringLiteral("x"));
-    const QString path = Path(QStringLiteral("a.lbl"));
-    QueueFileAnswer(path);
-    ed->SavingFiles();
-    ASSERT_TRUE(ed->LastSaveCompleted);
-    ASSERT_EQ(ed->FileIsDirty, 0);
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("a.lbl/inside")));
-
-    platform::dialogs::QueueAnswer(platform::dialogs::ResultCancel);
-    ed->NewFile();
-    ASSERT_GE(Messages().size(), 2u);
-    EXPECT_TRUE(Messages().at(0).startsWith(QStringLiteral("The file could not be created!")));
-    EXPECT_TRUE(Messages().at(1).startsWith(QStringLiteral("Your file has UNSAVED CHANGES.")));
-    EXPECT_EQ(ed->FileIsDirty, 1);
-    EXPECT_FALSE(ed->TheFile);
-    EXPECT_FALSE(ed->LastSaveCompleted);
-    EXPECT_EQ(Title(), document::UnsavedTitle(ed->CurrentVersion, QString()));
-    EXPECT_EQ(document::VG(0, 0), QStringLiteral("x")); // Cancel kept the document
-}
-
 TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
     for (const char* name :
          {"Config.dat", "USER.bay", "system.bay", "systemgear.dat", "Preferences.dat"}) {
