@@ -279,7 +279,6 @@ void BM_ReadLabelFile(benchmark::State& state) {
     for (auto _ : state) {
         const std::optional<QByteArray> bytes = platform::files::ReadFile(first ? f.other : f.path);
         benchmark::DoNotOptimize(document::PutLabelFile(document::ValueGrid(), *bytes));
-        document::ValueGrid().Model().SettleAll();
         first = !first;
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
