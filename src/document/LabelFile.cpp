@@ -1,5 +1,6 @@
 #include "document/LabelFile.h"
 
+#include "document/CellText.h"
 #include "platform/Text.h"
 
 #include <QStringDecoder>
@@ -25,11 +26,6 @@ namespace document {
 
 namespace {
 
-bool IsSeparator(QChar c) {
-    return c == u',' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator;
-}
-
 // Which line of the file gives grid row `row`, or -1 when none does. The older layout: lines 0..3
 // are rows 0..3, lines 4..7 are dropped, lines 8..48 are rows 4..44.
 int LineOfRow(bool olderLayout, int lineCount, int row) {
@@ -37,19 +33,27 @@ int LineOfRow(bool olderLayout, int lineCount, int row) {
     return row < lineCount ? row : -1;
 }
 
+// A cell's text as its field: its line breaks as line separators, so the row stays one line.
+QString Field(const QString& text) {
+    QString field = CellText(text, true);
+    field.replace(u'\n', QChar::LineSeparator);
+    return field;
+}
+
+// A field as its cell's text: trimmed of white space but for line separators, which are the
+// cell's own line breaks, and those turned back; whatever else a cell may not hold (a tab) goes
+// as CellText says.
+QString Cell(QStringView field) {
+    const auto blank = [](QChar c) { return c.isSpace() && c != QChar::LineSeparator; };
+    qsizetype begin = 0, end = field.size();
+    while (begin < end && blank(field[begin]))
+        ++begin;
+    while (end > begin && blank(field[end - 1]))
+        --end;
+    return CellText(field.sliced(begin, end - begin).toString(), true);
+}
+
 } // namespace
-
-bool NeedsCleaning(const QString& text) {
-    return std::any_of(text.begin(), text.end(), IsSeparator);
-}
-
-QString CleanCellText(const QString& text) {
-    if (!NeedsCleaning(text)) return text;
-    QString out = text;
-    for (QChar& c : out)
-        if (IsSeparator(c)) c = u' ';
-    return out;
-}
 
 QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int column)>& cell) {
     const QString& eol = platform::EndOfLine();
@@ -57,7 +61,7 @@ QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int col
     text.reserve(qsizetype(rows) * 128);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < LabelGrid::Columns; ++c)
-            text += CleanCellText(cell(r, c)) + u',';
+            text += Field(cell(r, c)) + u',';
         // Field 49 is empty: the line ends with its separator.
         text += eol;
     }
@@ -105,7 +109,7 @@ ReadResult ReadLabelLines(const QStringList& lines) {
             return result;
         }
         for (int c = 0; c < LabelGrid::Columns; ++c)
-            result.grid.At(r, c) = fields.at(c).trimmed().toString();
+            result.grid.At(r, c) = Cell(fields.at(c));
     }
     result.status = ReadStatus::Ok;
     return result;

@@ -1,7 +1,10 @@
 #pragma once
 // The label file: one line per value-grid row, 50 comma-separated fields (the last always empty),
-// a line end after every line. No header, no quoting: a cell can never hold a comma or a line
-// break, so the writer takes them out and the reader splits at every comma.
+// a line end after every line. No header, no quoting: a cell never holds a comma (see CellText.h),
+// so the reader splits at every comma. A line break inside a field (the notes may hold them) is
+// written as U+2028 LINE SEPARATOR, and the reader turns each back into a line break; a file
+// without one reads as it always did. What a cell may not hold (CellText.h) is left out of the
+// cells read too.
 //
 // Reading fills a fresh grid, which replaces the document only once the whole file was read: a
 // file that cannot be read leaves the document exactly as it was.
@@ -32,12 +35,9 @@ struct LabelGrid {
     QString& At(int row, int column) { return cells[size_t(row) * Columns + column]; }
 };
 
-// What a cell may hold in a label file: commas and line breaks become blanks.
-QString CleanCellText(const QString& text);
-bool NeedsCleaning(const QString& text);
-
 // The whole file, UTF-8, one line per row: `cell(row, column)` gives the texts of columns 0 to
-// 48 (column 49 is always empty). A comma or line break still in a text is written as a blank.
+// 48 (column 49 is always empty). Each text is written as a cell holds it (CellText, its line
+// breaks kept), so a comma still in a text is left out.
 QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int column)>& cell);
 // The same from row-major cells, `columns` to a row.
 QByteArray LabelFileBytes(const std::vector<QString>& cells, int rows, int columns);

@@ -1,5 +1,7 @@
 #include "document/LabelFileGrid.h"
 
+#include "document/CellText.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -21,8 +23,8 @@ QByteArray GridLabelFileBytes(platform::Listbox& grid) {
     const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
     for (int r = 0; r < grid.ListCount(); ++r)
         for (int c = 0; c < columns; ++c)
-            if (const QString text = grid.Cell(r, c); NeedsCleaning(text))
-                grid.SetCell(r, c, CleanCellText(text));
+            if (const QString text = grid.Cell(r, c); CellText(text, true) != text)
+                grid.SetCell(r, c, CellText(text, true));
     return LabelFileBytes(grid.ListCount(),
                           [&](int r, int c) { return c < columns ? grid.Cell(r, c) : QString(); });
 }

@@ -8,8 +8,8 @@
 
 namespace document {
 
-// The grid as label-file bytes. A cell holding a comma or a line break is cleaned in the grid
-// too, so the document shown is the document saved.
+// The grid as label-file bytes. A cell holding a comma is cleaned in the grid too (CellText), so
+// the document shown is the document saved.
 QByteArray GridLabelFileBytes(platform::Listbox& grid);
 
 // Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8.

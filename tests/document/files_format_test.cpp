@@ -1,4 +1,5 @@
 // The label-file format alone: writing, the parse table, names.
+#include "document/CellText.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/ValueWindow.h"
@@ -54,17 +55,51 @@ TEST(FilesFormat, WritingThenReadingGivesTheFileBackByteForByte) {
     EXPECT_EQ(document::LabelFileText(read.grid.cells, 960, 49).toUtf8(), text.toUtf8());
 }
 
-TEST(FilesFormat, TheWriterNeverWritesACommaOrLineBreakInsideACell) {
+// A comma never reaches the file; a line break inside a field is written as a line separator and
+// read back as a line break, so every row stays one line of 49 commas.
+TEST(FilesFormat, TheWriterKeepsEachRowOnOneLineAndLineBreaksComeBack) {
     document::LabelGrid grid;
     grid.At(3, 2) = QStringLiteral("Smith, John");
-    grid.At(9, 8) = QStringLiteral("line one\nline two\r\nthree\rfour");
-    const QString text = document::LabelFileText(grid.cells, 960, 49);
-    const document::ReadResult read = ReadLabelBytes(text.toUtf8());
+    grid.At(9, 8) = QStringLiteral("line one\nline two\r\nthree\rfour\n");
+    const QByteArray bytes = document::LabelFileBytes(grid.cells, 960, 49);
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 960);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.count(u','), 49);
+    EXPECT_TRUE(
+        lines.at(9).contains(QStringLiteral("line one\u2028line two\u2028three\u2028four\u2028,")));
+    const document::ReadResult read = ReadLabelBytes(bytes);
     ASSERT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.lineCount, 960);
-    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith John"));
     EXPECT_EQ(read.grid.At(3, 3), QString());
-    EXPECT_EQ(read.grid.At(9, 8), QStringLiteral("line one line two  three four"));
+    EXPECT_EQ(read.grid.At(9, 8), QStringLiteral("line one\nline two\nthree\nfour\n"));
+    EXPECT_EQ(document::LabelFileBytes(read.grid.cells, 960, 49), bytes); // saved again alike
+}
+
+// What a cell may hold, the one rule every writer of a cell goes by: commas go, tabs become
+// blanks, line breaks become blanks, or stay (as LF) in the notes.
+TEST(FilesFormat, OneRuleSaysWhatACellMayHold) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* cell;
+        const char16_t* notes;
+    };
+    const Case cases[] = {
+        {u"plain", u"plain", u"plain"},
+        {u"a,b,", u"ab", u"ab"},
+        {u"a\tb", u"a b", u"a b"},
+        {u"1\r\n2\r3\n4", u"1 2 3 4", u"1\n2\n3\n4"},
+        {u"x\u2028y\u2029z", u"x y z", u"x\ny\nz"},
+        {u"\n\n", u"  ", u"\n\n"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(document::CellText(text), QString::fromUtf16(c.cell));
+        EXPECT_EQ(document::NotesText(text), QString::fromUtf16(c.notes));
+        for (QChar ch : document::CellText(text))
+            EXPECT_FALSE(document::RefusedInCell(ch));
+    }
 }
 
 struct ParseCase {
@@ -164,7 +199,7 @@ TEST(FilesFormat, TheOlderLayoutMapsLinesOntoBlockOne) {
         EXPECT_EQ(std::count(r.grid.cells.begin(), r.grid.cells.end(), QLatin1String(dropped)), 0);
 }
 
-// Every cell is written as it stands or, holding a separator, with blanks in its place, and reads
+// Every cell is written as it stands, its commas left out and its line breaks carried, and reads
 // back without moving its neighbours: ASCII and other characters, separators before and after
 // them, at the first, a middle and the last column.
 TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
@@ -176,12 +211,14 @@ TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
         {u"Mic 1", u"Mic 1"},
         {u"Caf\u00e9", u"Caf\u00e9"},
         {u"\u00fcber", u"\u00fcber"},
-        {u"Smith, John", u"Smith  John"},
-        {u"a\r\nb\rc\nd", u"a  b c d"},
-        {u"\u00dcber, alles\nzwei", u"\u00dcber  alles zwei"},
-        {u"x\u2028y\u2029z", u"x y z"},
+        {u"Smith, John", u"Smith John"},
+        {u"a\r\nb\rc\nd", u"a\nb\nc\nd"},
+        {u"\u00dcber, alles\nzwei", u"\u00dcber alles\nzwei"},
+        {u"x\u2028y\u2029z", u"x\ny\nz"},
+        {u" \nedges\n ", u"\nedges\n"},
         {u"\U0001F39B desk", u"\U0001F39B desk"},
         {u" padded\t", u"padded"},
+        {u"in\ttab", u"in tab"},
         {u"\u00a0nbsp\u00a0", u"nbsp"},
         {u"end,", u"end"},
         {u",", u""},
@@ -229,7 +266,7 @@ TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
          "\xef\xbb\xbf"
          "Caf\xe9,x",
          u"Caf\u00e9", u"x"},
-        {"UTF-8 line separator inside a field", "p\xe2\x80\xa8q,r", u"p\u2028q", u"r"},
+        {"UTF-8 line separator inside a field", "p\xe2\x80\xa8q,r", u"p\nq", u"r"},
     };
     for (const Case& c : cases) {
         for (const char* eol : {"\n", "\r\n", "\r"}) {
@@ -281,11 +318,11 @@ TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
     grid.SetCell(4, 0, QStringLiteral("kept"));
 
     const QByteArray bytes = document::GridLabelFileBytes(grid);
-    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith  John"));
-    EXPECT_EQ(grid.RowTexts(3).value(2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith John"));
+    EXPECT_EQ(grid.RowTexts(3).value(2), QStringLiteral("Smith John"));
     document::ReadResult read = ReadLabelBytes(bytes);
     ASSERT_EQ(read.status, ReadStatus::Ok);
-    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith John"));
     EXPECT_EQ(read.grid.At(4, 0), QStringLiteral("kept"));
     EXPECT_EQ(document::LabelFileBytes(read.grid.cells, 960, 49), bytes);
 

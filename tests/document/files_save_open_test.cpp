@@ -1,6 +1,9 @@
 // Saving and opening through the editor: the round trip, conversion, and the faults mended.
 #include "document/files_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using platform::dialogs::QueueAnswer;
@@ -160,18 +163,42 @@ TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
     EXPECT_EQ(TolvoFileTypes::All().front().name, QStringLiteral("Label File"));
 }
 
-TEST_F(FilesTest, CommasAndLineBreaksInNotesAndClientNameNeverShiftTheFile) {
-    ed->TextPatchbayNotes()->SetText(QStringLiteral("first, second\nthird"));
-    ed->TextClientName()->SetText(QStringLiteral("Smith, Jones"));
-    const QString path = Path(QStringLiteral("commas.lbl"));
+// Line breaks typed into the notes stay in the document: across patchbay switches, in the saved
+// file (as line separators, each row still one line) and after opening it again. A comma never
+// reaches the file, and the client name holds no line break.
+TEST_F(FilesTest, LineBreaksTypedIntoTheNotesSurviveSwitchesSaveAndOpen) {
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    notes->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notes->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("line one"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("line two"));
+    const QString typed = QStringLiteral("line one\nline two");
+    ASSERT_EQ(notes->Text(), typed);
+    ShowPatchbay(2);
+    ShowPatchbay(1);
+    EXPECT_EQ(notes->Text(), typed);
+    EXPECT_EQ(VG(9, 8), typed);
+
+    ed->TextClientName()->SetText(QStringLiteral("Smith, Jones\nand Co"));
+    const QString path = Path(QStringLiteral("notes.lbl"));
     SaveAs(path);
     const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(path)));
     ASSERT_EQ(lines.size(), 960);
     for (const QString& line : lines)
         EXPECT_EQ(line.count(u','), 49);
-    // Whether the field or the writer cleaned it, the words stay and nothing splits a field.
-    EXPECT_EQ(VG(9, 8).simplified(), QStringLiteral("first second third"));
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text().simplified(), QStringLiteral("first second third"));
+    EXPECT_EQ(lines.at(9).split(u',').value(8), QStringLiteral("line one\u2028line two"));
+    EXPECT_EQ(VG(9, 6), QStringLiteral("Smith Jones and Co"));
+
+    ed->NewFile();
+    ASSERT_EQ(notes->Text(), QString());
+    Open(path);
+    EXPECT_EQ(notes->Text(), typed);
+    EXPECT_EQ(VG(9, 8), typed);
+    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("Smith Jones and Co"));
+    const QString again = Path(QStringLiteral("again.lbl"));
+    SaveAs(again);
+    EXPECT_EQ(ReadBytes(again), ReadBytes(path)); // saved again byte for byte
 }
 
 TEST_F(FilesTest, AnOlderFileConvertsWithItsMessagesInOrderThenSaveAs) {
