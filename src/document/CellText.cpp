@@ -1,5 +1,7 @@
 #include "document/CellText.h"
 
+#include <algorithm>
+
 namespace document {
 
 bool IsLineBreak(QChar c) {
@@ -11,6 +13,7 @@ bool RefusedInCell(QChar c) {
 }
 
 QString CellText(const QString& text, bool keepLineBreaks) {
+    if (std::none_of(text.begin(), text.end(), RefusedInCell)) return text; // shared, not copied
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -36,7 +36,7 @@ int LineOfRow(bool olderLayout, int lineCount, int row) {
 // A cell's text as its field: its line breaks as line separators, so the row stays one line.
 QString Field(const QString& text) {
     QString field = CellText(text, true);
-    field.replace(u'\n', QChar::LineSeparator);
+    if (field.contains(u'\n')) field.replace(u'\n', QChar::LineSeparator);
     return field;
 }
 
@@ -60,8 +60,10 @@ QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int col
     QString text;
     text.reserve(qsizetype(rows) * 128);
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < LabelGrid::Columns; ++c)
-            text += Field(cell(r, c)) + u',';
+        for (int c = 0; c < LabelGrid::Columns; ++c) {
+            text += Field(cell(r, c));
+            text += u',';
+        }
         // Field 49 is empty: the line ends with its separator.
         text += eol;
     }

@@ -24,7 +24,7 @@ QByteArray GridLabelFileBytes(platform::Listbox& grid) {
     for (int r = 0; r < grid.ListCount(); ++r)
         for (int c = 0; c < columns; ++c)
             if (const QString text = grid.Cell(r, c); CellText(text, true) != text)
-                grid.SetCell(r, c, CellText(text, true));
+                grid.SetCell(r, c, CellText(text, true)); // the document shown is the one saved
     return LabelFileBytes(grid.ListCount(),
                           [&](int r, int c) { return c < columns ? grid.Cell(r, c) : QString(); });
 }
