@@ -1,9 +1,9 @@
 #include "document/LabelFile.h"
 
 #include "document/CellText.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace TolvoFileTypes {
@@ -80,15 +80,6 @@ QString LabelFileText(const std::vector<QString>& cells, int rows, int columns) 
     return QString::fromUtf8(LabelFileBytes(cells, rows, columns));
 }
 
-QString DecodeText(const QByteArray& raw) {
-    QByteArrayView bytes(raw);
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
-    return text;
-}
-
 QStringList LabelFileLines(const QString& text) {
     QStringList lines = platform::SplitLines(text);
     if (lines.isEmpty()) lines.append(QString());
@@ -118,7 +109,7 @@ ReadResult ReadLabelLines(const QStringList& lines) {
 }
 
 ReadResult ReadLabelBytes(const QByteArray& bytes) {
-    return ReadLabelLines(LabelFileLines(DecodeText(bytes)));
+    return ReadLabelLines(LabelFileLines(platform::files::DecodeText(bytes)));
 }
 
 bool IsProgramDataFile(const QString& fileName) {

@@ -71,8 +71,6 @@ QStringList LabelFileLines(const QString& text);
 ReadResult ReadLabelLines(const QStringList& lines);
 // The same from the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8).
 ReadResult ReadLabelBytes(const QByteArray& bytes);
-// The text of raw bytes as the program reads every text file.
-QString DecodeText(const QByteArray& bytes);
 
 // "Config.dat" and "user.bay", in any letter case: the program's own data files, never opened as
 // label files.

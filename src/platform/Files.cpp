@@ -91,15 +91,19 @@ QString AppFile(const QString& name) {
     return QDir(AppFolder()).filePath(name);
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path) {
-    std::optional<QByteArray> read = CurrentBytes(path);
-    if (!read) return std::nullopt;
-    QByteArray& bytes = *read;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+QString DecodeText(const QByteArray& raw) {
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    return SplitLines(text);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
+    return text;
+}
+
+std::optional<QStringList> ReadTextLines(const QString& path) {
+    const std::optional<QByteArray> bytes = CurrentBytes(path);
+    if (!bytes) return std::nullopt;
+    return SplitLines(DecodeText(*bytes));
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {
