@@ -21,12 +21,13 @@ void ShapeGrid(platform::Listbox& grid) {
 
 QByteArray GridLabelFileBytes(platform::Listbox& grid) {
     const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
-    for (int r = 0; r < grid.ListCount(); ++r)
-        for (int c = 0; c < columns; ++c)
-            if (const QString text = grid.Cell(r, c); CellText(text, true) != text)
-                grid.SetCell(r, c, CellText(text, true)); // the document shown is the one saved
-    return LabelFileBytes(grid.ListCount(),
-                          [&](int r, int c) { return c < columns ? grid.Cell(r, c) : QString(); });
+    return LabelFileBytes(grid.ListCount(), [&](int r, int c) {
+        if (c >= columns) return QString();
+        const QString text = grid.Cell(r, c);
+        const QString clean = CellText(text, true);
+        if (clean != text) grid.SetCell(r, c, clean); // the document shown is the one saved
+        return clean;
+    });
 }
 
 void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8) {
