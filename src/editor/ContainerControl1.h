@@ -673,8 +673,8 @@ public:
     void TextClientName_LostFocus();
     void TextClientName_TextChange();
     bool TextClientName_KeyDown(const QString& key);
-    // A text as a label file can hold it on one line: line breaks and tabs become blanks, commas
-    // are dropped.
+    // A text as a cell holds it (document::CellText): line breaks become blanks, commas are
+    // dropped.
     static QString StorableText(const QString& text);
 
     // Cell selection and the toolbar that follows it.
