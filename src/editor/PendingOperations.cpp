@@ -5,10 +5,6 @@
 void ContainerControl1::Cut() {}
 void ContainerControl1::CenterMergeMultiple() {}
 void ContainerControl1::UnCenterMergeMultiple() {}
-void ContainerControl1::DrawMultiple() {}
-void ContainerControl1::RemoveDrawMultiple() {}
-void ContainerControl1::BoldMultiple() {}
-void ContainerControl1::UnBoldMultiple() {}
 void ContainerControl1::ColorSelect() {}
 void ContainerControl1::Insert() {}
 void ContainerControl1::InsertGear() {}
