@@ -5,7 +5,6 @@
 void ContainerControl1::Cut() {}
 void ContainerControl1::CenterMergeMultiple() {}
 void ContainerControl1::UnCenterMergeMultiple() {}
-void ContainerControl1::ColorSelect() {}
 void ContainerControl1::Insert() {}
 void ContainerControl1::InsertGear() {}
 void ContainerControl1::Delete() {}
