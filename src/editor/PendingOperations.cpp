@@ -3,8 +3,6 @@
 #include "editor/ContainerControl1.h"
 
 void ContainerControl1::Cut() {}
-void ContainerControl1::CenterMergeMultiple() {}
-void ContainerControl1::UnCenterMergeMultiple() {}
 void ContainerControl1::Insert() {}
 void ContainerControl1::InsertGear() {}
 void ContainerControl1::Delete() {}
