@@ -5,6 +5,5 @@
 void ContainerControl1::Cut() {}
 void ContainerControl1::Insert() {}
 void ContainerControl1::InsertGear() {}
-void ContainerControl1::Delete() {}
 void ContainerControl1::Copy() {}
 void ContainerControl1::Paste() {}
