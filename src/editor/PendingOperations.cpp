@@ -3,6 +3,5 @@
 #include "editor/ContainerControl1.h"
 
 void ContainerControl1::Cut() {}
-void ContainerControl1::InsertGear() {}
 void ContainerControl1::Copy() {}
 void ContainerControl1::Paste() {}

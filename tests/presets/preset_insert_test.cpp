@@ -164,4 +164,110 @@ TEST_F(PresetInsert, TheContextMenuInsertsAPresetAndTheEditMenuInsertsItAgain) {
     EXPECT_EQ(VG(0, 47), QStringLiteral("24R"));
 }
 
+TEST_F(PresetInsert, AnEquipmentRecordFillsBothRowsAndIsClosedByLines) {
+    const struct {
+        const char* gap;
+        int start;
+        std::vector<int> columns;
+        const char* span;
+        int closing, opening; // -1 for none
+    } cases[] = {
+        {"0", 10, {10, 11, 12, 13}, "4", 14, 10},  {"10", 22, {22, 23, 25, 26}, "5", 27, 22},
+        {"10", 21, {21, 22, 23, 25}, "5", 26, 21}, {"10", 24, {25, 26, 27, 28}, "4", 29, 25},
+        {"0", 0, {0, 1, 2, 3}, "4", 4, -1},        {"10", 45, {45, 46, 47, 48}, "4", -1, 45},
+        {"0", 44, {44, 45, 46, 47}, "4", -1, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gap << " from " << c.start);
+        for (int row = 0; row < 50; ++row)
+            if (row != 9)
+                for (int col = 0; col < 49; ++col)
+                    SetVG(row, col, QString());
+        Dimensions("48", c.gap);
+        ClickCell(1, 0, c.start);
+        InsertGear(QStringLiteral("FOUR"));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(VG(0, c.columns[size_t(k)]), QStringLiteral("A%1").arg(k + 1));
+            EXPECT_EQ(VG(1, c.columns[size_t(k)]), QStringLiteral("B%1").arg(k + 1));
+        }
+        // The run of four covers the gap when it lies across it, in both rows.
+        EXPECT_EQ(VG(4, c.columns[0]), QLatin1String(c.span));
+        EXPECT_EQ(VG(5, c.columns[0]), QLatin1String(c.span));
+        const auto run = ed->GridList()->CellInfo(1, c.columns[3]);
+        EXPECT_EQ(run.LeftColumn, c.columns[0]);
+        for (int line : {c.closing, c.opening}) {
+            if (line < 0) continue;
+            EXPECT_EQ(VG(10, line), QStringLiteral("1")) << line;
+            EXPECT_EQ(VG(11, line), QStringLiteral("1")) << line;
+            EXPECT_EQ(ed->GridList()->CellBorderLeft(1, line), platform::BorderThickSolid);
+        }
+        for (int col = 0; col < 49; ++col) {
+            if (col == c.closing || col == c.opening || col == c.columns[0]) continue;
+            EXPECT_EQ(VG(10, col), QString()) << col;
+        }
+        // The current cell moves on after the label; past the label's end it starts again at 0.
+        EXPECT_EQ(ed->mColumn, c.closing >= 0 ? c.closing : 0);
+    }
+}
+
+// A record that does not fit is refused whole, before anything is written: the upper row, the
+// lower row (tested before the upper one is written), a count past 24 points.
+TEST_F(PresetInsert, ARecordThatDoesNotFitInsertsNothing) {
+    const struct {
+        const char* gap;
+        const char* model;
+        int start;
+        bool message;
+    } cases[] = {
+        {"0", "FOUR", 45, true},  {"10", "FOUR", 46, true}, {"0", "TALL", 30, true},
+        {"10", "TALL", 30, true}, {"0", "HUGE", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << " from " << c.start);
+        Dimensions("48", c.gap);
+        ed->FileIsDirty = 0;
+        ed->ResetUndoRedo();
+        platform::dialogs::ResetTestSeam();
+        ClickCell(1, 0, c.start);
+        InsertGear(QLatin1String(c.model));
+        EXPECT_EQ(shell::Messages(),
+                  c.message ? std::vector<QString>{QStringLiteral(
+                                  "There are not enough patchpoints to inset this label.")}
+                            : std::vector<QString>{});
+        for (int row : {0, 1, 4, 5, 10, 11})
+            for (int col = 0; col < 49; ++col)
+                EXPECT_EQ(VG(row, col), QString()) << row;
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+    }
+}
+
+TEST_F(PresetInsert, NoRecordIsInsertedWithoutAClickedCellOrANumberedRecord) {
+    Dimensions("48", "0");
+    SystemPresetGearSearchableWindow& w = Search();
+    w.Show();
+    // No strip cell clicked yet.
+    w.TextIndex()->SetText(QStringLiteral("0"));
+    QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+    EXPECT_EQ(VG(0, 0), QString());
+    ClickCell(1, 0, 2);
+    // No row clicked yet ("INDEX"), a separator row (""), a record past the table.
+    for (const char* index : {"INDEX", "", "99", "-1", "2x"}) {
+        SCOPED_TRACE(index);
+        w.TextIndex()->SetText(QLatin1String(index));
+        QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+        EXPECT_EQ(VG(0, 2), QString());
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    }
+    EXPECT_TRUE(shell::Messages().empty());
+    // A lower row shorter than the upper: the closing lines follow the lower row.
+    InsertGear(QStringLiteral("SHORT"));
+    EXPECT_EQ(Texts(1, 2, 3), QStringList({"F1", "F2"}));
+    EXPECT_EQ(VG(10, 4), QStringLiteral("1"));
+    EXPECT_EQ(VG(11, 4), QStringLiteral("1"));
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 2), QString());
+}
+
 } // namespace
