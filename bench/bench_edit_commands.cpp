@@ -1,10 +1,6 @@
 // A range command over all 48 columns of both rows of a strip: its undo snapshot, its writes to
 // the value grid and the strip, and the strip's repaint. Beside it, the repaint alone.
-#include "BenchSupport.h"
-#include "document/UndoRedoWindow.h"
-#include "document/ValueWindow.h"
-#include "editor/ContainerControl1.h"
-#include "platform/Dialogs.h"
+#include "EditingEditor.h"
 #include "platform/Keyboard.h"
 
 #include <QApplication>
@@ -31,18 +27,8 @@ void SelectBothRows(ContainerControl1& ed) {
 // 0: Bold and Remove Bold in turn; 1: a colour; 2: Shift+Delete (every text, run, bold and line
 // of the range); 3: the repaint alone, for reference.
 void BM_RangeCommandOver48ColumnsAndTwoRows(benchmark::State& state) {
-    bench::App();
-    platform::dialogs::SetTestMode(true);
-    ValueWindow::discard();
-    UndoRedoWindow::discard();
-    document::SetUndoRecording(true);
-    QWidget window;
-    window.resize(1920, 1080);
-    auto* ed = new ContainerControl1(&window);
-    window.show();
-    QApplication::processEvents();
-    ed->RecallPatchbay1();
-    ed->IsOpening = false;
+    bench::EditingEditor editing;
+    ContainerControl1* ed = editing.ed;
     document::SetVG(9, 2, QStringLiteral("48"));
     document::SetVG(9, 3, QStringLiteral("0"));
     // A full document: every patchbay labelled, so the snapshot copies real rows.
@@ -77,7 +63,6 @@ void BM_RangeCommandOver48ColumnsAndTwoRows(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(document::VG(14, 5));
     platform::keyboard::SetTestState(std::nullopt);
-    document::SetUndoRecording(false);
 }
 BENCHMARK(BM_RangeCommandOver48ColumnsAndTwoRows)
     ->Arg(0)

@@ -86,3 +86,29 @@ TEST_F(EditDelete, DeleteOnOneCellEmptiesOnlyItsTextEvenWithShift) {
 }
 
 } // namespace
+
+namespace {
+
+// A pending cut is completed by Paste alone: Delete clears the selection it is given, as one
+// undo step, and leaves the cut pending.
+TEST_F(EditDelete, DeleteWithACutPendingClearsTheSelectionNotTheCutSource) {
+    for (int c = 0; c < 8; ++c)
+        SetVG(0, c, QStringLiteral("x"));
+    ed->RecallPatchbay();
+    ed->IsCutting = true;
+    ed->GridCopied = 1;
+    ed->StartingPoint = 0;
+    ed->ColumnstoPaste = 2;
+    ed->RowstoPaste = 1;
+    Click(1, 0, 5);
+    Click(1, 0, 6, true);
+    Type(Qt::Key_Delete);
+    EXPECT_EQ(VG(0, 5), QString());
+    EXPECT_EQ(VG(0, 6), QString());
+    EXPECT_EQ(VG(0, 0), QStringLiteral("x"));
+    EXPECT_EQ(VG(0, 1), QStringLiteral("x"));
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    EXPECT_TRUE(ed->IsCutting);
+}
+
+} // namespace
