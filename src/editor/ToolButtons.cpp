@@ -101,20 +101,6 @@ void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
     (this->*command)();
 }
 
-// The buttons whose handlers so far only move the picture; their actions join them as the
-// spacing models arrive.
-#define QM_PLAIN_TOOL_BUTTON(Name)                                                                 \
-    QM_TOOL_BUTTON_PRESS(Name)                                                                     \
-    QM_TOOL_BUTTON_HOVER(Name)                                                                     \
-    void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
-        ToolButtonReleased(button);                                                                \
-    }
-
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
-#undef QM_PLAIN_TOOL_BUTTON
-
 // The size steps: the label size first, then the size pop-up one item along, never past its ends.
 QM_TOOL_BUTTON_PRESS(ToolButtonFontUp)
 QM_TOOL_BUTTON_HOVER(ToolButtonFontUp)

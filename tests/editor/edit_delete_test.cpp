@@ -95,11 +95,10 @@ TEST_F(EditDelete, DeleteWithACutPendingClearsTheSelectionNotTheCutSource) {
     for (int c = 0; c < 8; ++c)
         SetVG(0, c, QStringLiteral("x"));
     ed->RecallPatchbay();
-    ed->IsCutting = true;
-    ed->GridCopied = 1;
-    ed->StartingPoint = 0;
-    ed->ColumnstoPaste = 2;
-    ed->RowstoPaste = 1;
+    Click(1, 0, 0);
+    Click(1, 0, 1, true);
+    Press(ed->ToolbuttonCut());
+    ASSERT_TRUE(ed->IsCutting);
     Click(1, 0, 5);
     Click(1, 0, 6, true);
     Type(Qt::Key_Delete);
