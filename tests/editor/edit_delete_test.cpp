@@ -111,3 +111,24 @@ TEST_F(EditDelete, DeleteWithACutPendingClearsTheSelectionNotTheCutSource) {
 }
 
 } // namespace
+
+namespace {
+
+// A cell typed into opens its editor on a click; a Shift-click on it makes the range instead, so
+// Delete reaches the range and not the editor.
+TEST_F(EditDelete, AShiftClickOnATypedCellSelectsTheRangeForDelete) {
+    for (int c = 2; c <= 5; ++c) {
+        DoubleClick(1, 0, c);
+        QTest::keyClicks(Strip(1)->ActiveCell(), "ab");
+        QTest::keyClick(Strip(1)->ActiveCell(), Qt::Key_Return);
+    }
+    ASSERT_EQ(VG(0, 5), QStringLiteral("ab"));
+    Click(1, 0, 2);
+    Click(1, 0, 5, true);
+    EXPECT_EQ(Strip(1)->ActiveCell(), nullptr);
+    Type(Qt::Key_Delete);
+    for (int c = 2; c <= 5; ++c)
+        EXPECT_EQ(VG(0, c), QString()) << c;
+}
+
+} // namespace
