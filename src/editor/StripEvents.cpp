@@ -5,6 +5,7 @@
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -134,19 +135,21 @@ void ContainerControl1::ConnectLabelStrips() {
 
 // --- clicks and double clicks ---------------------------------------------------------------
 
+// A Shift-click ends a range and is dealt with here: the strip must not go on to open the editor
+// of a cell typed into before, or the next key (Delete) would go to that editor, not the range.
 bool ContainerControl1::GridList_CellClick(int row, int column, int, int) {
     GridSelected = 1;
     RowActual = row;
     ColumnActual = column;
     CellClickMethod();
-    return false;
+    return shift == 1 && platform::keyboard::ShiftKey();
 }
 bool ContainerControl1::GridList2_CellClick(int row, int column, int, int) {
     GridSelected = 2;
     RowActual = row;
     ColumnActual = column;
     CellClickMethod();
-    return false;
+    return shift == 1 && platform::keyboard::ShiftKey();
 }
 
 void ContainerControl1::GridList_DoubleClick() {
