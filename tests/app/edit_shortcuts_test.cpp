@@ -82,7 +82,6 @@ TEST_F(EditShortcuts, BoldDrawMergeAndColoursFromTheirShortcutsSurviveSaveAndOpe
     const QString path = Path(QStringLiteral("made.lbl"));
     platform::dialogs::QueueFileAnswer(path);
     ed->SavingAsFiles();
-    platform::files::FinishWrites();
     ed->NewFile();
     EXPECT_EQ(VG(14, 4), QString());
     platform::dialogs::QueueFileAnswer(path);
