@@ -112,8 +112,11 @@ Fixture& OnScreen() {
 
 // Everything the command left for the event loop, and the window painted again, now.
 void Repaint(Fixture& f) {
-    QCoreApplication::sendPostedEvents();
+    // The whole window painted once, as the event loop would after the command, then whatever
+    // else the command posted. Posting first would paint what the command marked dirty and then
+    // the whole window a second time.
     f.window->repaint();
+    QCoreApplication::sendPostedEvents();
 }
 
 // A save as the user makes it, after an edit: the bytes written, synced to disk and renamed over

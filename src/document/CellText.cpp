@@ -4,14 +4,6 @@
 
 namespace document {
 
-bool IsLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-bool RefusedInCell(QChar c) {
-    return c == u',' || c == u'\t' || IsLineBreak(c);
-}
-
 QString CellText(const QString& text, bool keepLineBreaks) {
     if (std::none_of(text.begin(), text.end(), RefusedInCell)) return text; // shared, not copied
     QString out;

@@ -9,8 +9,14 @@
 
 namespace document {
 
-bool IsLineBreak(QChar c);   // LF, CR, U+2028 and U+2029
-bool RefusedInCell(QChar c); // a comma, a line break or a tab
+// LF, CR, U+2028 and U+2029.
+inline bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+// A comma, a line break or a tab.
+inline bool RefusedInCell(QChar c) {
+    return c == u',' || c == u'\t' || IsLineBreak(c);
+}
 
 // The text as a cell holds it: commas go, tabs become blanks, and each line break (CRLF counting
 // as one) becomes a blank, or with `keepLineBreaks` (the notes) an LF.

@@ -50,6 +50,7 @@ QString Cell(QStringView field) {
         ++begin;
     while (end > begin && blank(field[end - 1]))
         --end;
+    if (begin == end) return QString(); // most fields are empty
     return CellText(field.sliced(begin, end - begin).toString(), true);
 }
 
@@ -96,13 +97,18 @@ ReadResult ReadLabelLines(const QStringList& lines) {
         if (line < 0) continue;
         // A line past the end of a short older file is empty, and fails like a short line.
         const QStringView text = line < lines.size() ? QStringView(lines.at(line)) : QStringView();
-        const QList<QStringView> fields = text.split(u',');
-        if (fields.size() < LabelGrid::Columns) {
+        // The fields are read off as the commas are met; a line with too few fails the file.
+        int c = 0;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size() && c < LabelGrid::Columns; ++i) {
+            if (i < text.size() && text[i] != u',') continue;
+            result.grid.At(r, c++) = Cell(text.sliced(start, i - start));
+            start = i + 1;
+        }
+        if (c < LabelGrid::Columns) {
             result.grid = LabelGrid(); // nothing of a file that cannot be read is used
             return result;
         }
-        for (int c = 0; c < LabelGrid::Columns; ++c)
-            result.grid.At(r, c) = Cell(fields.at(c));
     }
     result.status = ReadStatus::Ok;
     return result;

@@ -198,6 +198,11 @@ void Listbox::PaintCells(Graphics& g, const QRect& dirty) {
             x += w;
         }
     }
+    // The font is made once here and handed to every cell's clipped context, instead of being
+    // made again for each cell.
+    g.SetTextFont(f.family());
+    g.SetTextSize(f.pixelSize() > 0 ? f.pixelSize() : 0);
+    (void)g.TextHeight();
     const int firstRow = top + std::max(dirty.top() - header, 0) / rh;
     const int lastRow = top + std::max(dirty.bottom() - header, 0) / rh;
     for (int row = firstRow; row <= lastRow; ++row) {
