@@ -38,8 +38,6 @@ void ContainerControl1::BeforeClosing() {
     // A name still being typed in a cell is an edit like any other: it is in the document before
     // the question is asked, and the save that may follow.
     EndStripEdits();
-    // A save still finishing may yet fail and leave the document unsaved: know before asking.
-    if (TheFile) platform::files::FinishWrites(TheFile->absoluteFilePath());
     ChangesDiscarded = false;
     if (FileIsDirty != 1) {
         CancelClicked = false;

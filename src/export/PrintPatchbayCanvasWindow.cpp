@@ -197,15 +197,9 @@ void PrintPatchbayCanvasWindow::PatchbayCanvasCopy_Paint(platform::Graphics& g) 
 bool PrintPatchbayCanvasWindow::SaveLayoutPicture(const QString& path, QString* why) const {
     const QByteArray bytes = exporting::JpegBytes(picture_, why);
     if (bytes.isEmpty()) return false;
-    bool failedLate = false;
-    const auto failed = [&](const QString& reason) {
-        failedLate = true;
-        if (why) *why = reason;
-    };
-    if (!platform::files::WriteFile(path, bytes, why, failed)) return false;
-    // Finished here, so that a failure is told while the picture can still be saved elsewhere.
-    platform::files::FinishWrites(path);
-    return !failedLate;
+    // Finished before it returns, so that a failure is told while the picture can still be saved
+    // elsewhere.
+    return platform::files::WriteFile(path, bytes, why);
 }
 
 // ---- the buttons --------------------------------------------------------------------------------

@@ -87,7 +87,6 @@ TEST_F(ExportTest, ThreePatchbaysBecomeOnePictureOfTheirStripsAndTheEditorIsAsIt
     // Save writes the picture as a JPEG a viewer opens; the view closes, the screenshots go.
     const QString saved = Path(QStringLiteral("layout.jpg"));
     Save(saved);
-    platform::files::FinishWrites();
     const auto& log = platform::dialogs::Log();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().kind, platform::dialogs::Shown::SaveFile);

@@ -61,7 +61,6 @@ TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
 
     // Saved elsewhere, it is there whole; a cancelled dialog, as Cancel, ends the view too.
     Save(Path(QStringLiteral("layout.jpg")));
-    platform::files::FinishWrites();
     ExpectBands(QImage(Path(QStringLiteral("layout.jpg")), "jpg"), {2});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(PrintPatchbayCanvasWindow::exists());
