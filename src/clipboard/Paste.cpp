@@ -96,5 +96,6 @@ void ContainerControl1::Paste() {
     mColumn = std::min(mColumn + ColumnstoPaste, last);
 
     RecallPatchbayForPasteAndUndo();
+    ShowCurrentCellText(); // the field follows the cell the paste ends on
     TitleUnsavedChanges();
 }

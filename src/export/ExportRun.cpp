@@ -104,6 +104,7 @@ void JPEGPatchbaySelectionWindow::First() {
         saved->autoFill = editor->autoFillBackground();
         saved->buttonPicture =
             ContainerControl1::ToolButtonPicture(editor->ToolButtonSmallRecall1());
+        saved->buttonTransparent = editor->ToolButtonSmallRecall1()->Transparent();
         saved->face = editor->CanvasPatchbay()->Backdrop();
         saved->caption = editor->LabelCurrentBay()->TextColor();
         saved->exportBackdrop =
@@ -122,6 +123,9 @@ void JPEGPatchbaySelectionWindow::First() {
         editor->PatchbayBackground = PatchbayColor;
         editor->PatchbayColorMethod();
         editor->SetToolButtonPicture(editor->ToolButtonSmallRecall1(), QString());
+        // Without its picture the button shows the face behind its caption, which is dark on
+        // the silver face and light on the black one.
+        editor->ToolButtonSmallRecall1()->SetTransparent(true);
 
         if (!CheckifChecked(&why)) {
             StopRun(why);
@@ -185,6 +189,7 @@ void JPEGPatchbaySelectionWindow::EndRun() {
         editor.PatchbayBackground = DefaultColor;
         editor.PatchbayColorMethod();
         editor.SetToolButtonPicture(editor.ToolButtonSmallRecall1(), saved->buttonPicture);
+        editor.ToolButtonSmallRecall1()->SetTransparent(saved->buttonTransparent);
         editor.CanvasPatchbay()->SetBackdrop(saved->face);
         editor.LabelCurrentBay()->SetTextColor(saved->caption);
         if (saved->scroll) saved->scroll->SetValue(saved->scrollValue);

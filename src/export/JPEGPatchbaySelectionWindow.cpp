@@ -2,6 +2,7 @@
 
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "platform/QtGraphics.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -78,6 +79,12 @@ void JPEGPatchbaySelectionWindow::CreateControls() {
     intro->SetText(QStringLiteral("Select Patchbays below to print their layout as a JPEG file.  \n"
                                   "This is usefule for providing a visual layout of your patchbays "
                                   "for reference and documentation purposes."));
+    // With wide desktop fonts the text wraps to five lines and runs into the first box: it is
+    // made smaller, a pixel at a time, until it ends above the box.
+    const int room = 69 - 5;
+    for (int pixels = platform::DefaultTextSize - 1;
+         pixels >= 9 && intro->heightForWidth(intro->width()) > room; --pixels)
+        intro->SetTextSize(pixels);
 
     auto* ok = new platform::PushButton(this);
     ok->setObjectName(QStringLiteral("PushButton1"));

@@ -109,6 +109,7 @@ private:
         QPalette palette;
         bool autoFill = false;
         QString buttonPicture;
+        bool buttonTransparent = false;
         QImage face;
         platform::Color caption = 0;
         QImage exportBackdrop; // what the export view shows behind the bands

@@ -1,6 +1,7 @@
 // The spacing panel's two model pop-ups: a system model is loaded and laid out at once, a user
 // model only fills the fields until Apply.
 #include "editor/ContainerControl1.h"
+#include "platform/Text.h"
 #include "spacing/PatchbayModels.h"
 
 void ContainerControl1::BuildSystemPatchbaysCombo() {
@@ -32,6 +33,16 @@ void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {
     for (int c = 0; c < 4; ++c)
         before[c] = AppliedSpacing(c);
     LabelLayoutTOValueWindow();
+    // A model refused or turned down leaves no entry chosen: the pop-up does not name a model
+    // that is not in use, and choosing it again is a change again.
+    const platform::TextField* fields[] = {TextFieldHeight(), TextFieldWidth(), TextFieldPoints(),
+                                           TextFieldGaps()};
+    for (int c = 0; c < 4; ++c) {
+        if (platform::Val(fields[c]->Text()) != platform::Val(table->Cell(k, c + 1))) {
+            menu.SetListIndexWithoutChange(-1);
+            break;
+        }
+    }
     for (int c = 0; c < 4; ++c) {
         if (AppliedSpacing(c) != before[c]) {
             TitleUnsavedChanges();

@@ -227,6 +227,20 @@ TEST_F(PasteTest, IntoAnotherPatchbayTheCellsLandThereOnly) {
     EXPECT_EQ(Strip(2)->Cell(0, 7), QStringLiteral("Vox"));
 }
 
+TEST_F(PasteTest, TheCurrentCellFieldShowsTheCellThePasteEndsOn) {
+    SetVG(2, 7, QStringLiteral("Bass"));
+    SetVG(2, 47, QStringLiteral("Last"));
+    ed->RecallPatchbay();
+    CopyTopRow(2);
+    // Pasted at 5 and 6, the current cell is 7; pasted up to the last column, it stays there.
+    PasteAt(5);
+    EXPECT_EQ(ed->mColumn, 7);
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("Bass"));
+    PasteAt(46);
+    EXPECT_EQ(ed->mColumn, 47);
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("B"));
+}
+
 TEST_F(PasteTest, APasteWithNothingToWriteChangesNothing) {
     const QString title = MainEditingWindow::instance().Title();
     const struct {

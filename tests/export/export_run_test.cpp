@@ -16,6 +16,7 @@ struct EditorLook {
     int scroll = 0;
     int face = 0;
     QString button;
+    bool buttonTransparent = false;
     qint64 faceKey = 0;
     bool ownBackdrop = false;
     QColor away; // a pixel of the editor's backdrop, away from every control
@@ -29,6 +30,7 @@ EditorLook Look(ContainerControl1& ed) {
     l.scroll = MainEditingWindow::instance().ScrollBar2()->Value();
     l.face = ed.PatchbayBackground;
     l.button = ContainerControl1::ToolButtonPicture(ed.ToolButtonSmallRecall1());
+    l.buttonTransparent = ed.ToolButtonSmallRecall1()->Transparent();
     l.faceKey = ed.CanvasPatchbay()->Backdrop().cacheKey();
     l.ownBackdrop = ed.autoFillBackground();
     l.away = ed.grab(QRect(1900, 1060, 1, 1)).toImage().pixelColor(0, 0);
@@ -137,6 +139,11 @@ TEST_F(ExportTest, SilverWithoutBackgroundIsUsedForThePicturesOnly) {
         Near(picture.pixelColor(InBand(1, face)), silver.pixelColor(face - QPoint(1, 145)), 20))
         << picture.pixelColor(InBand(1, face)).name().toStdString();
     EXPECT_EQ(View().ContainerControl21()->Backdrop().cacheKey(), pictures::white().cacheKey());
+    // The patchbay button, without its picture, lets the face show behind its dark caption.
+    const QPoint onFace = ed->ToolButtonSmallRecall1()->mapTo(ed->CanvasPatchbay(), QPoint(4, 4)) +
+                          QPoint(0, ed->CanvasPatchbay()->y());
+    EXPECT_GT(picture.pixelColor(InBand(1, onFace)).lightness(), 150)
+        << picture.pixelColor(InBand(1, onFace)).name().toStdString();
     EXPECT_EQ(Look(*ed), before);
     EXPECT_EQ(ContainerControl1::ToolButtonPicture(ed->ToolButtonSmallRecall1()),
               QStringLiteral("ButtonPatchbayNumber"));

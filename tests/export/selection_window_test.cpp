@@ -49,6 +49,19 @@ TEST_F(ExportTest, BoxesCanBeTickedOnlyForPatchbaysWithALabelAndOKFollowsTheTick
     EXPECT_FALSE(PrintPatchbayCanvasWindow::exists());
 }
 
+TEST_F(ExportTest, TheIntroductionEndsAboveTheFirstBox) {
+    ChooseExportAsImage();
+    JPEGPatchbaySelectionWindow& w = Selection();
+    const platform::Label& intro = *w.Label2();
+    EXPECT_TRUE(intro.Text().startsWith(QStringLiteral("Select Patchbays below")));
+    EXPECT_TRUE(intro.Text().endsWith(QStringLiteral("documentation purposes.")));
+    // Wrapped at the label's width, the whole text stands above the first box's caption.
+    const QRect text = intro.fontMetrics().boundingRect(
+        QRect(0, 0, intro.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, intro.Text());
+    EXPECT_LE(intro.y() + text.height(), w.CheckBox(1)->y()) << text.height();
+    EXPECT_LE(intro.y() + intro.heightForWidth(intro.width()), w.CheckBox(1)->y());
+}
+
 TEST_F(ExportTest, AnEmptyDocumentOffersNothingAndPrintCanvasOpensTheSameWindow) {
     QTest::mouseClick(ed->buttonprintcanvas(), Qt::LeftButton);
     ASSERT_TRUE(JPEGPatchbaySelectionWindow::exists());

@@ -123,6 +123,35 @@ TEST_F(SpacingPanel, PickingSystemModelsRelaysTheStripsAndMarksOnlyARealChange) 
     EXPECT_TRUE(Messages().empty());
 }
 
+// A system model turned down at the question about fewer points leaves no entry chosen, so that
+// choosing it again asks again and can lay it out.
+TEST_F(SpacingPanel, ASystemModelTurnedDownCanBeChosenAgain) {
+    LoadModels("Scratch,8,7,48,0\nSmall,6,10,16,0\n", kUser);
+    OpenPanel();
+    const QStringList before = Applied();
+    const int columns = ed->GridList()->ColumnCount();
+    ASSERT_GT(columns, 16);
+    // A used patchbay: fewer points ask first.
+    document::SetVG(ed->CurrentValueRows, 20, QStringLiteral("Far"));
+    document::SetVG(ed->CurrentValueRows + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
+    ed->RecallPatchbay();
+    platform::dialogs::ResetTestSeam();
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultCancel);
+    Pick(ed->SystemBayCombo(), 1); // fewer points
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Fields(), before);
+    EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
+    EXPECT_EQ(ed->SystemBayCombo()->ListIndex(), -1);
+
+    platform::dialogs::ResetTestSeam();
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultOK);
+    Pick(ed->SystemBayCombo(), 1);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Fields(), QStringList({"6", "10", "16", "0"}));
+    EXPECT_EQ(ed->GridList()->ColumnCount(), 16);
+    EXPECT_EQ(ed->SystemBayCombo()->ListIndex(), 1);
+}
+
 // A user model only fills the fields; Apply lays it out. An entry the table no longer has
 // (rows deleted in the dialog and left with Cancel) does nothing.
 TEST_F(SpacingPanel, PickingAUserModelFillsTheFieldsUntilApply) {
