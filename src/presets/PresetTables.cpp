@@ -2,8 +2,10 @@
 
 #include "editor/ContainerControl1.h"
 #include "platform/Files.h"
+#include "platform/Guard.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace presets {
 
@@ -19,7 +21,14 @@ void ReadGearLines(platform::Listbox& table, const QStringList& lines) {
 
 QPoint CentredOnScreen(const QSize& size) {
     const QRect screen = platform::Window::AvailableScreen();
-    return {int((screen.width() - size.width()) / 2.0), int((screen.height() - size.height()) / 2.0)};
+    return {int((screen.width() - size.width()) / 2.0),
+            int((screen.height() - size.height()) / 2.0)};
+}
+
+void OnEscape(platform::Window* window, std::function<void()> leave) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window,
+                     [leave = std::move(leave)] { platform::Guarded(leave); });
 }
 
 } // namespace presets

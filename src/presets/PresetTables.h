@@ -50,6 +50,9 @@ namespace presets {
 void ReadGearLines(platform::Listbox& table, const QStringList& lines);
 // Left and top that centre a window of this size on the available screen.
 QPoint CentredOnScreen(const QSize& size);
+// Escape in the window, whichever of its controls has the focus, runs `leave` (the window's
+// "Close" or "Cancel"): it never presses another button of the window.
+void OnEscape(platform::Window* window, std::function<void()> leave);
 
 // Both preset windows answer their result list's events with handlers of the same names.
 template <class PresetWindow>
