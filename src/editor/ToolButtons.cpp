@@ -5,6 +5,7 @@
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
+#include "presets/DownloadDialogs.h"
 
 #include <cmath>
 
@@ -111,9 +112,16 @@ void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
     }
 
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSync)
 QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
 #undef QM_PLAIN_TOOL_BUTTON
+
+// "Web" in the spacing panel: the download of the system patchbay models.
+QM_TOOL_BUTTON_PRESS(ToolButtonSmallSync)
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallSync)
+void ContainerControl1::ToolButtonSmallSync_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    DownloadSystemPatchbays::instance().ShowModal();
+}
 
 // The size steps: the label size first, then the size pop-up one item along, never past its ends.
 QM_TOOL_BUTTON_PRESS(ToolButtonFontUp)

@@ -3,6 +3,7 @@
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Graphics.h"
+#include "presets/DownloadDialogs.h"
 #include "presets/PresetTables.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ bool SystemPresetGearSearchableWindow::Listbox1_CellTextPaint(platform::Graphics
 }
 
 void SystemPresetGearSearchableWindow::PushButton1_Action() {
-    // The equipment download dialog opens here once the downloads exist.
+    DownloadSystemGear::instance().ShowModal();
 }
 
 void SystemPresetGearSearchableWindow::ButtonCancel_Action() {
