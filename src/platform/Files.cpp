@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <memory>
 
 #if defined(Q_OS_UNIX)
@@ -131,12 +130,7 @@ QString AppFile(const QString& name) {
 std::optional<QStringList> ReadTextLines(const QString& path) {
     std::optional<QByteArray> read = CurrentBytes(path);
     if (!read) return std::nullopt;
-    QByteArray& bytes = *read;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    return SplitLines(text);
+    return TextFileLines(std::move(*read));
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {

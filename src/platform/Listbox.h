@@ -447,4 +447,9 @@ private:
     bool finishingEdit_ = false;
 };
 
+// Appends one row per line of a data file: the line's first `fields` fields (LeadingFields), the
+// empty ones after the last text left unwritten (they read as ""), so that a file of short lines
+// stays small.
+void AddFieldRows(Listbox& table, const QStringList& lines, int fields);
+
 } // namespace platform

@@ -33,13 +33,7 @@ void CautionUserFile() {
 namespace spacing {
 
 void ReadModelList(platform::Listbox& table, const QStringList& lines) {
-    for (const QString& line : lines) {
-        table.AddRow(QString());
-        const int row = table.ListCount() - 1;
-        const QStringList pieces = line.split(QLatin1Char(','));
-        for (int c = 0; c < ModelFields; ++c)
-            table.SetCell(row, c, c < pieces.size() ? pieces[c].trimmed() : QString());
-    }
+    platform::AddFieldRows(table, lines, ModelFields);
 }
 
 QString ModelListText(const platform::Listbox& table) {
@@ -130,8 +124,8 @@ void UserPatchbays::SaveUserBays() {
 }
 
 void UserPatchbays::Import() {
-    const QString path = platform::dialogs::GetOpenFile(
-        {{QStringLiteral("Bay File"), {QStringLiteral("bay")}}});
+    const QString path =
+        platform::dialogs::GetOpenFile({{QStringLiteral("Bay File"), {QStringLiteral("bay")}}});
     if (path.isEmpty()) return;
     const auto lines = platform::files::ReadTextLines(path);
     if (!lines) {
@@ -140,4 +134,3 @@ void UserPatchbays::Import() {
     }
     spacing::ReadModelList(*list_, *lines);
 }
-
