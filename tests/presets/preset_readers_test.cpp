@@ -24,6 +24,9 @@ std::vector<Hostile> HostileInputs() {
         {"binary", binary, binaryLines},
         {"no line breaks, a million fields", QByteArray(2'000'000, ','), 1},
         {"one huge field", QByteArray(15'000'000, 'x'), 1},
+        // A record named by it: the search list shows and paints the name.
+        {"a huge name",
+         ",M,T,0,,,2," + QByteArray(15'000'000, 'x') + ",Model\n" + QByteArray(7, '\n'), 8},
         {"a million short lines", QByteArray(1'000'000, '\n').replace("\n", "a,1\n"), 1'000'000},
     };
 }
@@ -42,9 +45,12 @@ TEST_F(PresetWindowsTest, HostileEquipmentAndModelFilesReadWithoutCrashOrHang) {
         EXPECT_EQ(gear.ListCount(), h.lines);
         EXPECT_EQ(models.ListCount(), h.lines);
         EXPECT_EQ(Editor().SystemBayCombo()->ListCount(), h.lines);
-        // The search list builds from the table and searches it.
+        for (int c = 0; c < SystemPresetGear::FileFields; ++c)
+            EXPECT_LE(gear.Cell(0, c).size(), platform::MaxFieldLength);
+        // The search list builds from the table, searches it and paints what it found.
         Search().StartAfresh();
         QTest::keyClicks(Search().TextSearch(), QStringLiteral("x"));
+        Search().Listbox1()->viewport()->grab();
         Search().Hide();
     }
 }
