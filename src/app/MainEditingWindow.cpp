@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/NamedPictures.h"
+#include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
+#include "help/HelpWindow.h"
 
 #include <QEvent>
 #include <QShortcut>
@@ -48,6 +50,8 @@ void MainEditingWindow::_CreateControls0() {
     editor_->GridlistPatchPoints2Top = -195;
     // The window's editor is the one every other window reaches.
     ContainerControl1::SetMainEditor(editor_);
+    // Help from the About menu and the toolbar opens the help window beside this one.
+    document::SetHelpHandler([] { HelpWindow::instance().Show(); });
 
     scroll_ = new platform::ScrollBar(Qt::Horizontal, body_);
     scroll_->setObjectName(QStringLiteral("ScrollBar2"));

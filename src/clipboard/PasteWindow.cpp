@@ -73,6 +73,11 @@ const QStringList& PasteWindow::BufferCaptions() {
     return captions;
 }
 
+bool PasteWindow::OnCancelClose() {
+    Hide();
+    return true;
+}
+
 void PasteWindow::GridlistMerged_Open() {
     for (int r = 0; r < AddedRows; ++r) {
         grid_->AddRow(QString());

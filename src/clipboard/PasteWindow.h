@@ -1,7 +1,8 @@
 #pragma once
 // The paste buffer: Copy fills the list GridlistMerged with the rows of the shown patchbay block
 // and a copy descriptor in row 9, Paste reads it back. The window is hidden; it is only shown to
-// look into the buffer. The operating system's clipboard is never used.
+// look into the buffer, and closing it hides it again. The operating system's clipboard is
+// never used.
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/Window.h"
@@ -31,6 +32,10 @@ public:
 
     // Row 8 of the buffer, columns 0..18.
     static const QStringList& BufferCaptions();
+
+protected:
+    // The buffer outlives any look into it: the close box only hides the window.
+    bool OnCancelClose() override;
 
 private:
     platform::Listbox* grid_ = nullptr;

@@ -104,6 +104,7 @@ void ContainerControl1::ImportLabel() {
 }
 
 void ContainerControl1::ImportCopyLabel() {
+    EndPendingCut(); // the imported label may take the place of the cut cells
     TempFileUndoMethod();
     Import& dialog = Import::instance();
     CopyBayLabelFrom = dialog.PatchbayInventoryCopyFROM()->ListIndex() * ValueWindow::BlockRows;

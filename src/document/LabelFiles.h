@@ -20,7 +20,7 @@ bool HasFileItem();
 void SetQuitHandler(std::function<void(int exitCode)> quit);
 void Quit(int exitCode);
 
-// Showing the help window without blocking; the help area sets it. Nothing until set.
+// Showing the help window without blocking; the main window sets it. Nothing until set.
 void SetHelpHandler(std::function<void()> show);
 void ShowHelp();
 

@@ -165,6 +165,7 @@ bool ContainerControl1::OpenAndConvertFiles() {
 }
 
 void ContainerControl1::OpeningFilesAfter() {
+    EndPendingCut(); // its cells belong to the document that went
     RecentFolderPath = QDir::toNativeSeparators(filename->absoluteFilePath());
     const double width = document::PathWidth(RecentFolderPath);
     if (RecentFileWidth < width) RecentFileWidth = width + 40;

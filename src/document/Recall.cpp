@@ -193,5 +193,7 @@ void ContainerControl1::RecallPatchbay() {
 
 void ContainerControl1::RecallPatchbayForPasteAndUndo() {
     RebuildStripsFromValueGrid();
+    // The layout of the block as stored: dimensions typed and not applied are not applied here.
+    RestoreSpacingFields();
     LabelLayoutTOValueWindow();
 }

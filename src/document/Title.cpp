@@ -75,6 +75,7 @@ void ContainerControl1::BeforeClosing() {
 void ContainerControl1::NewFile() {
     BeforeClosing();
     if (CancelClicked) return;
+    EndPendingCut(); // its cells belong to the document that goes
     TheFile.reset();
     GridList()->DeleteAllRows();
     GridList2()->DeleteAllRows();

@@ -562,6 +562,21 @@ public:
     void RestoreSpacingFields();
     int spacingRelayouts_ = 0; // re-runs after a refused layout, to stop at one
 
+    // --- spacing panel: the fields' key filter and the Web button -----------------------------
+    // The four fields take digits, "." and the editing keys; every key clears both pop-ups.
+    bool TextFieldHeight_KeyDown(const QString& key);
+    bool TextFieldWidth_KeyDown(const QString& key);
+    bool TextFieldPoints_KeyDown(const QString& key);
+    bool TextFieldGaps_KeyDown(const QString& key);
+    bool SpacingFieldKeyDown(platform::TextField& field, const QString& key);
+    void ConnectSpacingFields();
+    // The Web button's action: the download of the system models.
+    void SpacingWebClick();
+    // A dimension the label is laid out with now (0 Height, 1 Width, 2 Points, 3 Group
+    // Spacing): the shown settings row, which only an accepted layout writes. The fields may
+    // hold values typed and not applied yet; painting and commands go by these.
+    QString AppliedSpacing(int column) const;
+
     // --- editing: reducing the point count ----------------------------------------------------
     void CheckForMergedMakingSmaller();
 
@@ -574,6 +589,22 @@ public:
     void PrintFiles();
     // Everything one drawing of the sheet reads, taken at once from the fields and the value grid.
     print::SheetSource PrintSheetSource() const;
+
+    // --- clipboard: the cut waiting for the paste that completes it ----------------------------
+    // Where the cells of a pending cut lie, taken when the cut was made: the paste clears them
+    // there, whichever patchbay or document is shown by then.
+    struct CutSource {
+        QPointer<QObject> document; // the value grid the cells were cut from
+        int blockRow = 0;           // first value-grid row of their patchbay
+        int strip = 0;              // 1 the top strip, 2 the bottom strip
+        int row = 0;                // first strip row
+        int rows = 0;               // 1 or 2
+        int column = 0;             // first column
+        int columns = 0;
+    };
+    CutSource PendingCut;
+    // Forgets a pending cut (IsCutting false); its cells stay where they are.
+    void EndPendingCut();
 
     // --- label strips: cell events, keyboard, painting, context menu, jack rows, patchbay menu,
     // copy-label panel, notes and client name; the selection and the toolbar that follows it ----
@@ -722,7 +753,6 @@ private:
     void RefuseComma();
     bool cleaningText_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.
-    platform::TextField* pointsField_ = nullptr;
     platform::TextField* rangeFirstField_ = nullptr;
     platform::TextField* rangeLastField_ = nullptr;
     bool clientCommaRefused_ = false;

@@ -1,6 +1,7 @@
 // The jack rows under the strips (the face band, one jack per patch point and its number) and the
-// black or silver patchbay face. The rows paint from the spacing fields as they stand; their
-// numbers are written when the layout changes, never while painting.
+// black or silver patchbay face. The rows paint from the dimensions laid out, not from values
+// typed into the fields and not applied; their numbers are written when the layout changes,
+// never while painting.
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
@@ -58,9 +59,9 @@ bool ContainerControl1::GridListPatchPoints2_CellBackgroundPaint(platform::Listb
 
 // The band and the jack; where the face is neither black nor silver the face shows through.
 bool ContainerControl1::JackBackgroundPaint(int jackRow, platform::Graphics& g, int column) {
-    const JackLayout jacks = JacksOf(TextFieldPoints()->Text(), TextFieldGaps()->Text());
-    const double W = platform::Val(TextFieldWidth()->Text());
-    const double H = platform::Val(TextFieldHeight()->Text());
+    const JackLayout jacks = JacksOf(AppliedSpacing(2), AppliedSpacing(3));
+    const double W = platform::Val(AppliedSpacing(1));
+    const double H = platform::Val(AppliedSpacing(0));
     const int face = PatchbayBackground;
     if (face != 0 && face != 1) return true;
 
@@ -100,7 +101,7 @@ bool ContainerControl1::GridListPatchPoints2_CellTextPaint(platform::Listbox&,
 // Top row 1..P, bottom row P+1..2P, point for point; the gap column holds no number. A cell is
 // written only when its text changes, so the rows repaint only for a real change.
 void ContainerControl1::NumberPatchPoints() {
-    const JackLayout jacks = JacksOf(TextFieldPoints()->Text(), TextFieldGaps()->Text());
+    const JackLayout jacks = JacksOf(AppliedSpacing(2), AppliedSpacing(3));
     platform::Listbox* rows[2] = {GridListPatchPoints(), GridListPatchPoints2()};
     for (int k = 0; k < 2; ++k) {
         platform::Listbox* list = rows[k];
@@ -124,7 +125,7 @@ void ContainerControl1::StripsLaidOut() {
     NumberPatchPoints();
     // A lowered point count leaves no current cell beyond the label.
     const int last = std::max(GridList()->ColumnCount() - 1, 0);
-    if (platform::Val(TextFieldPoints()->Text()) < mColumn || mColumn > last) {
+    if (platform::Val(AppliedSpacing(2)) < mColumn || mColumn > last) {
         mColumn = 0;
         if (TextColumn1()->Text().isEmpty()) TextColumn()->SetText(QStringLiteral("0"));
     }

@@ -2,7 +2,6 @@
 // nothing until its area brings it; the area then defines it in its own folder and drops it here.
 #include "editor/ContainerControl1.h"
 
-void ContainerControl1::Cut() {}
 void ContainerControl1::CenterMergeMultiple() {}
 void ContainerControl1::UnCenterMergeMultiple() {}
 void ContainerControl1::DrawMultiple() {}
@@ -13,5 +12,3 @@ void ContainerControl1::ColorSelect() {}
 void ContainerControl1::Insert() {}
 void ContainerControl1::InsertGear() {}
 void ContainerControl1::Delete() {}
-void ContainerControl1::Copy() {}
-void ContainerControl1::Paste() {}

@@ -64,7 +64,6 @@ grid::ListboxMergable* ContainerControl1::Strip(int number) const {
 }
 
 void ContainerControl1::ConnectLabelStrips() {
-    pointsField_ = TextFieldPoints();
     rangeFirstField_ = TextColumn();
     rangeLastField_ = TextColumn1();
     for (int n : {1, 2}) {

@@ -34,7 +34,7 @@ bool ContainerControl1::GridList2_CellBackgroundPaint(platform::Graphics& g, int
 bool ContainerControl1::StripBackgroundPaint(int number, platform::Graphics& g, int row,
                                              int column) {
     const int w = g.Width(), h = g.Height();
-    const double points = platform::Val(pointsField_->Text());
+    const double points = platform::Val(AppliedSpacing(2));
     g.SetTransparency(0);
     g.SetForeColor(White);
     g.FillRect(0, 0, w, h);

@@ -5,7 +5,6 @@
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
-#include "presets/DownloadDialogs.h"
 
 #include <cmath>
 
@@ -100,27 +99,6 @@ void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,
                                                void (ContainerControl1::*command)()) {
     ToolButtonReleased(button);
     (this->*command)();
-}
-
-// The buttons whose handlers so far only move the picture; their actions join them as the
-// spacing models arrive.
-#define QM_PLAIN_TOOL_BUTTON(Name)                                                                 \
-    QM_TOOL_BUTTON_PRESS(Name)                                                                     \
-    QM_TOOL_BUTTON_HOVER(Name)                                                                     \
-    void ContainerControl1::Name##_MouseUp(platform::Canvas& button, int, int) {                   \
-        ToolButtonReleased(button);                                                                \
-    }
-
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallEdit)
-QM_PLAIN_TOOL_BUTTON(ToolButtonSmallSave)
-#undef QM_PLAIN_TOOL_BUTTON
-
-// "Web" in the spacing panel: the download of the system patchbay models.
-QM_TOOL_BUTTON_PRESS(ToolButtonSmallSync)
-QM_TOOL_BUTTON_HOVER(ToolButtonSmallSync)
-void ContainerControl1::ToolButtonSmallSync_MouseUp(platform::Canvas& button, int, int) {
-    ToolButtonReleased(button);
-    DownloadSystemPatchbays::instance().ShowModal();
 }
 
 // The size steps: the label size first, then the size pop-up one item along, never past its ends.

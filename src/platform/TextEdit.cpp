@@ -114,7 +114,9 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
 
 void TextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
-    insertPlainText(Filter(source->text()));
+    const QString text = Filter(source->text());
+    if (AcceptInsert && !Guarded([&] { return AcceptInsert(text); })) return;
+    insertPlainText(text);
 }
 
 void TextEdit::focusInEvent(QFocusEvent* e) {

@@ -32,6 +32,9 @@ public:
     // keeps them out of its data turns them off.
     bool AcceptsLineEnds = true;
     bool AcceptsTabs = true;
+    // Asked with the text a paste or a drop would insert, line ends and tabs already filtered;
+    // False refuses the whole insert.
+    std::function<bool(const QString& text)> AcceptInsert;
 
     // Events. KeyDown gets the key as keyboard::KeyString gives it; True consumes the key.
     std::function<bool(const QString& key)> KeyDown;

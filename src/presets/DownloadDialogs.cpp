@@ -94,3 +94,8 @@ void DownloadSystemPatchbays::Reload() {
     if (ContainerControl1* editor = ContainerControl1::MainEditor())
         editor->BuildSystemPatchbaysCombo();
 }
+
+// "Web" in the spacing panel.
+void ContainerControl1::SpacingWebClick() {
+    DownloadSystemPatchbays::instance().ShowModal();
+}

@@ -17,10 +17,11 @@ print::SheetSource ContainerControl1::PrintSheetSource() const {
     s.patchbayNumber = QString::number(PatchbayInventoryCombo()->ListIndex() + 1);
     s.systemModel = SystemBayCombo()->Text();
     s.userModel = UserBayCombo()->Text();
-    s.height = TextFieldHeight()->Text();
-    s.width = TextFieldWidth()->Text();
-    s.points = TextFieldPoints()->Text();
-    s.gaps = TextFieldGaps()->Text();
+    // The label as laid out, whatever the fields hold typed and not applied.
+    s.height = AppliedSpacing(0);
+    s.width = AppliedSpacing(1);
+    s.points = AppliedSpacing(2);
+    s.gaps = AppliedSpacing(3);
     s.font = LabelCurrentFont()->Text();
     s.fontSize = LabelCurrentFontPoint()->Text();
     s.tweakTop = PrintTweakTop;

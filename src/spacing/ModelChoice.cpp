@@ -27,7 +27,17 @@ void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {
     TextFieldPoints()->SetText(table->Cell(k, 3));
     TextFieldGaps()->SetText(table->Cell(k, 4));
     UserBayCombo()->SetListIndexWithoutChange(-1);
+    // A model that changes the label's dimensions changes the document.
+    QString before[4];
+    for (int c = 0; c < 4; ++c)
+        before[c] = AppliedSpacing(c);
     LabelLayoutTOValueWindow();
+    for (int c = 0; c < 4; ++c) {
+        if (AppliedSpacing(c) != before[c]) {
+            TitleUnsavedChanges();
+            break;
+        }
+    }
 }
 
 void ContainerControl1::UserBayCombo_Change(platform::PopupMenu& menu) {

@@ -79,15 +79,6 @@ void SystemPatchbays::OpenSystemBays() {
     combo->SetListIndexWithoutChange(-1);
 }
 
-UserPatchbays::UserPatchbays() {
-    SetTitle(QStringLiteral("User Patchbays"));
-    resize(566, 282);
-    list_ = ModelTable(this, QStringLiteral("GridlistUserBays"));
-    list_->setGeometry(20, 40, 525, 200);
-    list_->show();
-    list_->AddRow(QString()); // a new dialog starts with one empty model to type into
-}
-
 void UserPatchbays::OpenUserBays() {
     ContainerControl1* editor = ContainerControl1::MainEditor();
     const QString path = platform::files::AppFile(kUserFile);
@@ -117,9 +108,8 @@ void UserPatchbays::SaveUserBays() {
         CautionUserFile();
         return;
     }
-    const QString backup = platform::files::AppFile(kUserBackup);
-    platform::files::Delete(backup);
-    platform::files::Copy(path, backup);
+    // The copy replaces the old backup whole, so a copy that fails leaves the old one.
+    platform::files::Copy(path, platform::files::AppFile(kUserBackup));
     OpenUserBays();
 }
 

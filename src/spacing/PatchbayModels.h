@@ -1,8 +1,10 @@
 #pragma once
 // The patchbay model lists: "system.bay" in the hidden SystemPatchbays table, "user.bay" in the
-// user models dialog's table. One model a line: Name, Height, Width, Points, Group Spacing.
+// user models dialog's table (UserPatchbays.h). One model a line: Name, Height, Width, Points,
+// Group Spacing.
 #include "platform/Listbox.h"
 #include "platform/Window.h"
+#include "spacing/UserPatchbays.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,23 +17,6 @@ public:
     // Reads "system.bay" into the table and lists the names in the editor's SystemBayCombo.
     void OpenSystemBays();
     int SystemPatchbayRows = 0;
-
-private:
-    platform::Listbox* list_ = nullptr;
-};
-
-class UserPatchbays : public platform::Window, public platform::GlobalWindow<UserPatchbays> {
-    Q_OBJECT
-public:
-    UserPatchbays();
-    platform::Listbox* GridlistUserBays() const { return list_; }
-    // Reads "user.bay" into the table, refills UserBayCombo and selects its first model.
-    void OpenUserBays();
-    // Writes the table to "user.bay", copies it to "userbackup.bay" and reads it back.
-    void SaveUserBays();
-    // Appends the models of a chosen ".bay" file to the table; nothing is saved.
-    void Import();
-    int UserPatchbayRows = 0;
 
 private:
     platform::Listbox* list_ = nullptr;

@@ -1,7 +1,6 @@
-// The paste buffer's window: its rows as created, and a fresh empty buffer after a close.
+// The paste buffer's window: its rows as created.
 #include "clipboard/PasteWindow.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,21 +31,6 @@ TEST_F(PasteWindowTest, AFreshBufferHasItsDesignRowsAndTwentySixEmptyOnesWithout
     // Naming the window again neither adds rows nor makes another window.
     EXPECT_EQ(&Buffer(), &buffer);
     EXPECT_EQ(buffer.ListCount(), 35);
-}
-
-TEST_F(PasteWindowTest, ClosingTheShownWindowGivesAFreshEmptyBufferNextTime) {
-    Buffer().SetCell(0, 5, QStringLiteral("copied"));
-    Buffer().SetCell(9, 14, QStringLiteral("1"));
-    PasteWindow& window = PasteWindow::instance();
-    window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(PasteWindow::exists());
-    EXPECT_EQ(Buffer().ListCount(), 35);
-    EXPECT_EQ(Buffer().Cell(0, 5), QString());
-    EXPECT_EQ(Buffer().Cell(9, 14), QString());
-    EXPECT_EQ(Buffer().Cell(8, 0), QStringLiteral("Height"));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
         ed->TextFieldWidth()->SetText(QStringLiteral("7"));
         ed->TextFieldPoints()->SetText(QStringLiteral("48"));
         ed->TextFieldGaps()->SetText(QStringLiteral("10"));
-        ed->LabelLengthPrint = 1280.2;
+        ed->LabelLayoutTOValueWindow(); // the sheet prints the label as laid out
     }
     void TearDown() override {
         PrintPreviewWindow::discard();

@@ -1,0 +1,319 @@
+// The user patchbay models dialog: its window and controls, the current cell that the keys move,
+// in-place editing of the cells and the five buttons. Reading and writing "user.bay" are in
+// PatchbayModels.cpp.
+#include "spacing/UserPatchbays.h"
+
+#include "app/NamedPictures.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Text.h"
+#include "platform/TextEdit.h"
+#include "spacing/PatchbayModels.h"
+
+#include <QFont>
+#include <algorithm>
+
+namespace {
+
+constexpr int LastColumn = spacing::ModelFields - 1;
+constexpr platform::Color CellGrey = platform::RGB(0xF2, 0xF2, 0xF2);
+constexpr platform::Color CurrentCellBlue = platform::RGB(0xD5, 0xD8, 0xE3);
+constexpr platform::Color EditingBlue = platform::RGB(0x00, 0x80, 0xFF);
+
+// A comma would end the field in "user.bay", so it never enters a cell.
+void RefuseComma() {
+    platform::dialogs::MsgBox(QStringLiteral("Comma is not allowed"));
+}
+
+} // namespace
+
+UserPatchbays::UserPatchbays() {
+    SetTitle(QStringLiteral("User Patchbays"));
+    // A movable dialog without a close box: it ends by Save and Exit or Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(566, 282);
+    CreateControls();
+    list_->AddRow(QString()); // a new dialog starts with one empty model to type into
+}
+
+platform::PushButton* UserPatchbays::Button(const char* name) const {
+    return findChild<platform::PushButton*>(QLatin1String(name));
+}
+
+void UserPatchbays::CreateControls() {
+    list_ = new platform::Listbox(this);
+    list_->setObjectName(QStringLiteral("GridlistUserBays"));
+    list_->setGeometry(20, 40, 525, 200);
+    list_->SetColumnCount(spacing::ModelFields);
+    list_->SetColumnWidths(QStringLiteral("200,75,75,75,100"));
+    const char* headings[] = {"Name", "Height", "Width", "Points/Bay", "Group Spacing"};
+    list_->SetHasHeading(true);
+    for (int c = 0; c <= LastColumn; ++c) {
+        list_->SetHeading(c, QLatin1String(headings[c]));
+        if (c > 0) list_->SetColumnAlignment(c, platform::AlignCenter);
+    }
+    QFont bold = list_->font();
+    bold.setBold(true);
+    list_->setFont(bold);
+    list_->SetDefaultRowHeight(20);
+    list_->SetGridLinesHorizontal(platform::BorderThinSolid);
+    list_->SetGridLinesVertical(platform::BorderThinDotted);
+    list_->SetScrollBarHorizontal(false);
+    list_->SetSelectionType(platform::Listbox::SelectionSingle);
+    list_->SetColumnsResizable(false);
+
+    auto& e = list_->platformEvents;
+    e.CellClick = [this](int row, int column, int, int) {
+        return GridlistUserBays_CellClick(row, column);
+    };
+    e.DoubleClick = [this] { GridlistUserBays_DoubleClick(); };
+    e.KeyDown = [this](const QString& key) { return GridlistUserBays_KeyDown(key); };
+    e.CellKeyDown = [this](int, int, const QString& key) {
+        return GridlistUserBays_CellKeyDown(key);
+    };
+    e.CellGotFocus = [this](int, int) { GridlistUserBays_CellGotFocus(); };
+    // An edit ends with Return (CellAction) or with the focus leaving it.
+    e.CellAction = [this](int row, int column) { GridlistUserBays_CellAction(row, column); };
+    e.CellLostFocus = [this](int row, int column) { GridlistUserBays_CellAction(row, column); };
+    e.CellBackgroundPaint = [this](platform::Graphics& g, int row, int column) {
+        return GridlistUserBays_CellBackgroundPaint(g, row, column);
+    };
+    e.CellTextPaint = [this](platform::Graphics& g, int, int, int, int) {
+        return GridlistUserBays_CellTextPaint(g);
+    };
+
+    struct ButtonDesign {
+        const char* name;
+        int left, width;
+        const char* caption;
+        void (UserPatchbays::*action)();
+    };
+    const ButtonDesign buttons[] = {
+        {"ButtonOK", 446, 100, "Save and Exit", &UserPatchbays::ButtonOK_Action},
+        {"ButtonCancel", 360, 80, "Cancel", &UserPatchbays::ButtonCancel_Action},
+        {"BottonNew", 20, 80, "New ", &UserPatchbays::BottonNew_Action},
+        {"ButtonDelete", 105, 80, "Delete", &UserPatchbays::ButtonDelete_Action},
+        {"ButtonImport", 191, 80, "Import", &UserPatchbays::ButtonImport_Action},
+    };
+    for (const ButtonDesign& b : buttons) {
+        auto* button = new platform::PushButton(this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setGeometry(b.left, 247, b.width, 22);
+        button->SetCaption(QLatin1String(b.caption));
+        button->SetDefault(false);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus); // no control is in the Tab order
+        button->Action = [this, action = b.action] { (this->*action)(); };
+    }
+    ButtonImport()->setToolTip(
+        QStringLiteral("Use this to import user.bay files from older versions of the program."));
+
+    struct PictureDesign {
+        const char* name;
+        int left, top, size;
+        const char* picture;
+    };
+    const PictureDesign pictures[] = {
+        {"CanvasHeight", 241, 7, 30, "Height"},
+        {"CanvasPoints", 394, 7, 30, "Points"},
+        {"CanvasGaps", 484, 7, 30, "Groups"},
+        {"CanvasWidth", 317, 7, 30, "Width"},
+        {"CanvasPrintalign1", 101, 5, 32, "combo_boxes"},
+    };
+    for (const PictureDesign& p : pictures) {
+        auto* canvas = new platform::Canvas(this);
+        canvas->setObjectName(QLatin1String(p.name));
+        canvas->setGeometry(p.left, p.top, p.size, p.size);
+        canvas->SetTransparent(true);
+        canvas->SetBackdrop(pictures::ByName(QLatin1String(p.picture)));
+        canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+}
+
+// Centred on the screen once, when first shown; the user may move it from there.
+void UserPatchbays::OnOpen() {
+    const QRect screen = AvailableScreen();
+    move(screen.left() + (screen.width() - width()) / 2,
+         screen.top() + (screen.height() - height()) / 2);
+}
+
+void UserPatchbays::showEvent(QShowEvent* e) {
+    platform::Window::showEvent(e);
+    if (!list_->ActiveCell()) list_->setFocus(Qt::OtherFocusReason);
+}
+
+bool UserPatchbays::ValidCell(int row, int column) const {
+    return list_->Model().ValidRow(row) && column >= 0 && column <= LastColumn;
+}
+
+void UserPatchbays::RepaintCell(int row, int column) {
+    if (ValidCell(row, column)) list_->InvalidateCell(row, column);
+}
+
+// ---- in-place editing ---------------------------------------------------------------------------
+
+void UserPatchbays::EditCurrentCell(int row, int column) {
+    if (!ValidCell(row, column)) return;
+    list_->EditCell(row, column);
+    GridlistUserBays_CellGotFocus(); // dressed at once: a drop needs no focus
+    mEditing = true;
+    mRow = row;
+    mColumn = column;
+}
+
+void UserPatchbays::SetCurrentRow() {
+    const int last = list_->ListCount() - 1;
+    if (last < 0) return;
+    mRow = last;
+    list_->EditCell(last, 0);
+    GridlistUserBays_CellGotFocus();
+    mEditing = true;
+}
+
+// Whichever way an editor opened, it shows in blue and takes no comma and no line break, typed,
+// pasted or dropped.
+void UserPatchbays::GridlistUserBays_CellGotFocus() {
+    platform::TextEdit* editor = list_->ActiveCell();
+    if (!editor) return;
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Base, platform::ToQColor(EditingBlue));
+    editor->setPalette(palette);
+    editor->AcceptsLineEnds = false;
+    editor->AcceptsTabs = false;
+    editor->AcceptInsert = [](const QString& text) {
+        if (!text.contains(QLatin1Char(','))) return true;
+        RefuseComma();
+        return false;
+    };
+}
+
+bool UserPatchbays::GridlistUserBays_CellKeyDown(const QString& key) {
+    if (key != QLatin1String(",")) return false;
+    RefuseComma();
+    return true;
+}
+
+// From now on a click into the cell of the selected row edits it again.
+void UserPatchbays::GridlistUserBays_CellAction(int row, int column) {
+    mEditing = false;
+    if (ValidCell(row, column)) list_->SetCellType(row, column, platform::TypeEditable);
+}
+
+// ---- mouse and keys -----------------------------------------------------------------------------
+
+bool UserPatchbays::GridlistUserBays_CellClick(int row, int column) {
+    mRow = row;
+    mColumn = column;
+    list_->InvalidateCell(-1, -1);
+    return false; // the list goes on to select the row
+}
+
+void UserPatchbays::GridlistUserBays_DoubleClick() {
+    if (mRow == 0) return;
+    EditCurrentCell(mRow, mColumn);
+}
+
+bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
+    if (key == QLatin1String(",")) {
+        RefuseComma();
+        return true;
+    }
+    if (key.size() != 1) return true;
+    const int code = key.at(0).unicode();
+    if (code == 27) { // Escape is the Cancel button
+        ButtonCancel_Action();
+        return true;
+    }
+    // A current cell whose row was deleted or never read: the keys do nothing there.
+    if (!ValidCell(mRow, mColumn)) return true;
+    int row = mRow, column = mColumn;
+    switch (code) {
+    case 8:
+    case 127:
+        list_->SetCell(mRow, mColumn, QString());
+        break;
+    case 13:
+        EditCurrentCell(mRow, mColumn);
+        return true;
+    case 30:
+        if (mRow == 0) return false;
+        row = mRow - 1;
+        break;
+    case 31:
+        if (mRow == list_->ListCount() - 1) return false;
+        row = mRow + 1;
+        break;
+    case 28:
+        column = std::max(mColumn - 1, 0);
+        break;
+    case 29:
+        column = std::min(mColumn + 1, LastColumn);
+        break;
+    default:
+        break;
+    }
+    RepaintCell(mRow, mColumn);
+    RepaintCell(row, column);
+    mRow = row;
+    mColumn = column;
+    return true;
+}
+
+// ---- painting -----------------------------------------------------------------------------------
+
+bool UserPatchbays::GridlistUserBays_CellBackgroundPaint(platform::Graphics& g, int row,
+                                                         int column) {
+    g.SetTransparency(0);
+    g.SetForeColor(CellGrey);
+    g.FillRect(0, 0, g.Width(), g.Height());
+    if (row == mRow && column == mColumn) {
+        g.SetForeColor(CurrentCellBlue);
+        g.FillRect(0, 0, g.Width(), g.Height());
+    }
+    return true;
+}
+
+// Bold black text in every cell, selected rows included: the current cell is the only mark.
+bool UserPatchbays::GridlistUserBays_CellTextPaint(platform::Graphics& g) {
+    g.SetForeColor(platform::RGB(0, 0, 0));
+    g.SetBold(true);
+    return false;
+}
+
+// ---- buttons ------------------------------------------------------------------------------------
+// A name still being typed belongs to the list before any button acts on it.
+
+void UserPatchbays::BottonNew_Action() {
+    list_->EndEdit();
+    list_->AddRow(QStringList(spacing::ModelFields, QString()));
+    mRow = list_->ListCount() - 1;
+    mColumn = 0;
+    list_->InvalidateCell(-1, -1);
+    EditCurrentCell(mRow, 0);
+}
+
+// Removes the rows the list has selected (the last click's), not the current cell's row.
+void UserPatchbays::ButtonDelete_Action() {
+    list_->EndEdit();
+    for (int row = list_->ListCount() - 1; row >= 0; --row) {
+        if (list_->Selected(row)) list_->RemoveRow(row);
+        platform::YieldToEventLoop();
+    }
+}
+
+void UserPatchbays::ButtonImport_Action() {
+    list_->EndEdit();
+    Import();
+}
+
+void UserPatchbays::ButtonOK_Action() {
+    list_->EndEdit();
+    SaveUserBays();
+    Hide();
+}
+
+// Nothing is written and nothing undone: the list keeps the edits until the file is read again.
+void UserPatchbays::ButtonCancel_Action() {
+    list_->EndEdit();
+    Hide();
+}

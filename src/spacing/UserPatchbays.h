@@ -1,0 +1,65 @@
+#pragma once
+// The user patchbay models dialog: the list of the user's own models, edited in place, with New,
+// Delete, Import, "Save and Exit" and Cancel. It lives hidden between showings and its list is
+// the store the spacing panel's user pop-up reads, also while it is hidden.
+#include "platform/Listbox.h"
+#include "platform/PushButton.h"
+#include "platform/Window.h"
+
+#include <QString>
+
+class UserPatchbays : public platform::Window, public platform::GlobalWindow<UserPatchbays> {
+    Q_OBJECT
+public:
+    UserPatchbays();
+    platform::Listbox* GridlistUserBays() const { return list_; }
+    platform::PushButton* ButtonOK() const { return Button("ButtonOK"); }
+    platform::PushButton* ButtonCancel() const { return Button("ButtonCancel"); }
+    platform::PushButton* BottonNew() const { return Button("BottonNew"); }
+    platform::PushButton* ButtonDelete() const { return Button("ButtonDelete"); }
+    platform::PushButton* ButtonImport() const { return Button("ButtonImport"); }
+
+    // Reads "user.bay" into the table, refills UserBayCombo and selects its first model.
+    void OpenUserBays();
+    // Writes the table to "user.bay", copies it to "userbackup.bay" and reads it back.
+    void SaveUserBays();
+    // Appends the models of a chosen ".bay" file to the table; nothing is saved.
+    void Import();
+
+    // Opens the cell editor on (row, column), which becomes the current cell.
+    void EditCurrentCell(int row, int column);
+    // The last row becomes current and its name is opened for typing; the column stays.
+    void SetCurrentRow();
+    int CurrentRow() const { return mRow; }
+    int CurrentColumn() const { return mColumn; }
+
+    int UserPatchbayRows = 0;
+
+protected:
+    void OnOpen() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    platform::PushButton* Button(const char* name) const;
+    void CreateControls();
+    bool GridlistUserBays_CellClick(int row, int column);
+    void GridlistUserBays_DoubleClick();
+    bool GridlistUserBays_KeyDown(const QString& key);
+    bool GridlistUserBays_CellKeyDown(const QString& key);
+    void GridlistUserBays_CellGotFocus();
+    void GridlistUserBays_CellAction(int row, int column);
+    bool GridlistUserBays_CellBackgroundPaint(platform::Graphics& g, int row, int column);
+    bool GridlistUserBays_CellTextPaint(platform::Graphics& g);
+    void ButtonOK_Action();
+    void ButtonCancel_Action();
+    void BottonNew_Action();
+    void ButtonDelete_Action();
+    void ButtonImport_Action();
+    bool ValidCell(int row, int column) const;
+    void RepaintCell(int row, int column);
+
+    platform::Listbox* list_ = nullptr;
+    int mRow = 0;
+    int mColumn = 0;
+    bool mEditing = false;
+};

@@ -1,0 +1,103 @@
+// The spacing panel's controls on the toolbar: the key filter of the four spacing fields, and the
+// small Save, Edit and Web buttons. Apply is with the other command buttons; the panel's opening
+// and closing with the other drop-down panels.
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "editor/ToolButtonHandlers.h"
+#include "spacing/PatchbayModels.h"
+
+namespace {
+
+bool IsDimensionCharacter(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
+} // namespace
+
+QString ContainerControl1::AppliedSpacing(int column) const {
+    return document::VG(CurrentValueRows + ValueWindow::SettingsRow, column);
+}
+
+void ContainerControl1::ConnectSpacingFields() {
+    const std::pair<platform::TextField*, bool (ContainerControl1::*)(const QString&)> fields[] = {
+        {TextFieldHeight(), &ContainerControl1::TextFieldHeight_KeyDown},
+        {TextFieldWidth(), &ContainerControl1::TextFieldWidth_KeyDown},
+        {TextFieldPoints(), &ContainerControl1::TextFieldPoints_KeyDown},
+        {TextFieldGaps(), &ContainerControl1::TextFieldGaps_KeyDown},
+    };
+    for (const auto& [field, handler] : fields) {
+        field->KeyDown = [this, handler](const QString& key) { return (this->*handler)(key); };
+        // A paste or a drop keeps what could have been typed: a comma or a line break would
+        // split the field where the dimensions are stored and in "user.bay".
+        field->AcceptChar = IsDimensionCharacter;
+    }
+}
+
+bool ContainerControl1::TextFieldHeight_KeyDown(const QString& key) {
+    return SpacingFieldKeyDown(*TextFieldHeight(), key);
+}
+bool ContainerControl1::TextFieldWidth_KeyDown(const QString& key) {
+    return SpacingFieldKeyDown(*TextFieldWidth(), key);
+}
+bool ContainerControl1::TextFieldPoints_KeyDown(const QString& key) {
+    return SpacingFieldKeyDown(*TextFieldPoints(), key);
+}
+bool ContainerControl1::TextFieldGaps_KeyDown(const QString& key) {
+    return SpacingFieldKeyDown(*TextFieldGaps(), key);
+}
+
+// Keys, not values: the values are tested when they are applied. Typing means the fields no
+// longer show either pop-up's model.
+bool ContainerControl1::SpacingFieldKeyDown(platform::TextField& field, const QString& key) {
+    SystemBayCombo()->SetListIndexWithoutChange(-1);
+    UserBayCombo()->SetListIndexWithoutChange(-1);
+    if (key.size() != 1) return true;
+    const QChar c = key.at(0);
+    switch (c.unicode()) {
+    case 13:
+        field.selectAll();
+        return false;
+    case 8:   // Backspace
+    case 127: // forward Delete
+    case 28:  // Left
+    case 29:  // Right
+    case 1:   // Home
+    case 4:   // End
+    case 9:   // Tab
+        return false;
+    default:
+        return !IsDimensionCharacter(c);
+    }
+}
+
+// Adds the fields as they stand, applied or not, as a new user model whose name the user types.
+QM_TOOL_BUTTON_PRESS(ToolButtonSmallSave)
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallSave)
+void ContainerControl1::ToolButtonSmallSave_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    UserPatchbays& dialog = UserPatchbays::instance();
+    dialog.Show();
+    dialog.GridlistUserBays()->AddRow(
+        QStringList{QString(), TextFieldHeight()->Text(), TextFieldWidth()->Text(),
+                    TextFieldPoints()->Text(), TextFieldGaps()->Text()});
+    dialog.SetCurrentRow();
+    dialog.Hide();
+    dialog.ShowModal();
+}
+
+// The dialog shows the file's models: edits left in the list by a Cancel are given up.
+QM_TOOL_BUTTON_PRESS(ToolButtonSmallEdit)
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallEdit)
+void ContainerControl1::ToolButtonSmallEdit_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    UserPatchbays& dialog = UserPatchbays::instance();
+    dialog.OpenUserBays();
+    dialog.ShowModal();
+}
+
+QM_TOOL_BUTTON_PRESS(ToolButtonSmallSync)
+QM_TOOL_BUTTON_HOVER(ToolButtonSmallSync)
+void ContainerControl1::ToolButtonSmallSync_MouseUp(platform::Canvas& button, int, int) {
+    ToolButtonReleased(button);
+    SpacingWebClick();
+}

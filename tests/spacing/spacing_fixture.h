@@ -1,0 +1,78 @@
+#pragma once
+// The editor over a fresh document in a temporary program folder, with fresh model tables, driven
+// as a user drives the spacing panel: typing into the spacing fields, clicking the small buttons,
+// picking pop-up entries and working the user models dialog.
+#include "spacing/PatchbayModels.h"
+#include "toolbar/toolbar_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+
+class SpacingTest : public ToolbarTest {
+protected:
+    void SetUp() override {
+        SystemPatchbays::discard();
+        UserPatchbays::discard();
+        ToolbarTest::SetUp();
+    }
+    void TearDown() override {
+        ToolbarTest::TearDown();
+        SystemPatchbays::discard();
+        UserPatchbays::discard();
+    }
+
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+    // Clicks into the field, selects its text with Return, clears it and types.
+    static void Type(platform::TextField* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(Focused(), field);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QTest::keyClick(Focused(), Qt::Key_Backspace);
+        QTest::keyClicks(Focused(), text);
+    }
+    void TypeDimensions(const char* h, const char* w, const char* p, const char* g) {
+        Type(ed->TextFieldHeight(), QLatin1String(h));
+        Type(ed->TextFieldWidth(), QLatin1String(w));
+        Type(ed->TextFieldPoints(), QLatin1String(p));
+        Type(ed->TextFieldGaps(), QLatin1String(g));
+    }
+    // The spacing panel opened and pinned by a click on its toolbar button.
+    void OpenPanel() {
+        if (!Shown(ed->CanvasSpacingDropdown())) toolbar::Click(Button("ToolButtonLabel"));
+        ASSERT_TRUE(Shown(ed->CanvasSpacingDropdown()));
+    }
+    // Opens the pop-up and clicks its entry, as a user picks it.
+    static void Pick(platform::PopupMenu* menu, int row) {
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QAbstractItemView* view = menu->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
+        // The pop-up takes no release until a double-click time after it opened.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
+    }
+    void LoadModels(const QByteArray& system, const QByteArray& user) {
+        Write(QStringLiteral("system.bay"), system);
+        Write(QStringLiteral("user.bay"), user);
+        UserPatchbays::instance().OpenUserBays();
+        SystemPatchbays::instance().OpenSystemBays();
+    }
+    QStringList Fields() const {
+        return {ed->TextFieldHeight()->Text(), ed->TextFieldWidth()->Text(),
+                ed->TextFieldPoints()->Text(), ed->TextFieldGaps()->Text()};
+    }
+    QStringList Applied() const {
+        const int row = ed->CurrentValueRows + ValueWindow::SettingsRow;
+        return {VG(row, 0), VG(row, 1), VG(row, 2), VG(row, 3)};
+    }
+    static QStringList Row(const platform::Listbox& table, int row) {
+        QStringList cells;
+        for (int c = 0; c < spacing::ModelFields; ++c)
+            cells << table.Cell(row, c);
+        return cells;
+    }
+    static UserPatchbays& Dialog() { return UserPatchbays::instance(); }
+    static platform::Listbox* UserTable() { return Dialog().GridlistUserBays(); }
+};

@@ -1,0 +1,253 @@
+// The spacing panel as a user works it: the fields' key filter, Apply, the two model pop-ups, and
+// the Save, Edit and Web buttons; and the label that always follows the applied dimensions.
+#include "platform/RecordingGraphics.h"
+#include "presets/DownloadDialogs.h"
+#include "print/LabelSheet.h"
+#include "spacing_fixture.h"
+
+namespace {
+
+using SpacingPanel = SpacingTest;
+using toolbar::Face;
+
+const QByteArray kSystem = "Scratch,8,7,48,0\nStandard,8,7,48,10\nNarrow,9,6,32,0\n"
+                           "Tall,13,7,24,8\n,1,1,1,1\n";
+const QByteArray kUser = "Mine,10,6,24,0\nOther,12,5,40,6\n";
+
+// Every key clears both pop-ups; digits, "." and the editing keys reach the field, anything
+// else is swallowed. Each case starts with "48" and the caret between the digits; a key that
+// moves the caret is followed by a "5" that shows where it went.
+TEST_F(SpacingPanel, TheFieldsKeyFilterLetThroughOnlyDigitsPointAndEditingKeys) {
+    LoadModels(kSystem, kUser);
+    const struct {
+        Qt::Key key;
+        const char* after;
+    } cases[] = {
+        {Qt::Key_5, "458"},    {Qt::Key_Period, "4.8"}, {Qt::Key_Backspace, "8"},
+        {Qt::Key_Delete, "4"}, {Qt::Key_Left, "548"},   {Qt::Key_Right, "485"},
+        {Qt::Key_Home, "548"}, {Qt::Key_End, "485"},    {Qt::Key_A, "48"},
+        {Qt::Key_Minus, "48"}, {Qt::Key_Comma, "48"},   {Qt::Key_Space, "48"},
+        {Qt::Key_Up, "458"},   {Qt::Key_Down, "458"},
+    };
+    platform::TextField* field = ed->TextFieldPoints();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        field->SetText(QStringLiteral("48"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(Focused(), field);
+        field->setCursorPosition(1);
+        ed->SystemBayCombo()->SetListIndexWithoutChange(1);
+        ed->UserBayCombo()->SetListIndexWithoutChange(1);
+        QTest::keyClick(Focused(), c.key);
+        const bool moves = c.key == Qt::Key_Left || c.key == Qt::Key_Right ||
+                           c.key == Qt::Key_Home || c.key == Qt::Key_End || c.key == Qt::Key_Up ||
+                           c.key == Qt::Key_Down;
+        if (moves) QTest::keyClick(Focused(), Qt::Key_5);
+        EXPECT_EQ(field->Text(), QLatin1String(c.after));
+        EXPECT_EQ(ed->SystemBayCombo()->ListIndex(), -1);
+        EXPECT_EQ(ed->UserBayCombo()->ListIndex(), -1);
+    }
+    EXPECT_TRUE(Messages().empty());
+
+    // Return selects the whole text and applies nothing; Tab moves on.
+    const QStringList applied = Applied();
+    field->SetText(QStringLiteral("20"));
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("20"));
+    EXPECT_EQ(Applied(), applied);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_NE(Focused(), field);
+}
+
+// A comma or a line break would split the field where it is stored; a paste keeps only what
+// could have been typed.
+TEST_F(SpacingPanel, APasteIntoAFieldKeepsOnlyWhatCouldBeTyped) {
+    platform::TextField* field = ed->TextFieldHeight();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("7,5\n2"));
+    field->paste(); // the field's own context menu item
+    EXPECT_EQ(field->Text(), QStringLiteral("752"));
+}
+
+TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentChanged) {
+    const QStringList applied = Applied();
+    const int columns = ed->GridList()->ColumnCount();
+    TypeDimensions("9", "6", "32", "0");
+    EXPECT_EQ(Applied(), applied); // nothing laid out yet
+    EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
+    toolbar::Click(Button("ToolButtonSmallApply"));
+    EXPECT_EQ(Applied(), QStringList({"9", "6", "32", "0"}));
+    EXPECT_EQ(ed->GridList()->ColumnCount(), 32);
+    EXPECT_EQ(ed->GridList()->ColumnWidthActual(0), 32);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+
+    ed->FileIsDirty = 0;
+    Type(ed->TextFieldPoints(), QStringLiteral("60"));
+    toolbar::Click(Button("ToolButtonSmallApply"));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0],
+              QStringLiteral(" You cannot have a label with more than 48 points across."));
+    EXPECT_EQ(ed->TextFieldPoints()->Text(), QStringLiteral("32")); // put back
+    EXPECT_EQ(ed->GridList()->ColumnCount(), 32);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+}
+
+// Row 0 of the system models keeps the fields as they were before the latest choice: picking
+// entry 3 and then entry 0 keeps entry 3's dimensions and lays them out again. A choice that
+// changes the applied dimensions changes the document; one that changes nothing does not.
+TEST_F(SpacingPanel, PickingSystemModelsRelaysTheStripsAndMarksOnlyARealChange) {
+    LoadModels(kSystem, kUser);
+    OpenPanel();
+    auto* table = SystemPatchbays::instance().GridlistSystemBays();
+    const QStringList before = Fields();
+    Pick(ed->SystemBayCombo(), 3);
+    EXPECT_EQ(Fields(), QStringList({"13", "7", "24", "8"}));
+    EXPECT_EQ(Applied(), Fields());
+    EXPECT_EQ(ed->GridList()->ColumnCount(), 25);
+    EXPECT_EQ(platform::Top(ed->GridList()), 190); // a tall label
+    EXPECT_EQ(Row(*table, 0).mid(1), before);
+    EXPECT_EQ(ed->UserBayCombo()->ListIndex(), -1);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("*  unsaved changes"))) << Title().toStdString();
+
+    ed->FileIsDirty = 0;
+    Pick(ed->SystemBayCombo(), 0);
+    EXPECT_EQ(Fields(), QStringList({"13", "7", "24", "8"}));
+    EXPECT_EQ(Row(*table, 0), QStringList({"Scratch", "13", "7", "24", "8"}));
+    EXPECT_EQ(ed->FileIsDirty, 0); // laid out again, and the same
+
+    // The blank entry changes nothing at all.
+    Pick(ed->SystemBayCombo(), 4);
+    EXPECT_EQ(Fields(), QStringList({"13", "7", "24", "8"}));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A user model only fills the fields; Apply lays it out. An entry the table no longer has
+// (rows deleted in the dialog and left with Cancel) does nothing.
+TEST_F(SpacingPanel, PickingAUserModelFillsTheFieldsUntilApply) {
+    LoadModels(kSystem, kUser);
+    OpenPanel();
+    ed->SystemBayCombo()->SetListIndexWithoutChange(2);
+    const QStringList applied = Applied();
+    Pick(ed->UserBayCombo(), 1);
+    EXPECT_EQ(Fields(), QStringList({"12", "5", "40", "6"}));
+    EXPECT_EQ(Applied(), applied);
+    EXPECT_EQ(ed->SystemBayCombo()->ListIndex(), -1);
+    toolbar::Click(Button("ToolButtonSmallApply"));
+    EXPECT_EQ(Applied(), Fields());
+
+    UserTable()->RemoveRow(1);
+    Pick(ed->UserBayCombo(), 0);
+    Pick(ed->UserBayCombo(), 1);
+    EXPECT_EQ(Fields(), QStringList({"10", "6", "24", "0"}));
+}
+
+// Save adds the fields as they stand as a model whose name the user types; it reaches
+// "user.bay", its backup and the pop-up when the dialog saves, and is there after a restart.
+TEST_F(SpacingPanel, SaveAddsTheCurrentDimensionsAsANamedUserModelThatSurvivesARestart) {
+    LoadModels(kSystem, kUser);
+    TypeDimensions("10", "6", "24", "");
+    platform::dialogs::QueueModalAnswer([this](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        platform::Listbox* list = UserTable();
+        ASSERT_EQ(list->ListCount(), 3);
+        EXPECT_EQ(Row(*list, 2), QStringList({"", "10", "6", "24", ""}));
+        EXPECT_EQ(Read(QStringLiteral("user.bay")), kUser); // nothing written yet
+        ASSERT_NE(list->ActiveCell(), nullptr);
+        EXPECT_EQ(Focused(), list->ActiveCell());
+        EXPECT_EQ(list->EditRow(), 2);
+        EXPECT_EQ(list->EditColumn(), 0);
+        QTest::keyClicks(Focused(), QStringLiteral("Small Bay"));
+        QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+    });
+    toolbar::Click(Button("ToolButtonSmallSave"));
+    EXPECT_FALSE(Dialog().isVisible());
+    const QByteArray saved = kUser + "Small Bay,10,6,24,\n";
+    EXPECT_EQ(Read(QStringLiteral("user.bay")), saved);
+    EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), saved);
+    ASSERT_EQ(ed->UserBayCombo()->ListCount(), 3);
+    EXPECT_EQ(ed->UserBayCombo()->List(2), QStringLiteral("Small Bay"));
+
+    // A new run reads it back.
+    w.reset();
+    UserPatchbays::discard();
+    SystemPatchbays::discard();
+    w = std::make_unique<EditorWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window.get()));
+    ASSERT_EQ(w->editor->UserBayCombo()->ListCount(), 3);
+    EXPECT_EQ(w->editor->UserBayCombo()->List(2), QStringLiteral("Small Bay"));
+    ed = w->editor;
+}
+
+// Edit reads the file again (edits left by a Cancel are given up), puts the first user model
+// into the fields without laying it out, and shows the dialog.
+TEST_F(SpacingPanel, EditShowsTheFilesModelsAndLoadsTheFirstIntoTheFields) {
+    LoadModels(kSystem, kUser);
+    UserTable()->AddRow(QStringList({"Unsaved", "8", "7", "48", "0"}));
+    const QStringList applied = Applied();
+    bool shown = false;
+    platform::dialogs::QueueModalAnswer([&](QWidget* window) {
+        shown = window == &Dialog();
+        EXPECT_EQ(UserTable()->ListCount(), 2);
+        QTest::mouseClick(Dialog().ButtonCancel(), Qt::LeftButton);
+    });
+    OpenPanel();
+    toolbar::Click(Button("ToolButtonSmallEdit"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Fields(), QStringList({"10", "6", "24", "0"}));
+    EXPECT_EQ(Applied(), applied);
+    EXPECT_EQ(Face(Button("ToolButtonSmallEdit")), QStringLiteral("SmallButtonEditOver"));
+}
+
+// Until the download of the system models is there, Web opens nothing and says nothing.
+TEST_F(SpacingPanel, WebOpensTheDownloadOfTheSystemModels) {
+    OpenPanel();
+    toolbar::Click(Button("ToolButtonSmallSync"));
+    ASSERT_EQ(platform::dialogs::Log().size(), 1u);
+    EXPECT_EQ(platform::dialogs::Log()[0].kind, platform::dialogs::Shown::ModalWindow);
+    EXPECT_EQ(platform::dialogs::Log()[0].text,
+              QStringLiteral("Download System Patchbay Template Updates"));
+    EXPECT_EQ(Face(Button("ToolButtonSmallSync")), QStringLiteral("SmallButtonRefreshOver"));
+    DownloadSystemPatchbays::discard();
+}
+
+// Typed and not applied, new dimensions reach neither the layout of an undo or of a refused
+// import nor the jacks: the strips, the circles and their numbers, and the printed label all
+// follow the applied ones.
+TEST_F(SpacingPanel, DimensionsTypedAndNotAppliedChangeNothingUntilApply) {
+    const QStringList applied = Applied();
+    ASSERT_EQ(applied[2], QStringLiteral("48"));
+    const int columns = ed->GridList()->ColumnCount();
+    Type(ed->TextFieldPoints(), QStringLiteral("20"));
+
+    // Jack circles, painted now, under their numbers.
+    platform::Listbox* jacks = ed->GridListPatchPoints();
+    platform::RecordingGraphics g(jacks->ViewportWidth(), jacks->ViewportHeight());
+    jacks->PaintCells(g, QRect(0, 0, jacks->ViewportWidth(), jacks->ViewportHeight()));
+    EXPECT_EQ(g.Log().OfKind(platform::DrawOp::FillOval).size(), 48u);
+    EXPECT_EQ(jacks->Cell(0, 47 + (applied[3] != QLatin1String("0"))), QStringLiteral("48"));
+    EXPECT_EQ(ed->PrintSheetSource().points, QStringLiteral("48"));
+
+    // An edit and its undo recall the strips with the stored layout.
+    Edit(1, 0, 3, QStringLiteral("Kick"));
+    toolbar::Click(ed->ToolbuttonUndo());
+    EXPECT_EQ(VG(0, 3), QString());
+    EXPECT_EQ(Applied(), applied);
+    EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
+    EXPECT_EQ(ed->TextFieldPoints()->Text(), QStringLiteral("48"));
+    EXPECT_TRUE(Messages().empty());
+
+    // So does the strip-only recall after an import that was refused.
+    Type(ed->TextFieldPoints(), QStringLiteral("20"));
+    Write(QStringLiteral("old.lbl"), "one\ntwo\nthree\n");
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("old.lbl")));
+    ed->ImportLabel();
+    ASSERT_EQ(Messages().size(), 1u); // the older format is refused
+    EXPECT_EQ(Applied(), applied);
+    EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
+    EXPECT_EQ(ed->TextFieldPoints()->Text(), QStringLiteral("48"));
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// The user patchbay models dialog driven by its keys, clicks and buttons, and "user.bay" with its
+// backup as the dialog writes them.
+#include "spacing_fixture.h"
+
+#include <QDir>
+
+namespace {
+
+class UserModels : public SpacingTest {
+protected:
+    void SetUp() override {
+        SpacingTest::SetUp();
+        Write(QStringLiteral("user.bay"), "A,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
+        Dialog().OpenUserBays();
+        platform::dialogs::ResetTestSeam();
+        Dialog().Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+        ASSERT_EQ(Focused(), UserTable());
+    }
+    void TearDown() override {
+        Dialog().Hide();
+        SpacingTest::TearDown();
+    }
+    static void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
+    static QPoint Cell(int row, int column) { return UserTable()->CellRect(row, column).center(); }
+    static void ClickCell(int row, int column) {
+        QTest::mouseClick(UserTable()->viewport(), Qt::LeftButton, {}, Cell(row, column));
+    }
+    static void DoubleClickCell(int row, int column) {
+        ClickCell(row, column);
+        QTest::mouseDClick(UserTable()->viewport(), Qt::LeftButton, {}, Cell(row, column));
+    }
+    static std::pair<int, int> Current() {
+        return {Dialog().CurrentRow(), Dialog().CurrentColumn()};
+    }
+};
+
+// The arrows move the dialog's own current cell, never past the list; Up on the first row and
+// Down on the last are left to the list, which moves its row selection. A letter does nothing.
+TEST_F(UserModels, TheKeysMoveTheCurrentCellAndClearIt) {
+    const struct {
+        Qt::Key key;
+        std::pair<int, int> to;
+    } steps[] = {
+        {Qt::Key_Left, {0, 0}},  {Qt::Key_Up, {0, 0}},    {Qt::Key_Down, {1, 0}},
+        {Qt::Key_Down, {2, 0}},  {Qt::Key_Down, {2, 0}},  {Qt::Key_Right, {2, 1}},
+        {Qt::Key_Right, {2, 2}}, {Qt::Key_Right, {2, 3}}, {Qt::Key_Right, {2, 4}},
+        {Qt::Key_Right, {2, 4}}, {Qt::Key_Up, {1, 4}},    {Qt::Key_X, {1, 4}},
+    };
+    for (const auto& s : steps) {
+        Key(s.key);
+        EXPECT_EQ(Current(), s.to) << QKeySequence(s.key).toString().toStdString();
+    }
+    EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->ListIndex(), 1); // the two unconsumed arrows moved the selection
+    EXPECT_EQ(Row(*UserTable(), 1), QStringList({"B", "9", "6", "32", "0"}));
+
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(UserTable()->Cell(1, 4), QString());
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(UserTable()->Cell(1, 3), QString());
+    Key(Qt::Key_Comma);
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("Comma is not allowed")});
+    EXPECT_EQ(Row(*UserTable(), 1), QStringList({"B", "9", "6", "", ""}));
+}
+
+// The current cell is the only cell painted highlighted; the rest are light grey.
+TEST_F(UserModels, OnlyTheCurrentCellIsHighlighted) {
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    const QImage shown = UserTable()->viewport()->grab().toImage();
+    const QPoint corner(3, 3);
+    EXPECT_EQ(shown.pixelColor(UserTable()->CellRect(1, 1).topLeft() + corner),
+              QColor(0xD5, 0xD8, 0xE3));
+    EXPECT_EQ(shown.pixelColor(UserTable()->CellRect(0, 0).topLeft() + corner),
+              QColor(0xF2, 0xF2, 0xF2));
+}
+
+// Return edits any row, row 0 included; a double click never edits row 0. An edited cell is
+// edited again by a click into it while its row is selected.
+TEST_F(UserModels, ReturnAndDoubleClickOpenTheCellEditor) {
+    Key(Qt::Key_Return);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->EditRow(), 0);
+    QTest::keyClicks(Focused(), QStringLiteral("Renamed"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("Renamed"));
+    EXPECT_EQ(UserTable()->CellType(0, 0), platform::TypeEditable);
+
+    DoubleClickCell(0, 2);
+    EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
+    DoubleClickCell(1, 2);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->EditRow(), 1);
+    EXPECT_EQ(UserTable()->EditColumn(), 2);
+    Key(Qt::Key_Escape); // the editor's own: the text stays as it was
+    EXPECT_EQ(UserTable()->Cell(1, 2), QStringLiteral("6"));
+    EXPECT_TRUE(Dialog().isVisible());
+
+    ClickCell(0, 0);
+    ClickCell(0, 0);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->EditRow(), 0);
+}
+
+// A comma would end the field in "user.bay" and a line break the model: neither enters a cell,
+// typed or pasted.
+TEST_F(UserModels, NoCommaOrLineBreakEntersACell) {
+    Key(Qt::Key_Return);
+    QTest::keyClicks(Focused(), QStringLiteral("a,b,c"));
+    EXPECT_EQ(Messages().size(), 2u);
+    QApplication::clipboard()->setText(QStringLiteral("x,y"));
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Messages().size(), 3u);
+    QApplication::clipboard()->setText(QStringLiteral("d\ne"));
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("abcd e"));
+    for (const QString& m : Messages())
+        EXPECT_EQ(m, QStringLiteral("Comma is not allowed"));
+
+    QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+    EXPECT_EQ(Read(QStringLiteral("user.bay")), "abcd e,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
+}
+
+// Delete removes the row selected by the last click, not the current cell's row; keys on a
+// current cell whose row is gone do nothing, and New starts again from an empty list.
+TEST_F(UserModels, DeleteNewAndAMissingCurrentRow) {
+    ClickCell(1, 0);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(Current(), std::make_pair(2, 0));
+    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
+    ASSERT_EQ(UserTable()->ListCount(), 2);
+    EXPECT_EQ(UserTable()->Cell(1, 0), QStringLiteral("C"));
+    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton); // nothing selected now
+    EXPECT_EQ(UserTable()->ListCount(), 2);
+
+    ClickCell(1, 0);
+    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
+    ClickCell(0, 3);
+    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
+    ASSERT_EQ(UserTable()->ListCount(), 0);
+    UserTable()->setFocus();
+    const auto gone = Current();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down,
+                        Qt::Key_Left, Qt::Key_Right})
+        Key(key);
+    EXPECT_EQ(Current(), gone);
+    EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->ListCount(), 0);
+
+    QTest::mouseClick(Dialog().BottonNew(), Qt::LeftButton);
+    ASSERT_EQ(UserTable()->ListCount(), 1);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(Current(), std::make_pair(0, 0));
+    QTest::keyClicks(Focused(), QStringLiteral("Fresh"));
+    // The name still being typed is saved with the rest.
+    QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_EQ(Read(QStringLiteral("user.bay")), "Fresh,,,,\n");
+    EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), "Fresh,,,,\n");
+    ASSERT_EQ(ed->UserBayCombo()->ListCount(), 1);
+    EXPECT_EQ(ed->UserBayCombo()->List(0), QStringLiteral("Fresh"));
+}
+
+// Import appends a chosen list and writes nothing; Cancel leaves the file as it was and the
+// edits in the list; Escape is Cancel.
+TEST_F(UserModels, ImportAndCancelWriteNothing) {
+    Write(QStringLiteral("older.bay"), "X,1,2,3,4\r\nY,5,6,7,8\r\n");
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("older.bay")));
+    QTest::mouseClick(Dialog().ButtonImport(), Qt::LeftButton);
+    ASSERT_EQ(UserTable()->ListCount(), 5);
+    EXPECT_EQ(Row(*UserTable(), 4), QStringList({"Y", "5", "6", "7", "8"}));
+    QTest::mouseClick(Dialog().ButtonCancel(), Qt::LeftButton);
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_EQ(Read(QStringLiteral("user.bay")), "A,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("userbackup.bay"))));
+    EXPECT_EQ(UserTable()->ListCount(), 5);
+    EXPECT_EQ(ed->UserBayCombo()->ListCount(), 3);
+
+    Dialog().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_TRUE(UserPatchbays::exists());
+    EXPECT_EQ(UserTable()->ListCount(), 5);
+}
+
+// "user.bay" round trips as five trimmed fields a line: blanks, a sixth field, a short line,
+// CRLF line ends and an empty file.
+TEST_F(UserModels, TheListFileRoundTrips) {
+    const struct {
+        const char* name;
+        QByteArray in, out;
+    } cases[] = {
+        {"blanks", " My Bay , 8 ,\t7, 48 , 10 \n", "My Bay,8,7,48,10\n"},
+        {"six fields", "Six,1,2,3,4,extra\n", "Six,1,2,3,4\n"},
+        {"short line", "Short,9\nNext,1,2,3,4", "Short,9,,,\nNext,1,2,3,4\n"},
+        {"CRLF", "A,8,7,48,0\r\nB,9,6,32,0\r\n", "A,8,7,48,0\nB,9,6,32,0\n"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(QStringLiteral("user.bay"), c.in);
+        Dialog().OpenUserBays();
+        QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+        EXPECT_EQ(Read(QStringLiteral("user.bay")), c.out);
+        EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), c.out);
+        EXPECT_EQ(ed->UserBayCombo()->ListCount(), UserTable()->ListCount());
+    }
+    EXPECT_EQ(ed->UserBayCombo()->ListIndex(), -1); // the empty list selects nothing
+}
+
+// A "user.bay" that cannot be written is told at once and left as it was, with no backup made.
+TEST_F(UserModels, AFailedSaveIsToldAndLeavesTheFileAndTheBackup) {
+    Write(QStringLiteral("userbackup.bay"), "Old backup\n");
+    QFile::remove(Path(QStringLiteral("user.bay")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("user.bay"))); // a folder in its place
+    QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{QStringLiteral(
+                  "Cannot locate user.bay.  Please locate this file and put it inside the Folder "
+                  "where your program resides.")});
+    EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), "Old backup\n");
+    EXPECT_EQ(UserTable()->ListCount(), 3);
+    EXPECT_FALSE(Dialog().isVisible());
+}
+
+} // namespace
