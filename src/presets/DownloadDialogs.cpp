@@ -9,6 +9,8 @@
 #include "presets/UpdateServer.h"
 #include "spacing/PatchbayModels.h"
 
+#include <QFontMetrics>
+
 DownloadDialog::DownloadDialog(const Design& design)
     : fileName_(design.fileName), requestPath_(design.requestPath) {
     // Movable and modal, without a close box: the buttons are the way out.
@@ -22,6 +24,19 @@ DownloadDialog::DownloadDialog(const Design& design)
     label_->SetAlignment(platform::TextAlignCenter);
     label_->SetTextColor(0x000000);
     label_->setGeometry(design.textPlace);
+    // One line that must show whole: where the system font is too wide for its place, the line
+    // takes the dialog's width and a smaller size.
+    QFont font = label_->font();
+    while (QFontMetrics(font).horizontalAdvance(design.text) > label_->width()) {
+        if (label_->width() < Width) {
+            label_->setGeometry(0, design.textPlace.top(), Width, design.textPlace.height());
+        } else if (font.pixelSize() > 9 || font.pixelSize() < 0) {
+            font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() - 1 : 12);
+        } else {
+            break;
+        }
+    }
+    label_->setFont(font);
 
     auto button = [this](const char* name, const char* caption, int left) {
         auto* b = new platform::PushButton(this);

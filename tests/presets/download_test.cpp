@@ -7,6 +7,7 @@
 #include "support/tiny_http_server.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 namespace {
 
@@ -37,6 +38,9 @@ protected:
             auto* dialog = qobject_cast<DownloadDialog*>(window);
             ASSERT_NE(dialog, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // Its one line shows whole.
+            const platform::Label& line = *dialog->Label1();
+            EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.Text()), line.width());
             act(*dialog);
         });
     }
@@ -157,7 +161,6 @@ TEST_F(DownloadTest, WebReplacesTheSystemModelsAndRefillsThePopup) {
     StartWithFixtureGear();
     Answer([](DownloadDialog& d) {
         EXPECT_EQ(d.Title(), QStringLiteral("Download System Patchbay Template Updates"));
-        EXPECT_EQ(d.Label1()->geometry(), QRect(0, 20, 500, 20));
         QTest::mouseClick(d.PushButton1(), Qt::LeftButton);
     });
     UpdateModelsFromWeb();
