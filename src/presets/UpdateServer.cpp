@@ -9,7 +9,11 @@ QUrl UpdateUrl(const QString& path) {
     int port = -1;
     const auto lines = platform::files::ReadTextLines(
         platform::files::AppFile(QString::fromLatin1(UpdateServerFile)));
-    const QString setting = lines && !lines->isEmpty() ? lines->first().trimmed() : QString();
+    QString setting = lines && !lines->isEmpty() ? lines->first().trimmed() : QString();
+    // A pasted address gives its host and port; the scheme and path are the program's own.
+    if (setting.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) setting.remove(0, 7);
+    if (const qsizetype slash = setting.indexOf(QLatin1Char('/')); slash >= 0)
+        setting.truncate(slash);
     if (!setting.isEmpty()) {
         host = setting;
         const int colon = setting.lastIndexOf(QLatin1Char(':'));

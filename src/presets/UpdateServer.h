@@ -1,7 +1,8 @@
 #pragma once
 // Where the preset downloads come from. The user names the update server in "updateserver.txt" in
 // the program's folder: its first line is the host, with ":port" after it when the server does not
-// listen on port 80. Without that file the program's own server is asked.
+// listen on port 80 ("http://" before it and a path after it are ignored). Without that file the
+// program's own server is asked.
 #include <QString>
 #include <QUrl>
 

@@ -232,6 +232,7 @@ TEST(UpdateServer, TheSettingNamesHostAndPortAndNothingElseOfTheAddress) {
         {QByteArray(), "http://updates.tolvo-quillmark.example/gear/system.bay"},
         {"\n", "http://updates.tolvo-quillmark.example/gear/system.bay"},
         {"127.0.0.1:8081\n", "http://127.0.0.1:8081/gear/system.bay"},
+        {"HTTP://127.0.0.1:8081/gear/other.bay", "http://127.0.0.1:8081/gear/system.bay"},
         {"  mirror.studio.example  \r\nignored\n", "http://mirror.studio.example/gear/system.bay"},
     };
     for (const Case& c : cases) {
