@@ -42,12 +42,17 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-QStringList TextFileLines(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+QString DecodeFileText(const QByteArray& raw) {
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    return SplitLines(text);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
+    return text;
+}
+
+QStringList TextFileLines(const QByteArray& bytes) {
+    return SplitLines(DecodeFileText(bytes));
 }
 
 QStringList LeadingFields(const QString& line, int count) {
