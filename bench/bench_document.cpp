@@ -52,7 +52,8 @@ void FillProject() {
     }
 }
 
-// A snapshot of a full project as undo takes it: every row's list shared with the grid.
+// A snapshot of a full project as undo takes it: every cell's text copied (shared, not its
+// characters).
 void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
     Editor e;
     FillProject();
@@ -65,24 +66,6 @@ void BM_UndoSnapshotOfAFullProject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoSnapshotOfAFullProject)->Unit(benchmark::kMicrosecond);
-
-// The worst case, met once per new grid: no row's list is kept, every row is read from its cells.
-void BM_UndoSnapshotReadingEveryRow(benchmark::State& state) {
-    Editor e;
-    FillProject();
-    auto& grid = static_cast<document::ValueGridList&>(document::ValueGrid());
-    std::array<document::GridSnapshot, 10> levels;
-    size_t next = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int r = 0; r < ValueWindow::Rows; ++r)
-            grid.Touch(r);
-        state.ResumeTiming();
-        levels[next] = document::TakeSnapshot(grid);
-        next = (next + 1) % levels.size();
-    }
-}
-BENCHMARK(BM_UndoSnapshotReadingEveryRow)->Unit(benchmark::kMicrosecond);
 
 // The snapshot an edit takes: one cell changed since the newest level.
 void BM_UndoSnapshotAfterAnEdit(benchmark::State& state) {
@@ -99,8 +82,8 @@ void BM_UndoSnapshotAfterAnEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoSnapshotAfterAnEdit)->Unit(benchmark::kMicrosecond);
 
-// Memory of ten undo levels in the worst case: between two levels a write to every row, so no
-// level shares a row list with another (unchanged texts are still shared).
+// Memory of ten undo levels in the worst case: between two levels a write to every row
+// (unchanged texts are still shared).
 void BM_TenFullLevelsMemory(benchmark::State& state) {
     Editor e;
     FillProject();

@@ -1,5 +1,6 @@
-// Saving and opening a full 19-patchbay document through the editor, each beside a plain
-// buffered copy of the same bytes (std::ofstream / std::ifstream).
+// Saving and opening a full 19-patchbay document through the editor: the save with its sync and
+// rename, the open with the repaint of the window it changed. Each beside a plain reference of
+// the same bytes: a synced write renamed into place, and a plain read.
 #include "BenchSupport.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
@@ -10,12 +11,12 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -80,7 +81,6 @@ struct Fixture {
         editor->RecallPatchbay();
         platform::dialogs::QueueFileAnswer(path);
         editor->SavingFiles();
-        platform::files::FinishWrites();
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         bytes = f.readAll();
@@ -101,18 +101,25 @@ void BetweenCommands(benchmark::State& state) {
     state.ResumeTiming();
 }
 
-// Opens are measured with the disk at rest: the write-back of the megabytes the save benchmarks
-// wrote would otherwise still be running in the kernel and take its time from them.
-Fixture& AtRest() {
+// The window on screen, as in a session.
+Fixture& OnScreen() {
     Fixture& f = F();
-    platform::files::FinishWrites();
-    ::sync();
+    for (int i = 0; i < 200 && !f.window->windowHandle()->isExposed(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ::sync(); // the write-back of earlier rounds' files must not take its time from these
     return f;
 }
 
-// A save as the user makes it: after an edit (a cell of the shown patchbay typed anew).
+// Everything the command left for the event loop, and the window painted again, now.
+void Repaint(Fixture& f) {
+    QCoreApplication::sendPostedEvents();
+    f.window->repaint();
+}
+
+// A save as the user makes it, after an edit: the bytes written, synced to disk and renamed over
+// the old file before it returns.
 void BM_SaveDocument(benchmark::State& state) {
-    Fixture& f = F();
+    Fixture& f = OnScreen();
     int n = 0;
     for (auto _ : state) {
         document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
@@ -123,65 +130,9 @@ void BM_SaveDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
-// The first save after an open: every row is written from its cells, and the rows the open left
-// to be read when first used are read first.
-void BM_SaveDocumentAfterOpen(benchmark::State& state) {
-    Fixture& f = F();
-    for (auto _ : state) {
-        state.PauseTiming();
-        document::SetFileItem(f.path);
-        f.editor->OpeningFiles();
-        QCoreApplication::sendPostedEvents();
-        state.ResumeTiming();
-        f.editor->SavingFiles();
-        BetweenCommands(state);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-BENCHMARK(BM_SaveDocumentAfterOpen)->Unit(benchmark::kMicrosecond);
-
-// The file part of a save alone, after an edit: the grid's bytes in a new file beside the old one
-// (syncing it and putting it in place finish on the writer thread).
-void BM_WriteLabelFile(benchmark::State& state) {
-    Fixture& f = F();
-    const QString copy = QDir(f.folder.path()).filePath(QStringLiteral("grid.lbl"));
-    int n = 0;
-    for (auto _ : state) {
-        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
-        platform::files::WriteFile(copy, document::GridLabelFileBytes(document::ValueGrid()));
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-BENCHMARK(BM_WriteLabelFile)->Unit(benchmark::kMicrosecond);
-
-// The grid's bytes alone, after an edit, no file.
-void BM_LabelFileBytes(benchmark::State& state) {
-    Fixture& f = F();
-    int n = 0;
-    for (auto _ : state) {
-        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
-        benchmark::DoNotOptimize(document::GridLabelFileBytes(document::ValueGrid()));
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-BENCHMARK(BM_LabelFileBytes)->Unit(benchmark::kMicrosecond);
-
-void BM_PlainBufferedWrite(benchmark::State& state) {
-    Fixture& f = F();
-    const std::string copy =
-        QDir(f.folder.path()).filePath(QStringLiteral("plain.lbl")).toStdString();
-    for (auto _ : state) {
-        std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-        out.write(f.bytes.constData(), f.bytes.size());
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMicrosecond);
-
-// The plain copy made as safe as a save: to a temporary file, synced to disk, renamed over the
-// old one. What a durable save costs at the least on this disk.
-void BM_PlainBufferedWriteSynced(benchmark::State& state) {
-    Fixture& f = F();
+// The reference: the same bytes written to a new file, synced and renamed over the old one.
+void BM_PlainSyncedWrite(benchmark::State& state) {
+    Fixture& f = OnScreen();
     const std::string copy =
         QDir(f.folder.path()).filePath(QStringLiteral("plain.lbl")).toStdString();
     const std::string temporary = copy + ".new";
@@ -195,146 +146,68 @@ void BM_PlainBufferedWriteSynced(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
-BENCHMARK(BM_PlainBufferedWriteSynced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSyncedWrite)->Unit(benchmark::kMicrosecond);
 
-// The document shown opened again from its file (the cells come back as they were).
-void BM_OpenDocument(benchmark::State& state) {
-    Fixture& f = AtRest();
+// The grid's bytes alone, after an edit, no file.
+void BM_LabelFileBytes(benchmark::State& state) {
+    Fixture& f = F();
+    int n = 0;
     for (auto _ : state) {
-        document::SetFileItem(f.path);
-        f.editor->OpeningFiles();
-        BetweenCommands(state);
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
+        benchmark::DoNotOptimize(document::GridLabelFileBytes(document::ValueGrid()));
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelFileBytes)->Unit(benchmark::kMicrosecond);
 
-// Opening as a session starts: into the fresh document of New.
-void BM_OpenIntoNewDocument(benchmark::State& state) {
-    Fixture& f = AtRest();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.editor->NewFile();
-        // The windows New closed go as the event loop would take them.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents();
-        state.ResumeTiming();
-        document::SetFileItem(f.path);
-        f.editor->OpeningFiles();
-        BetweenCommands(state);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-BENCHMARK(BM_OpenIntoNewDocument)->Unit(benchmark::kMicrosecond);
-
-// The two documents in turn, so that every open replaces every text, merge, line and colour;
-// `between` runs after each open.
-template <typename Between> void OpenInTurn(benchmark::State& state, Fixture& f, Between between) {
+// An open as the user makes it, the two documents in turn so that every open replaces every
+// text, merge, line and colour, until the window is painted again.
+void BM_OpenDocumentAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
     bool first = true;
     for (auto _ : state) {
         document::SetFileItem(first ? f.other : f.path);
         f.editor->OpeningFiles();
+        Repaint(f);
         first = !first;
-        between();
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
+BENCHMARK(BM_OpenDocumentAndRepaint)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenOtherDocument(benchmark::State& state) {
-    Fixture& f = AtRest();
-    OpenInTurn(state, f, [&] { BetweenCommands(state); });
+// The repaint alone, for judging how much of an open is painting.
+void BM_RepaintOnly(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    for (auto _ : state)
+        Repaint(f);
 }
-BENCHMARK(BM_OpenOtherDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMicrosecond);
 
-// A document none of whose point names was read before in this session (the names of the other
-// benchmarks' documents are kept by then): every name is new to the program's store of texts.
-void BM_OpenDocumentOfNewTexts(benchmark::State& state) {
-    Fixture& f = AtRest();
-    const QString fresh = QDir(f.folder.path()).filePath(QStringLiteral("fresh.lbl"));
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QByteArray bytes = f.bytes;
-        bytes.replace("Point ", QByteArray("Take ") + QByteArray::number(++n) + ' ');
-        {
-            QFile out(fresh);
-            out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            out.write(bytes);
-        }
-        state.ResumeTiming();
-        document::SetFileItem(fresh);
-        f.editor->OpeningFiles();
-        BetweenCommands(state);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-// Few rounds: a session that reads file after file of new texts fills the store at last, and
-// from then on every text read is a text of its own (measured by the later rounds of this one).
-BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(40);
-BENCHMARK(BM_OpenDocumentOfNewTexts)->Unit(benchmark::kMicrosecond)->Iterations(400);
-
-// The file part of an open alone: the two documents' files read into the value grid in turn,
-// every row of it (an open leaves most rows to be read when first used).
+// The file part of an open alone: the two documents' files read into the value grid in turn.
 void BM_ReadLabelFile(benchmark::State& state) {
-    Fixture& f = AtRest();
+    Fixture& f = F();
     bool first = true;
     for (auto _ : state) {
         const std::optional<QByteArray> bytes = platform::files::ReadFile(first ? f.other : f.path);
         benchmark::DoNotOptimize(document::PutLabelFile(document::ValueGrid(), *bytes));
-        document::ValueGrid().Model().SettleAll();
         first = !first;
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond);
 
-// The bytes of the document's file read with a plain buffered stream; `after` runs after each read.
-template <typename After> void ReadPlainly(benchmark::State& state, Fixture& f, After after) {
+// The reference: the bytes of the document's file read with a plain buffered stream.
+void BM_PlainRead(benchmark::State& state) {
+    Fixture& f = OnScreen();
     const std::string path = f.path.toStdString();
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         benchmark::DoNotOptimize(text);
-        after();
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
-
-void BM_PlainBufferedRead(benchmark::State& state) {
-    ReadPlainly(state, AtRest(), [] {});
-}
-BENCHMARK(BM_PlainBufferedRead)->Unit(benchmark::kMicrosecond);
-
-// The same two measures with the window on screen, as in a session, where the event loop paints
-// it after every command and the next command finds the caches as the paint left them. Both
-// rounds end with the whole window painted, so the open and the plain read start alike. They run
-// last: a window once on screen stays there.
-Fixture& OnScreen() {
-    Fixture& f = AtRest();
-    for (int i = 0; i < 200 && !f.window->windowHandle()->isExposed(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return f;
-}
-
-void PaintWindow(benchmark::State& state, Fixture& f) {
-    state.PauseTiming();
-    QCoreApplication::sendPostedEvents();
-    f.window->update();
-    QCoreApplication::sendPostedEvents();
-    state.ResumeTiming();
-}
-
-void BM_OpenOtherDocumentOnScreen(benchmark::State& state) {
-    Fixture& f = OnScreen();
-    OpenInTurn(state, f, [&] { PaintWindow(state, f); });
-}
-BENCHMARK(BM_OpenOtherDocumentOnScreen)->Unit(benchmark::kMicrosecond);
-
-void BM_PlainBufferedReadOnScreen(benchmark::State& state) {
-    Fixture& f = OnScreen();
-    ReadPlainly(state, f, [&] { PaintWindow(state, f); });
-}
-BENCHMARK(BM_PlainBufferedReadOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,15 +1,11 @@
 // One keystroke into a label strip: a letter opens the cell editor, Return commits the cell to the
 // value grid (with its undo snapshot and the unsaved mark), and both strips repaint.
-#include "BenchSupport.h"
-#include "document/UndoRedoWindow.h"
-#include "document/ValueWindow.h"
-#include "editor/ContainerControl1.h"
-#include "platform/Dialogs.h"
+#include "EditingEditor.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -23,20 +19,10 @@ void Press(QWidget* target, int key, const QString& text) {
 }
 
 void BM_KeystrokeCommitsAndRepaintsBothStrips(benchmark::State& state) {
-    bench::App();
-    platform::dialogs::SetTestMode(true);
-    ValueWindow::discard();
-    UndoRedoWindow::discard();
-    document::SetUndoRecording(true);
-    QWidget window;
-    window.resize(1920, 1080);
-    auto* ed = new ContainerControl1(&window);
-    window.show();
-    QApplication::processEvents();
-    ed->RecallPatchbay1();
-    ed->RecallPatchbay();
-    ed->IsOpening = false;
-    for (int c = 0; c < 48; ++c) document::SetVG(0, c, QStringLiteral("Label %1").arg(c));
+    bench::EditingEditor editing;
+    ContainerControl1* ed = editing.ed;
+    for (int c = 0; c < 48; ++c)
+        document::SetVG(0, c, QStringLiteral("Label %1").arg(c));
     ed->RecallPatchbay();
     grid::ListboxMergable* strips[2] = {ed->GridList(), ed->GridList2()};
     QImage canvas(strips[0]->size(), QImage::Format_RGB32);
@@ -50,17 +36,21 @@ void BM_KeystrokeCommitsAndRepaintsBothStrips(benchmark::State& state) {
             Press(strips[0], Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
             Press(strips[0]->ActiveCell(), Qt::Key_Return, QStringLiteral("\r"));
         }
-        if (state.range(0) != 1) for (auto* s : strips) {
-            QPainter p(&canvas);
-            s->render(&p);
-        }
+        if (state.range(0) != 1)
+            for (auto* s : strips) {
+                QPainter p(&canvas);
+                s->render(&p);
+            }
         letter = letter == 'z' ? 'a' : char(letter + 1);
     }
     benchmark::DoNotOptimize(document::VG(0, 5));
-    document::SetUndoRecording(false);
 }
 // 0: the whole keystroke; 1: the keys and the commit alone; 2: the two repaints alone.
-BENCHMARK(BM_KeystrokeCommitsAndRepaintsBothStrips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeCommitsAndRepaintsBothStrips)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 
@@ -227,6 +228,18 @@ QString App::WriteErrorFile(const QString& text) {
     return {};
 }
 
+namespace {
+// A second failure while the first is reported is printed; the quit must still come.
+template <class F> void NothingEscapes(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        const platform::ErrorDescription d = platform::DescribeError(std::current_exception());
+        std::fprintf(stderr, "Unhandled %s: %s\n", qPrintable(d.className), qPrintable(d.message));
+    }
+}
+} // namespace
+
 bool App::Event_UnhandledException(std::exception_ptr error) {
     // One report per run: an error raised while the message is up must not stack another.
     if (reporting_) return true;
@@ -236,8 +249,13 @@ bool App::Event_UnhandledException(std::exception_ptr error) {
         const QStringList entries = platform::SplitLines(described.message);
         errorFilePath_ = WriteErrorFile(ErrorReport(described.className, entries));
 
-        if (MainEditingWindow::exists())
-            if (auto* editor = MainEditingWindow::instance().ContainerControl11()) editor->hide();
+        ContainerControl1* editor = MainEditingWindow::exists()
+                                        ? MainEditingWindow::instance().ContainerControl11()
+                                        : nullptr;
+        // Whatever the question below comes to, the changes are on disk first.
+        if (editor && editor->FileIsDirty == 1)
+            NothingEscapes([&] { editor->WriteRecoveryCopy(); });
+        if (editor) editor->hide();
 
         const QString& eol = platform::EndOfLine();
         QString where;
@@ -263,6 +281,9 @@ bool App::Event_UnhandledException(std::exception_ptr error) {
         };
         MessageBoxHandler =
             platform::dialogs::MsgBox(lines.join(eol), platform::dialogs::IconCaution);
+        // The quit skips the window's close request, which would ask about unsaved changes: ask
+        // here as Exit does. Cancel cannot keep a program that failed; the recovery copy stays.
+        if (editor && editor->FileIsDirty == 1) NothingEscapes([&] { editor->BeforeClosing(); });
     }
     Quit(ErrorExitCode);
     return true;

@@ -52,14 +52,9 @@ int Run(int& argc, char** argv, const Options& options) {
     for (int i = 1; i < argc; ++i)
         if (QFileInfo(QString::fromLocal8Bit(argv[i])).isFile())
             application.Event_OpenDocument(QString::fromLocal8Bit(argv[i]));
-    if (const auto code = application.QuitRequested()) {
-        platform::files::FinishWrites();
-        return *code;
-    }
+    if (const auto code = application.QuitRequested()) return *code;
     const int code = app.exec();
     app.removeEventFilter(&firstPaint);
-    // Saves, the recent-files list and the recovery copy are in place before the program ends.
-    platform::files::FinishWrites();
     return code;
 }
 

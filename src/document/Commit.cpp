@@ -1,4 +1,5 @@
 // Between the strip being edited and the value grid: the strip row offsets and the commits.
+#include "document/CellText.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 
@@ -48,11 +49,11 @@ void ContainerControl1::CommitCell() {
 }
 
 // The client name is the project's, kept in block 1: a name typed just before a save or a switch
-// must not be lost to the older one stored there. Notes keep to one line of the label file.
+// must not be lost to the older one stored there. The notes keep their line breaks.
 void ContainerControl1::CommitPatchbayONLY() {
     const int settings = CurrentValueRows + ValueWindow::SettingsRow;
     const QString name = StorableText(TextClientName()->Text());
     document::SetVG(settings, 6, name);
     document::SetVG(ValueWindow::SettingsRow, 6, name);
-    document::SetVG(settings, 8, StorableText(TextPatchbayNotes()->Text()));
+    document::SetVG(settings, 8, document::NotesText(TextPatchbayNotes()->Text()));
 }

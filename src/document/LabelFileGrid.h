@@ -8,18 +8,16 @@
 
 namespace document {
 
-// The grid as label-file bytes. A cell holding a comma or a line break is cleaned in the grid
-// too, so the document shown is the document saved.
+// The grid as label-file bytes. A cell holding a comma is cleaned in the grid too (CellText), so
+// the document shown is the document saved.
 QByteArray GridLabelFileBytes(platform::Listbox& grid);
 
-// Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8. Only
-// the cells whose text differs are written, and only their rows count as changed.
+// Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8.
 void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8 = nullptr);
 
-// Reads label-file bytes of the current layout straight into the grid, the same way, once the
-// whole file has been checked; a file that cannot be read, or one of the older layout, leaves the
-// grid as it was. The shape tells which it was. The grid's rows take their texts when first used
-// (see ListboxModel::DeferRows); `bytes` must own their data.
+// Reads label-file bytes of the current layout into a fresh grid and, once the whole file was
+// read, gives the grid its texts; a file that cannot be read, or one of the older layout, leaves
+// the grid as it was. The shape tells which it was.
 ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes);
 
 } // namespace document

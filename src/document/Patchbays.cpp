@@ -41,9 +41,8 @@ const QString& PatchbayItem(int n, bool used) {
         std::array<std::array<QString, 2>, ValueWindow::Patchbays> made;
         for (int i = 1; i <= ValueWindow::Patchbays; ++i) {
             const QString name = QStringLiteral("Patchbay %1").arg(i);
-            made[size_t(i - 1)] = {name + (i < 10 ? QStringLiteral("    *empty")
-                                                  : QStringLiteral("  *empty")),
-                                   name};
+            made[size_t(i - 1)] = {
+                name + (i < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty")), name};
         }
         return made;
     }();
@@ -92,28 +91,17 @@ void ContainerControl1::CopyLabel() {
     CopyBayLabelFrom = from * ValueWindow::BlockRows;
     CopyBayLabelTo = to * ValueWindow::BlockRows;
 
-    document::ValueGridList& grid = document::ValueGrid();
-    platform::ListboxModel& model = grid.Model();
     const auto keep = [&](int r, int c) {
         if (CopyBayLabelTo != 0) return false;
         return r == 8 ||
                (r == ValueWindow::SettingsRow && (c == 6 || c == 9 || c == 10 || c == 11));
     };
-    for (int c = 0; c < ValueWindow::Columns; ++c) {
-        for (int r = 0; r <= 33; ++r) {
-            if (keep(r, c)) continue;
-            const platform::ListCell* source = model.Find(CopyBayLabelFrom + r, c);
-            const platform::ListCell* target = model.Find(CopyBayLabelTo + r, c);
-            if (!source && !target) continue;
-            model.At(CopyBayLabelTo + r, c).text = source ? source->text : QString();
-        }
-        platform::YieldToEventLoop();
-    }
+    for (int c = 0; c < ValueWindow::Columns; ++c)
+        for (int r = 0; r <= 33; ++r)
+            if (!keep(r, c))
+                document::SetVG(CopyBayLabelTo + r, c, document::VG(CopyBayLabelFrom + r, c));
     // The target now holds an edited label, whether or not undo recording is on.
-    model.At(CopyBayLabelTo + ValueWindow::SettingsRow, 19).text = QStringLiteral("1");
-    for (int r = 0; r <= 33; ++r)
-        grid.Touch(CopyBayLabelTo + r);
-    grid.Refresh();
+    document::SetVG(CopyBayLabelTo + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
 
     if (to == CurrentBay - 1) RecallPatchbay();
     TitleUnsavedChanges();

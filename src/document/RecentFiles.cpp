@@ -24,7 +24,7 @@ bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray*
     if (!raw) return false;
     if (bytes) *bytes = *raw;
     list.DeleteAllRows();
-    for (const QString& line : platform::SplitLines(document::DecodeText(*raw))) {
+    for (const QString& line : platform::SplitLines(platform::files::DecodeText(*raw))) {
         list.AddRow(line);
         if (measure) {
             const double width = document::PathWidth(line);
@@ -65,6 +65,6 @@ void ContainerControl1::OpenRecent() {
         text += list.Cell(i, 0) + platform::EndOfLine();
     const QByteArray bytes = text.toUtf8();
     // Saving the same file again leaves the list as it was: the file is not written for nothing.
-    // Nothing waits on the list being on disk, and a list that cannot be written is not told of.
-    if (!read || bytes != before) platform::files::WriteFileSoon(ConfigPath(), bytes);
+    // A list that cannot be written is not told of: the document itself was saved or opened.
+    if (!read || bytes != before) platform::files::WriteFile(ConfigPath(), bytes);
 }

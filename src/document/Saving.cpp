@@ -9,29 +9,6 @@
 #include "platform/Text.h"
 
 #include <QDir>
-#include <QPointer>
-
-namespace {
-
-// A save is reported done once its bytes are written beside the file; when putting them in the
-// file's place fails afterwards, the user hears of it and the document is changed again. A file
-// that was never written is not the document's name either.
-platform::files::WriteFailed SaveNotFinished(ContainerControl1& editor, const QString& path) {
-    return [editor = QPointer<ContainerControl1>(&editor), path](const QString& why) {
-        platform::dialogs::MsgBox(
-            QStringLiteral("The file could not be created!") + platform::EndOfLine() + why, 48);
-        if (!editor) return;
-        if (editor->TheFile && editor->TheFile->absoluteFilePath() == path &&
-            !platform::files::IsFile(path))
-            editor->TheFile.reset();
-        editor->LastSaveCompleted = false;
-        editor->FileIsDirty = 1;
-        editor->window()->setWindowTitle(document::UnsavedTitle(
-            editor->CurrentVersion, editor->TheFile ? editor->TheFile->fileName() : QString()));
-    };
-}
-
-} // namespace
 
 void ContainerControl1::SavingFiles() {
     LastSaveCompleted = false;
@@ -58,13 +35,17 @@ void ContainerControl1::SavingFiles() {
         return;
     }
 
-    // A cell holding a comma or a line break would shift the fields or lines of the file; the
-    // writer cleans such a cell in the grid too, so the document shown is the document saved.
+    // Written, synced and in place before anything calls the document saved: a failure at any
+    // step is told now and leaves the document unsaved and the old file whole. A cell holding a
+    // comma or a line break would shift the fields or lines of the file; the writer cleans such a
+    // cell in the grid too, so the document shown is the document saved.
     QString error;
     const QString path = filename->absoluteFilePath();
+    const bool existed = platform::files::IsFile(path);
     if (!platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid()),
-                                    &error, SaveNotFinished(*this, path))) {
-        QString text = QStringLiteral("The file could not be created!");
+                                    &error)) {
+        QString text = existed ? QStringLiteral("The file could not be saved!")
+                               : QStringLiteral("The file could not be created!");
         if (!error.isEmpty()) text += platform::EndOfLine() + error;
         platform::dialogs::MsgBox(text, 48);
         filename.reset();
@@ -88,6 +69,10 @@ void ContainerControl1::SavingAsFiles() {
 
 void ContainerControl1::AutoSave() {
     if (!document::AutosaveOn()) return;
+    WriteRecoveryCopy();
+}
+
+void ContainerControl1::WriteRecoveryCopy() {
     // Typed notes and the client name belong in the recovery copy too.
     CommitPatchbayONLY();
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);

@@ -38,8 +38,6 @@ void ContainerControl1::BeforeClosing() {
     // A name still being typed in a cell is an edit like any other: it is in the document before
     // the question is asked, and the save that may follow.
     EndStripEdits();
-    // A save still finishing may yet fail and leave the document unsaved: know before asking.
-    if (TheFile) platform::files::FinishWrites(TheFile->absoluteFilePath());
     ChangesDiscarded = false;
     if (FileIsDirty != 1) {
         CancelClicked = false;
@@ -79,19 +77,25 @@ void ContainerControl1::NewFile() {
     TheFile.reset();
     GridList()->DeleteAllRows();
     GridList2()->DeleteAllRows();
+    // What follows writes at the shown patchbay's rows of the fresh grid, which is made as soon
+    // as anything names it: those of patchbay 1, as at start-up, and with nothing of the old
+    // project left in the fields.
+    RecallPatchbay1();
+    TextClientName()->SetText(QString());
+    TextPatchbayNotes()->SetText(QString());
     if (ValueWindow::exists()) ValueWindow::instance().Close();
     SetDefaultFont();
     ComboFontSize()->SetListIndex(4);
     CanvasPatchbay()->hide();
+    // The start-up model choice applies its dimensions even when it is the model shown now.
+    SystemBayCombo()->SetListIndexWithoutChange(-1);
     OpeningTasks();
-    // The clean, untitled start whatever the start-up tasks left: patchbay 1 of the fresh grid.
-    RecallPatchbay1();
-    RecallPatchbay();
     FileIsDirty = 0;
     ChangesDiscarded = false;
     IsOpening = false;
     window()->setWindowTitle(document::StartUpTitle(CurrentVersion));
     CanvasPatchbay()->show();
+    ShowCurrentCellText();
 }
 
 bool ContainerControl1::ExitProgram() {

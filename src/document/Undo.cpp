@@ -18,6 +18,10 @@ void ShowRestoredGrid(ContainerControl1& editor) {
     } reset{editor.IsRecalling};
     editor.RecallFieldsAndFont();
     editor.RecallPatchbayForPasteAndUndo();
+    // The font menu follows the restored font, so that choosing the undone font again is a
+    // change again.
+    const int font = editor.InstalledFontRow(editor.LabelCurrentFont()->Text());
+    if (font >= 0) editor.FontMenu()->SetListIndexWithoutChange(font);
 }
 
 } // namespace
@@ -56,6 +60,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     const document::GridSnapshot level = store.PopLevel();
     if (!level.Empty()) document::RestoreSnapshot(grid, level);
     ShowRestoredGrid(*this);
+    ShowCurrentCellText();
     if (UndoCurrentLevel == 0) {
         SetToolButtonEnabled(ToolbuttonUndo(), false);
         SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
@@ -71,6 +76,7 @@ void ContainerControl1::RedoRecallFromTempfile() {
     if (!store.CurrentSnapshotListbox.Empty())
         document::RestoreSnapshot(document::ValueGrid(), store.CurrentSnapshotListbox);
     ShowRestoredGrid(*this);
+    ShowCurrentCellText();
     SetToolButtonEnabled(ToolbuttonRedo(), false);
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     TitleUnsavedChanges();

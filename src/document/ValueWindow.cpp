@@ -83,22 +83,31 @@ void ValueWindow::LayOutValueGrid(QWidget* window, platform::Listbox* grid, int 
     for (int c = 0; c < captions.size(); ++c)
         grid->SetCell(8, c, captions.at(c));
 
-    // A developer's aid beside the grid when the window is shown; nothing reads these.
-    auto label = [&](const char* name, QRect place, const QString& text) {
+    // A developer's aid beside the grid when the window is shown; nothing reads these. Each line
+    // stands beside its grid row: the lines are as high as the rows and start at the first row.
+    const int firstRow = grid->y() + grid->CellRect(0, 0).top() + grid->viewport()->y();
+    const int rowHeight = grid->RowHeight();
+    auto label = [&](const char* name, QRect place, const QStringList& lines) {
         auto* l = new platform::Label(window);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(place);
+        l->setGeometry(place.translated(0, firstRow - place.top()));
         l->setFont(system);
         l->SetMultiline(true);
         l->SetAlignment(labelAlignment);
         l->SetTransparent(true);
-        l->SetText(text);
+        l->setTextFormat(Qt::RichText);
+        QStringList escaped;
+        for (const QString& line : lines)
+            escaped << line.toHtmlEscaped();
+        l->SetText(QStringLiteral("<div style=\"line-height:%1px\">%2</div>")
+                       .arg(rowHeight)
+                       .arg(escaped.join(QStringLiteral("<br>"))));
     };
-    label("HiddenMergedCellsLabel", QRect(0, 20, 100, 643), BlockCaptions().join(u'\n'));
+    label("HiddenMergedCellsLabel", QRect(0, 20, 100, 643), BlockCaptions());
     QStringList numbers;
     for (int i = 0; i <= 78; ++i)
         numbers << QString::number(i);
-    label("HiddenRow", QRect(110, 20, 10, 974), numbers.join(u'\n'));
+    label("HiddenRow", QRect(104, 20, 16, 974), numbers);
 }
 
 // Every cell read and write of the document comes through here: the grid is kept, not looked up.
@@ -134,20 +143,13 @@ ValueGridList& ValueGrid() {
 
 namespace {
 
-// The same text object, not merely equal text: a shared text cannot change without detaching.
-bool SameText(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
-}
-
 // A row's texts as its cells hold them, without the trailing empty cells.
 QStringList ReadRowTexts(const platform::ListboxModel& model, int row, int columns) {
     QStringList out;
     const auto& cells = model.Row(row).cells;
-    const int n = std::min<int>(int(cells.size()), columns);
-    int last = n - 1;
+    int last = std::min<int>(int(cells.size()), columns) - 1;
     while (last >= 0 && cells[size_t(last)].text.isEmpty())
         --last;
-    if (last < 0) return out;
     out.reserve(last + 1);
     for (int c = 0; c <= last; ++c)
         out.append(cells[size_t(c)].text);
@@ -156,76 +158,17 @@ QStringList ReadRowTexts(const platform::ListboxModel& model, int row, int colum
 
 } // namespace
 
-void ValueGridList::Reshape() {
-    rows_.clear();
-}
-void ValueGridList::AddRow(const QStringList& texts) {
-    platform::Listbox::AddRow(texts);
-    Reshape();
-}
-void ValueGridList::InsertRow(int row, const QString& text, int indent) {
-    platform::Listbox::InsertRow(row, text, indent);
-    Reshape();
-}
-void ValueGridList::RemoveRow(int row) {
-    platform::Listbox::RemoveRow(row);
-    Reshape();
-}
-void ValueGridList::DeleteAllRows() {
-    platform::Listbox::DeleteAllRows();
-    Reshape();
-}
-void ValueGridList::SetCell(int row, int column, const QString& text) {
-    platform::Listbox::SetCell(row, column, text);
-    if (row < 0 || column < 0) {
-        Reshape();
-        return;
-    }
-    if (size_t(row) >= rows_.size() || !rows_[size_t(row)].valid) return;
-    QStringList& texts = rows_[size_t(row)].texts;
-    if (column >= ColumnCount()) {
-        Touch(row);
-    } else if (column < texts.size()) {
-        texts[column] = text; // detaches the row from the snapshots that share it
-    } else if (!text.isEmpty()) {
-        texts.resize(column + 1);
-        texts[column] = text;
-    }
-}
-void ValueGridList::Touch(int row) {
-    if (row >= 0 && size_t(row) < rows_.size()) rows_[size_t(row)].valid = false;
-}
 QStringList ValueGridList::RowTexts(int row) const {
-    Model().Settle(row); // a row still to be read from its file may change its texts
-    if (rows_.size() != size_t(ListCount())) rows_.resize(size_t(ListCount()));
-    Texts& t = rows_[size_t(row)];
-    if (!t.valid) {
-        t.texts = ReadRowTexts(Model(), row, ColumnCount());
-        t.valid = true;
-    }
-    return t.texts;
-}
-void ValueGridList::AdoptRowTexts(int row, const QStringList& texts) {
-    if (rows_.size() != size_t(ListCount())) rows_.resize(size_t(ListCount()));
-    rows_[size_t(row)] = {texts, true};
-}
-
-bool ValueGridList::HoldsRowTexts(int row, const QStringList& texts) const {
-    Model().Settle(row);
-    if (row < 0 || size_t(row) >= rows_.size() || !rows_[size_t(row)].valid) return false;
-    const QStringList& kept = rows_[size_t(row)].texts;
-    return kept.size() == texts.size() && kept.constData() == texts.constData();
+    return ReadRowTexts(Model(), row, ColumnCount());
 }
 
 GridSnapshot TakeSnapshot(const platform::Listbox& grid) {
     const platform::ListboxModel& model = grid.Model();
-    const auto* kept = dynamic_cast<const ValueGridList*>(&grid);
     GridSnapshot s;
     s.columns = model.ColumnCount();
-    const int rows = model.RowCount();
-    s.rows.resize(size_t(rows));
-    for (int r = 0; r < rows; ++r)
-        s.rows[size_t(r)] = kept ? kept->RowTexts(r) : ReadRowTexts(model, r, s.columns);
+    s.rows.resize(size_t(model.RowCount()));
+    for (int r = 0; r < model.RowCount(); ++r)
+        s.rows[size_t(r)] = ReadRowTexts(model, r, s.columns);
     return s;
 }
 
@@ -254,7 +197,6 @@ std::vector<QString> CellsFromSnapshot(const GridSnapshot& snapshot) {
 
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     platform::ListboxModel& model = grid.Model();
-    auto* kept = dynamic_cast<ValueGridList*>(&grid);
     const int rows = int(snapshot.rows.size());
     while (grid.ListCount() > rows)
         grid.RemoveRow(grid.ListCount() - 1);
@@ -263,25 +205,14 @@ void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {
     const int columns = std::min(snapshot.columns, model.ColumnCount());
     for (int r = 0; r < rows; ++r) {
         const QStringList& texts = snapshot.rows[size_t(r)];
-        if (kept && kept->HoldsRowTexts(r, texts)) continue; // an undo of rows no edit touched
         auto& cells = model.Row(r).cells;
-        bool changed = false;
         for (int c = 0; c < columns; ++c) {
             const QString text = c < texts.size() ? texts.at(c) : QString();
-            if (size_t(c) < cells.size()) {
-                if (SameText(cells[size_t(c)].text, text)) continue;
+            if (c < int(cells.size()))
                 cells[size_t(c)].text = text;
-                changed = true;
-            } else if (!text.isEmpty()) {
+            else if (!text.isEmpty())
                 model.At(r, c).text = text;
-                changed = true;
-            }
         }
-        if (!kept) continue;
-        if (columns == model.ColumnCount() && texts.size() <= columns)
-            kept->AdoptRowTexts(r, texts);
-        else if (changed)
-            kept->Touch(r);
     }
     grid.Refresh();
 }

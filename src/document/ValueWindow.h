@@ -54,37 +54,13 @@ private:
 
 namespace document {
 
-// The value grid's list box. Beside its cells it keeps each row's texts as one shared list, so a
-// snapshot of the whole document copies 960 list handles and never a cell: a write detaches only
-// its own row. Code that writes cells through Model() marks the row with Touch, which makes the
-// row's list be read again from the cells.
+// The value grid's list box: a plain list box whose rows can be read as text lists.
 class ValueGridList : public platform::Listbox {
     Q_OBJECT
 public:
-    using platform::Listbox::AddRow;
     using platform::Listbox::Listbox;
-    void AddRow(const QStringList& texts) override;
-    void InsertRow(int row, const QString& text, int indent = 0) override;
-    void RemoveRow(int row) override;
-    void DeleteAllRows() override;
-    void SetCell(int row, int column, const QString& text) override;
-
-    void Touch(int row);
-    // The row's texts, shared; trailing empty cells may be missing.
+    // The row's texts; trailing empty cells are left out.
     QStringList RowTexts(int row) const;
-    // Puts `texts` in as the row's list after the caller wrote exactly these texts to the row's
-    // cells (a whole-row restore), so the row keeps sharing them.
-    void AdoptRowTexts(int row, const QStringList& texts);
-    // True when the row's kept list is `texts` itself (not merely equal): the cells hold them.
-    bool HoldsRowTexts(int row, const QStringList& texts) const;
-
-private:
-    void Reshape();
-    struct Texts {
-        QStringList texts;
-        bool valid = false;
-    };
-    mutable std::vector<Texts> rows_;
 };
 
 // The value grid of the one ValueWindow.
@@ -97,9 +73,8 @@ inline void SetVG(int row, int column, const QString& text) {
     ValueGrid().SetCell(row, column, text);
 }
 
-// A whole copy of a grid's texts, one text list per row. QString and QStringList share their
-// data, so nothing is split or joined on the way; of the value grid a snapshot shares each row's
-// list as the grid keeps it.
+// A whole copy of a grid's texts, one text list per row. The texts are shared with the cells
+// (QString shares its data until either side changes), so a copy costs no characters.
 struct GridSnapshot {
     int columns = 0;
     std::vector<QStringList> rows; // an empty list: a row of empty cells

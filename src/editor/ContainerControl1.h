@@ -445,6 +445,9 @@ public:
     void PastWindowButton_Action();
     void ButtonShowSystemPresetGear_Action();
 
+    // --- picture export: the developer panel's "Print Canvas" opens the patchbay selection ---
+    void buttonprintcanvas_Action();
+
     // ---- Open and Change handlers -----------------------------------------------------------
     void CanvasCopyLabel_Open(platform::Canvas& canvas);
     void PatchbayInventoryCopyTO_Open(platform::PopupMenu& menu);
@@ -535,9 +538,13 @@ public:
     void RecallFieldsAndFont();
 
     // --- label files: saving, opening, conversion, life cycle, recent files, import ----------
-    void SavingFiles();                // under TheFile, or asks for a file first
-    void SavingAsFiles();              // always asks
-    void AutoSave();                   // the recovery copy in the program's folder
+    void SavingFiles();   // under TheFile, or asks for a file first
+    void SavingAsFiles(); // always asks
+    void AutoSave();      // the recovery copy in the program's folder
+    // The recovery copy whatever the Autosave preference: the unhandled-error path writes it.
+    void WriteRecoveryCopy();
+    // The recent-files list fitted into the window, every row reachable.
+    void FitRecentFilesList(platform::Listbox& list);
     void OpeningFiles();               // the handed-over file, or one chosen in the open dialog
     void OpeningFilesFromRecentList(); // the path in RecentFileClicked
     bool OpenAndConvertFiles();        // an older single-patchbay file; false when unreadable
@@ -666,8 +673,8 @@ public:
     void TextClientName_LostFocus();
     void TextClientName_TextChange();
     bool TextClientName_KeyDown(const QString& key);
-    // A text as a label file can hold it on one line: line breaks and tabs become blanks, commas
-    // are dropped.
+    // A text as a cell holds it (document::CellText): line breaks become blanks, commas are
+    // dropped.
     static QString StorableText(const QString& text);
 
     // Cell selection and the toolbar that follows it.
@@ -700,6 +707,34 @@ public:
     void Delete();
     void Copy();
     void Paste();
+
+    // --- editing operations: bold, divider lines, merge, colours, delete, presets, equipment --
+    void DrawNoUndo(); // the current cell's divider line, without an undo step or unsaved mark
+    // The columns of a range command, read once: its rows, and its first and last column kept
+    // within the columns both the strip being edited and the value grid have. first > last when
+    // the range runs leftwards or lies past the strip.
+    struct CommandRange {
+        int anchorRow = 0;
+        int endRow = 0;
+        bool twoRows = false;
+        int first = 0;
+        int last = -1;
+        int endField = 0; // the far-corner column as the field holds it, for closing the range
+    };
+    CommandRange RangeOfCommand() const;
+    // Columns an editing command may write: those of the strip being edited, 49 at most.
+    int EditColumns() const;
+    // The last column that stands for a patch point, within the strip: with a group gap the gap
+    // column is one of the strip's columns.
+    int LastPointColumn() const;
+    bool GroupGapOn() const;
+    // Ends a range form: single cell again, the current cell right of the range's far corner.
+    void CloseRange(const CommandRange& range);
+    // A merged run that starts left of `first` and reaches into it is cut back to end before
+    // `first`, in the strip and in the value grid alike.
+    void TrimRunEnteringRange(int row, int first);
+    // The colour code the program writes for a colour: "&h00" and RRGGBB in upper case.
+    static QString ColourCode(platform::Color colour);
 
 private:
     // Building blocks of the control groups: each creates one control, adds it under its name

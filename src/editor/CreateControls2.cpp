@@ -110,6 +110,13 @@ void ContainerControl1::_CreateControls2() {
     recent->SetScrollBarHorizontal(false);
     recent->setFont(SystemFont(11, true));
     recent->SetSelectionType(platform::Listbox::SelectionSingle);
+    {
+        // The rows paint their own light backgrounds: a selected row keeps the dark text.
+        QPalette p = recent->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
+        recent->setPalette(p);
+    }
     recent->SetColumnsResizable(false);
     recent->hide();
     recent->platformEvents.Open = [this, recent] { RecentFilesListbox_Open(*recent); };

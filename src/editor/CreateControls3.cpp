@@ -55,7 +55,9 @@ void ContainerControl1::_CreateControls3() {
         auto* button = AddToolButton(QLatin1String(e.button), panel, left, top, 180, 40,
                                      QLatin1String(e.picture), false);
         button->setAttribute(Qt::WA_OpaquePaintEvent);
-        AddLabel(QLatin1String(e.caption), button, left + 72, top + 10, 100, 20,
+        // "Save Project As..." needs a little more than 100 pixels: the item has the room.
+        const int width = QLatin1String(e.caption) == QLatin1String("MenuLabelSaveAs") ? 106 : 100;
+        AddLabel(QLatin1String(e.caption), button, left + 72, top + 10, width, 20,
                  QLatin1String(e.text), 0, false, TextAlignLeft, e.color);
     }
     QM_TOOL_BUTTON_EVENTS(ToolButtonSaveAs);

@@ -10,8 +10,7 @@
 void ContainerControl1::TextPatchbayNotes_TextChange() {
     if (cleaningText_) return;
     platform::TextArea* notes = TextPatchbayNotes();
-    // A pasted comma is taken out again; line breaks stay in the field (they are stored as
-    // blanks).
+    // A pasted comma is taken out again; line breaks stay, in the field and in the document.
     const QString text = notes->Text();
     if (text.contains(u',')) {
         cleaningText_ = true;

@@ -51,6 +51,8 @@ bool ContainerControl1::ToolButtonSmallRecall1_MouseDown(platform::Canvas& butto
 
     const auto menu = BuildPatchbayMenu();
     const auto chosen = menu->PopUp(&button, button.mapToGlobal(QPoint(x, y)));
+    // The menu took the release: the button comes up now.
+    ToolButtonReleased(button);
     if (!chosen) return false;
     const QString two = chosen->Text.mid(9, 2);
     if (two == QLatin1String("ay")) return false;

@@ -1,9 +1,11 @@
 // The label strips' cell events: clicks, double clicks, the in-cell editor's keys, text changes
 // and focus loss, and the one way the editor opens a cell editor (EditCurrentCell). Also where
 // every strip, jack row, field and panel control is connected to its handler.
+#include "document/CellText.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,11 +13,10 @@
 namespace {
 
 bool RefusedInLine(QChar c) {
-    return c == u',' || c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x2028) ||
-           c == QChar(0x2029);
+    return document::RefusedInCell(c);
 }
 
-// Takes commas, line breaks and tabs out of an open editor in one edit: a comma goes, the others
+// Takes commas and line breaks out of an open editor in one edit: a comma goes, the others
 // become blanks. True when a comma was taken out.
 bool CleanEditor(platform::TextEdit& editor) {
     const QString text = editor.Text();
@@ -44,15 +45,7 @@ bool CleanEditor(platform::TextEdit& editor) {
 } // namespace
 
 QString ContainerControl1::StorableText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u',') continue;
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
-        out += RefusedInLine(c) ? QChar(u' ') : c;
-    }
-    return out;
+    return document::CellText(text);
 }
 
 void ContainerControl1::RefuseComma() {
@@ -111,15 +104,14 @@ void ContainerControl1::ConnectLabelStrips() {
         };
     }
 
-    GridListPatchPoints()->platformEvents.CellTextPaint =
-        [this](platform::Graphics& g, int row, int column, int x, int y) {
-            return GridListPatchPoints_CellTextPaint(*GridListPatchPoints(), g, row, column, x, y);
-        };
-    GridListPatchPoints2()->platformEvents.CellTextPaint =
-        [this](platform::Graphics& g, int row, int column, int x, int y) {
-            return GridListPatchPoints2_CellTextPaint(*GridListPatchPoints2(), g, row, column, x,
-                                                      y);
-        };
+    GridListPatchPoints()->platformEvents.CellTextPaint = [this](platform::Graphics& g, int row,
+                                                                 int column, int x, int y) {
+        return GridListPatchPoints_CellTextPaint(*GridListPatchPoints(), g, row, column, x, y);
+    };
+    GridListPatchPoints2()->platformEvents.CellTextPaint = [this](platform::Graphics& g, int row,
+                                                                  int column, int x, int y) {
+        return GridListPatchPoints2_CellTextPaint(*GridListPatchPoints2(), g, row, column, x, y);
+    };
     ChangeBackground()->Action = [this] { ChangeBackground_Action(); };
 
     CanvasCopyLabel()->Paint = [this](platform::Graphics& g, const QList<QRect>& areas) {
@@ -143,19 +135,21 @@ void ContainerControl1::ConnectLabelStrips() {
 
 // --- clicks and double clicks ---------------------------------------------------------------
 
+// A Shift-click ends a range and is dealt with here: the strip must not go on to open the editor
+// of a cell typed into before, or the next key (Delete) would go to that editor, not the range.
 bool ContainerControl1::GridList_CellClick(int row, int column, int, int) {
     GridSelected = 1;
     RowActual = row;
     ColumnActual = column;
     CellClickMethod();
-    return false;
+    return shift == 1 && platform::keyboard::ShiftKey();
 }
 bool ContainerControl1::GridList2_CellClick(int row, int column, int, int) {
     GridSelected = 2;
     RowActual = row;
     ColumnActual = column;
     CellClickMethod();
-    return false;
+    return shift == 1 && platform::keyboard::ShiftKey();
 }
 
 void ContainerControl1::GridList_DoubleClick() {
@@ -271,7 +265,7 @@ void ContainerControl1::GridList2_CellTextChange(int row, int column) {
     StripCellTextChange(2, row, column);
 }
 
-// A comma, line break or tab that arrives by pasting is taken out at once; the mirror follows the
+// A comma or line break that arrives by pasting is taken out at once; the mirror follows the
 // text being typed.
 void ContainerControl1::StripCellTextChange(int number, int, int) {
     if (cleaningText_) return;

@@ -140,8 +140,16 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
         // With Ctrl or Alt held the letter is a shortcut no command took (Ctrl+A, Ctrl+W), not
         // text: it must not replace the cell's name.
         if (hasCell && !platform::keyboard::ControlKey() && !platform::keyboard::OptionKey()) {
-            strip->SetCell(mRow, mColumn, key);
+            // The editor opens on the cell's own text and the key replaces it there, so that
+            // Escape can still put the cell's text back.
             EditCurrentCell(mRow, mColumn);
+            platform::TextEdit* editor = strip->ActiveCell();
+            if (editor && editor->isVisible()) {
+                editor->SetText(key);
+                editor->SetSelection(int(key.size()), 0);
+            } else {
+                strip->SetCell(mRow, mColumn, key);
+            }
         }
     }
 

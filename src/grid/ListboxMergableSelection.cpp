@@ -112,7 +112,9 @@ bool ListboxMergable::RaiseCellClick(int row, int column, int x, int y) {
     const int type = CellType(row, column);
     const bool editable = type >= platform::TypeEditable ||
                           (type == 0 && ColumnType(column) >= platform::TypeEditable);
-    if (Selected(row) && editable) {
+    // Shift and Command extend or change the selection; they never start an edit.
+    if (Selected(row) && editable && !platform::keyboard::ShiftKey() &&
+        !platform::keyboard::CommandKey()) {
         EditCell(row, column);
         return true;
     }

@@ -14,18 +14,22 @@ namespace grid {
 MergedLBEF::MergedLBEF(ListboxMergable* list, bool scrollBar) : platform::TextArea(list) {
     if (!list) throw platform::NilObjectException("MergedLBEF: a block edit field needs its list");
     SetScrollBarVertical(scrollBar);
+    OwnsEscape = true; // Escape puts back the text the edit began with
     setFrameShape(QFrame::NoFrame);
     if (!scrollBar) setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     KeyDown = [this](const QString& key) { return HandleKeyDown(key); };
     TextChange = [this] { HandleTextChange(); };
     LostFocus = [this](Qt::FocusReason reason) {
-        // The field's own contextual menu, or another window coming to the front, does not end
-        // the edit.
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+        // Only the field's own contextual menu leaves the edit open; another window coming to
+        // the front ends it with a commit as any focus loss does.
+        if (reason == Qt::PopupFocusReason) return;
         if (isVisible()) HandleLostFocus();
     };
     ContextMenu = [this](QContextMenuEvent* e) { ShowContextMenu(e); };
+    DoubleClickOnOpen = [this] {
+        if (LB) LB->DoubleClickInEditor();
+    };
 
     if (fieldEvents.Open) fieldEvents.Open();
     LB = list;

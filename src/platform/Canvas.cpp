@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/QtGraphics.h"
 
@@ -85,9 +86,11 @@ void Canvas::paintEvent(QPaintEvent* e) {
 
 void Canvas::Press(const QPoint& at) {
     if (pressTaken_) return; // another button of a press already taken
+    const int modals = dialogs::ModalRuns();
     const bool taken = Raise([&] { return OnMouseDown(at.x(), at.y()); });
-    // A handler that hid or disabled its canvas gets no release: the press ends here.
-    pressTaken_ = taken && isVisible() && isEnabled();
+    // A handler that hid or disabled its canvas gets no release, nor one that opened a modal
+    // menu or dialog (the release went there): the press ends here.
+    pressTaken_ = taken && isVisible() && isEnabled() && dialogs::ModalRuns() == modals;
 }
 
 void Canvas::mousePressEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 #include "platform/ContainerControl.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Listbox.h"
@@ -95,7 +96,10 @@ void ContainerControl::hideEvent(QHideEvent* e) {
 void ContainerControl::mousePressEvent(QMouseEvent* e) {
     if (pressTaken_) return;
     const QPoint at = e->position().toPoint();
-    pressTaken_ = MouseDown && Raise([&] { return MouseDown(at.x(), at.y()); });
+    const int modals = dialogs::ModalRuns();
+    // A modal menu or dialog the handler opened took the release.
+    pressTaken_ = MouseDown && Raise([&] { return MouseDown(at.x(), at.y()); }) &&
+                  dialogs::ModalRuns() == modals;
 }
 
 void ContainerControl::mouseReleaseEvent(QMouseEvent* e) {

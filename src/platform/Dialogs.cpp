@@ -244,7 +244,20 @@ const std::vector<Shown>& Log() {
     return S().log;
 }
 
+namespace {
+int modalRuns = 0;
+}
+
+int ModalRuns() {
+    return modalRuns;
+}
+
+void NoteModalRun() {
+    ++modalRuns;
+}
+
 void Record(Shown shown) {
+    NoteModalRun();
     S().log.push_back(std::move(shown));
 }
 

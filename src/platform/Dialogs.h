@@ -96,6 +96,10 @@ struct Shown {
 };
 const std::vector<Shown>& Log();
 void Record(Shown shown); // for the adapter's own modal windows and menus
+// How many modal menus, dialogs and windows ran so far (answered by a test or by the user). A
+// press that opened one never sees its own release: the modal window took it.
+int ModalRuns();
+void NoteModalRun();
 // Empties the queues and the log, and returns test mode to its default.
 void ResetTestSeam();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Files as the program uses them: data files found by bare name in the program's folder, text
-// read line by line and written whole or not at all.
+// read line by line and written whole or not at all, in place before the write returns.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,30 +24,21 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // failure the old file stays as it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
+// The text of a file's bytes as the program reads every text file: UTF-8 without its byte-order
+// mark, or Latin-1, every byte one character, when the bytes are not valid UTF-8.
+QString DecodeText(const QByteArray& bytes);
+
 // The bytes of a file as they are; nullopt when it cannot be opened.
 std::optional<QByteArray> ReadFile(const QString& path);
 
-// Told on the main thread when a write that had returned true could not be finished; the old
-// file is then as it was, and `why` says what went wrong.
-using WriteFailed = std::function<void(const QString& why)>;
+// Writes bytes in place of the file, whole or not at all: written, synced to disk and put in the
+// old file's place before it returns true. On failure the old file stays as it was and error, when
+// given, says why.
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Writes bytes in place of the file, whole or not at all, and returns once they are in a new file
-// beside it (false, with the reason in error, when that cannot be made). Syncing the new file to
-// disk and putting it in the old one's place finish on a worker thread, in the order of the
-// writes; a write of the same file still waiting its turn is dropped for the newer one. Every
-// function here sees the bytes at once.
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
-               WriteFailed failed = {});
-// The same with the whole write on the worker thread, for files whose failure can wait to be told
-// (or needs no telling): the call costs next to nothing.
-void WriteFileSoon(const QString& path, const QByteArray& bytes, WriteFailed failed = {});
-// Waits until the writes started (of every file, or of one) are in place, and tells their
-// failures. The program finishes its writes before it quits.
-void FinishWrites();
-void FinishWrites(const QString& path);
-// Tests hold the writes, so that what a test sees never depends on timing: FinishWrites then
-// does them.
-void HoldWrites(bool on);
+// Tests put a failure where only the last step can meet it: called with the file's path once every
+// byte is in the new file beside it, just before that file takes the old one's place.
+void SetBeforeCommit(std::function<void(const QString& path)> step);
 
 bool Exists(const QString& path);
 bool IsFile(const QString& path);

@@ -135,30 +135,9 @@ public:
     bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
     bool ValidColumn(int column) const { return column >= 0 && column < ColumnCount(); }
 
-    // Cells filled in on first use. Every row becomes pending, and `fill` is called for a pending
-    // row, once, just before anything reaches for it (Row, At, Find), with the row no longer
-    // pending; it may reach for other rows, pending or not. A later DeferRows replaces the
-    // pending rows and their fill; rows inserted or removed fill every pending row first, as the
-    // fill knows rows by their place.
-    using RowFill = std::function<void(ListboxModel& model, int row)>;
-    void DeferRows(RowFill fill);
-    bool Pending(int row) const {
-        return pendingCount_ > 0 && size_t(row) < pending_.size() && pending_[size_t(row)];
-    }
-    // Fills one pending row (nothing for another), or every pending row.
-    void Settle(int row) const {
-        if (Pending(row)) const_cast<ListboxModel*>(this)->FillRow(row);
-    }
-    void SettleAll();
-
 private:
-    void FillRow(int row);
-
     std::vector<ListRow> rows_;
     std::vector<ListColumn> columns_{ListColumn{}};
-    std::vector<bool> pending_;
-    int pendingCount_ = 0;
-    std::shared_ptr<const RowFill> fill_; // shared with each run of it, which may outlast this hold
 };
 
 // Handlers of the owner of a list box, one per event (see On... below for their meaning).
@@ -337,6 +316,9 @@ public:
     int EditRow() const { return editRow_; }
     int EditColumn() const { return editColumn_; }
     void EndEdit(); // ends an open edit as a focus loss would
+    // A double click whose first click opened a cell editor lands on the editor: the list's
+    // owner hears it as its own double click.
+    void DoubleClickInEditor();
 
     // --- repainting -----------------------------------------------------------------------------
     // -1 for the row or the column means every row or every column.

@@ -1,7 +1,7 @@
-#include <algorithm>
-
 #include "platform/Exceptions.h"
 #include "platform/Listbox.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -14,7 +14,6 @@ void ListboxModel::SetColumnCount(int n) {
 ListRow& ListboxModel::Row(int row) {
     if (!ValidRow(row))
         throw OutOfBoundsException(QStringLiteral("Listbox: row %1 out of range").arg(row));
-    Settle(row);
     return rows_[size_t(row)];
 }
 
@@ -32,7 +31,6 @@ ListCell& ListboxModel::At(int row, int column) {
 
 const ListCell* ListboxModel::Find(int row, int column) const {
     if (!ValidRow(row) || !ValidColumn(column)) return nullptr;
-    Settle(row);
     const ListRow& r = rows_[size_t(row)];
     return column < int(r.cells.size()) ? &r.cells[size_t(column)] : nullptr;
 }
@@ -48,54 +46,17 @@ const ListColumn& ListboxModel::Column(int column) const {
 }
 
 void ListboxModel::InsertRow(int at, ListRow row) {
-    SettleAll(); // the fill knows rows by their place
     at = std::clamp(at, 0, RowCount());
     rows_.insert(rows_.begin() + at, std::move(row));
 }
 
 void ListboxModel::RemoveRow(int row) {
     Row(row);
-    SettleAll();
     rows_.erase(rows_.begin() + row);
 }
 
 void ListboxModel::RemoveAll() {
     rows_.clear();
-    pending_.clear();
-    pendingCount_ = 0;
-    fill_.reset();
-}
-
-void ListboxModel::DeferRows(RowFill fill) {
-    pending_.assign(rows_.size(), true);
-    pendingCount_ = RowCount();
-    fill_ = pendingCount_ > 0 ? std::make_shared<const RowFill>(std::move(fill)) : nullptr;
-}
-
-void ListboxModel::FillRow(int row) {
-    pending_[size_t(row)] = false;
-    // Held while it runs: it may reach for other pending rows, and the last of them lets the
-    // model's hold go. The fill, and whatever it holds, goes once the last run has finished.
-    const std::shared_ptr<const RowFill> fill = fill_;
-    if (--pendingCount_ == 0) fill_.reset();
-    try {
-        (*fill)(*this, row);
-    } catch (...) {
-        // A fill that fails part-way leaves the row pending again, unless the rows were replaced
-        // meanwhile: the next use tries again instead of showing the texts of before as read.
-        if (size_t(row) < pending_.size() && !pending_[size_t(row)] &&
-            (!fill_ || fill_ == fill)) {
-            pending_[size_t(row)] = true;
-            ++pendingCount_;
-            fill_ = fill;
-        }
-        throw;
-    }
-}
-
-void ListboxModel::SettleAll() {
-    for (int r = 0; pendingCount_ > 0 && r < RowCount(); ++r)
-        Settle(r);
 }
 
 } // namespace platform

@@ -406,7 +406,9 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
         if (type == TypeCheckBox && cx < PlatformTextX(*this, row, column, type)) {
             SetCellCheck(row, column, !CellCheck(row, column));
             OnCellAction(row, column);
-        } else if (type >= TypeEditable && wasSoleSelection) {
+        } else if (type >= TypeEditable && wasSoleSelection && !keyboard::ShiftKey() &&
+                   !keyboard::CommandKey()) {
+            // Shift and Command extend or change the selection; they never start an edit.
             EditCell(row, column);
         }
     });
@@ -552,6 +554,7 @@ void Listbox::EditCell(int row, int column) {
     if (editor_) FinishEdit(true);
     auto* ed = new TextArea(viewport());
     ed->SetMultiLine(false);
+    ed->OwnsEscape = true;
     ed->setFrameStyle(QFrame::Box | QFrame::Plain);
     ed->setLineWidth(1);
     QFont f = font();
@@ -566,10 +569,12 @@ void Listbox::EditCell(int row, int column) {
         if (editor_) OnCellGotFocus(editRow_, editColumn_);
     };
     ed->LostFocus = [this](Qt::FocusReason reason) {
-        // The editor's own contextual menu and a switch to another window leave the edit open.
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+        // Only the editor's own contextual menu leaves the edit open; another window coming to
+        // the front ends it as any focus loss does.
+        if (reason == Qt::PopupFocusReason) return;
         FinishEdit(true);
     };
+    ed->DoubleClickOnOpen = [this] { DoubleClickInEditor(); };
     ed->TextChange = [this] {
         if (editor_ && !finishingEdit_) OnCellTextChange(editRow_, editColumn_);
     };
@@ -607,6 +612,10 @@ void Listbox::PlaceEditor() {
     if (!editor_) return;
     QRect r = CellRect(editRow_, editColumn_);
     editor_->setGeometry(r);
+}
+
+void Listbox::DoubleClickInEditor() {
+    OnDoubleClick();
 }
 
 void Listbox::EndEdit() {

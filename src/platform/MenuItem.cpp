@@ -51,6 +51,7 @@ std::shared_ptr<MenuItem> MenuItem::PopUp(QWidget* parent, const QPoint& globalP
         dialogs::Record(shown);
         return chosen;
     }
+    dialogs::NoteModalRun();
     QMenu menu(parent);
     std::vector<std::pair<QAction*, std::shared_ptr<MenuItem>>> map;
     Fill(menu, *this, map);

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPolygon>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace platform {
@@ -78,10 +77,33 @@ QStringList InstalledFonts() {
     return QFontDatabase::families();
 }
 
+namespace {
+
+// The paragraphs of a text: CRLF, CR and LF each end one, and an empty one counts.
+QStringList Paragraphs(const QString& text) {
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\r' && text.at(i) != u'\n') continue;
+        out << text.mid(start, i - start);
+        if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        start = i + 1;
+    }
+    out << text.mid(start);
+    return out;
+}
+
+// One line: each line break a blank.
+QString OneLine(const QString& text) {
+    return Paragraphs(text).join(u' ');
+}
+
+} // namespace
+
 QStringList WrapText(const QString& text, double maxWidth,
                      const std::function<double(const QString&)>& width) {
     QStringList out;
-    for (const QString& paragraph : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    for (const QString& paragraph : Paragraphs(text)) {
         QString line;
         qsizetype i = 0;
         const qsizetype n = paragraph.size();
@@ -307,8 +329,7 @@ void QtGraphics::DrawString(const QString& text, double x, double y, double maxW
     painter_->setPen(PaintColor());
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     if (maxWidth <= 0 || condense) {
-        QString line = text;
-        line.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral(" "));
+        QString line = OneLine(text);
         if (maxWidth > 0) line = fm.elidedText(line, Qt::ElideRight, maxWidth);
         painter_->drawText(QPointF(x, y), line);
         return;

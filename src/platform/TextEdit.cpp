@@ -1,5 +1,6 @@
 #include "platform/TextEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -78,6 +79,13 @@ QString TextEdit::Filter(const QString& text) const {
 }
 
 bool TextEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && OwnsEscape) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
     // Tab is the field's key first; the focus chain would take it before keyPressEvent.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -121,7 +129,19 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
 
 void TextEdit::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
+    focusedAt_.start();
     if (GotFocus) Guarded([&] { GotFocus(); });
+}
+
+void TextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    const bool onOpen = DoubleClickOnOpen && focusedAt_.isValid() &&
+                        focusedAt_.elapsed() <= QApplication::doubleClickInterval();
+    if (onOpen && e->button() == Qt::LeftButton) {
+        Guarded([&] { DoubleClickOnOpen(); });
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::mouseDoubleClickEvent(e);
 }
 
 void TextEdit::focusOutEvent(QFocusEvent* e) {

@@ -2,6 +2,7 @@
 // The common base of the program's text-editing controls: the list box's own cell editor and the
 // grid's block edit field are kinds of it. Single-line (MultiLine off) or multi-line, over
 // QPlainTextEdit so that both kinds share one implementation.
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -32,6 +33,8 @@ public:
     // keeps them out of its data turns them off.
     bool AcceptsLineEnds = true;
     bool AcceptsTabs = true;
+    // An editor that ends its edit on Escape takes the key before the window's Escape command.
+    bool OwnsEscape = false;
     // Asked with the text a paste or a drop would insert, line ends and tabs already filtered;
     // False refuses the whole insert.
     std::function<bool(const QString& text)> AcceptInsert;
@@ -43,12 +46,16 @@ public:
     std::function<void()> TextChange;
     // The field's own contextual menu; while it shows, focus loss is not the end of an edit.
     std::function<void(QContextMenuEvent*)> ContextMenu;
+    // A double click whose first click gave the editor the focus (it opened the edit): the second
+    // click lands here, not on the cell, and belongs to whoever opened the edit.
+    std::function<void()> DoubleClickOnOpen;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* e) override;
 
@@ -56,6 +63,7 @@ private:
     QString Filter(const QString& text) const;
     bool multiLine_ = true;
     bool settingText_ = false;
+    QElapsedTimer focusedAt_;
 };
 
 // The multi-line-capable text control.

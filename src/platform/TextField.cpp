@@ -1,5 +1,6 @@
 #include "platform/TextField.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
 
@@ -130,8 +131,10 @@ bool TextField::event(QEvent* e) {
 void TextField::mousePressEvent(QMouseEvent* e) {
     if (!pressTaken_ && MouseDown) {
         const QPoint at = e->position().toPoint();
+        const int modals = dialogs::ModalRuns();
         if (Raise([&] { return MouseDown(at.x(), at.y()); })) {
-            pressTaken_ = isVisible() && isEnabled();
+            // A modal menu or dialog the handler opened took the release.
+            pressTaken_ = isVisible() && isEnabled() && dialogs::ModalRuns() == modals;
             return;
         }
     }

@@ -44,6 +44,7 @@ void Window::ShowModal() {
         dialogs::Record(dialogs::Shown{dialogs::Shown::ModalWindow, windowTitle()});
         hide();
     } else if (isVisible()) {
+        dialogs::NoteModalRun();
         QEventLoop loop;
         modalLoop_ = &loop;
         loop.exec(QEventLoop::DialogExec);

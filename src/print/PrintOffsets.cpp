@@ -61,6 +61,7 @@ void PrintPreviewWindow::TextPrintingTweakTop_TextChange() {
     const QString text = TextPrintingTweakTop()->Text();
     editor->PrintTweakTop = ContainerControl1::PrintTweakFromText(text);
     if (loading_) return;
+    ShowIfClamped(TextPrintingTweakTop(), editor->PrintTweakTop);
     const QString stored = StoredText(text, editor->PrintTweakTop);
     if (document::VG(OffsetRow, TopOffsetColumn) == stored) return;
     document::SetVG(OffsetRow, TopOffsetColumn, stored);
@@ -73,6 +74,7 @@ void PrintPreviewWindow::TextPrintingTweakBottom_TextChange() {
     const QString text = TextPrintingTweakBottom()->Text();
     editor->PrintTweakBottom = ContainerControl1::PrintTweakFromText(text);
     if (loading_) return;
+    ShowIfClamped(TextPrintingTweakBottom(), editor->PrintTweakBottom);
     const QString stored = StoredText(text, editor->PrintTweakBottom);
     if (document::VG(OffsetRow, BottomOffsetColumn) == stored) return;
     document::SetVG(OffsetRow, BottomOffsetColumn, stored);
@@ -85,6 +87,15 @@ void PrintPreviewWindow::TextPrintingTweakSlide_TextChange() {
     const double v = platform::Val(TextPrintingTweakSlide()->Text());
     const double limit = SlideLimit();
     editor->LeftMarginVariable = std::isnan(v) ? 0 : int(std::trunc(std::clamp(v, -limit, limit)));
+    if (!loading_) ShowIfClamped(TextPrintingTweakSlide(), editor->LeftMarginVariable);
+}
+
+// A number past a limit is used as that limit: the field shows the number in use at once, not
+// only when Return is pressed or the focus leaves.
+void PrintPreviewWindow::ShowIfClamped(platform::TextField* field, int value) {
+    const double typed = platform::Val(field->Text());
+    if (std::isnan(typed) || std::trunc(typed) == value) return;
+    ShowValueInUse(field);
 }
 
 void PrintPreviewWindow::ShowValueInUse(platform::TextField* field) {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +76,10 @@ platform::UpDownArrows* AddArrows(QWidget* parent, const QString& name, int left
 PrintPreviewWindow::PrintPreviewWindow() {
     Layout();
     CreateControls();
+    // Escape closes the open preview; the main window's Escape command cannot reach a modal
+    // window of its own.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { Close(); });
     // The controls' Open events, then the window's: it relies on the printer set-up made here.
     TextPrintingTweakBottom_Open();
     TextPrintingTweakTop_Open();
@@ -83,7 +88,15 @@ PrintPreviewWindow::PrintPreviewWindow() {
     Event_Open();
 }
 
-PrintPreviewWindow::~PrintPreviewWindow() = default;
+PrintPreviewWindow::~PrintPreviewWindow() {
+    // A field that has the focus loses it while the window is taken down: no handler may reach
+    // the window by then.
+    for (auto* field : findChildren<platform::TextField*>()) {
+        field->LostFocus = nullptr;
+        field->TextChange = nullptr;
+        field->KeyDown = nullptr;
+    }
+}
 
 void PrintPreviewWindow::CloseIfOpen() {
     if (exists()) instance().Close();

@@ -134,6 +134,7 @@ private:
     // A change of a vertical offset the user made: the field shows it, the document keeps it.
     void SetTweak(platform::TextField* field, int value);
     void ShowValueInUse(platform::TextField* field);
+    void ShowIfClamped(platform::TextField* field, int value);
     void ShowButtonPicture(platform::Canvas* button, const QString& picture);
 
     QImage sheet_;

@@ -3,8 +3,10 @@
 // the patchbay button it covers is hidden meanwhile.
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
+#include "export/JPEGPatchbaySelectionWindow.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,7 +118,7 @@ void ContainerControl1::ToolButtonSave_MouseUp(platform::Canvas& item, int, int)
     SavingFiles();
 }
 
-// The picture export window is not part of the program yet: the item only follows the pointer.
+// "Export as Image" starts a picture export with the choice of patchbays.
 bool ContainerControl1::ToolButtonExport_MouseDown(platform::Canvas& item, int, int) {
     return ToolButtonPressed(item);
 }
@@ -127,7 +129,8 @@ void ContainerControl1::ToolButtonExport_MouseExit(platform::Canvas& item) {
     ToolButtonExited(item);
 }
 void ContainerControl1::ToolButtonExport_MouseUp(platform::Canvas& item, int, int) {
-    ToolButtonReleased(item);
+    FilePanelItemReleased(item);
+    JPEGPatchbaySelectionWindow::ShowForExport();
 }
 
 // "Exit Program" sits below the list's rows: passing over it leaves the list alone.
@@ -156,7 +159,21 @@ void ContainerControl1::ToolButtonOpenRecent_MouseEnter(platform::Canvas& button
     TextRecentRow()->SetText(QStringLiteral("-1"));
     list->show();
     list->raise();
-    list->resize(int(std::lround(RecentFileWidth)), list->height());
+    FitRecentFilesList(*list);
+}
+
+// Every row stays within the window: rows grow thinner down to a readable height, then the list
+// scrolls.
+void ContainerControl1::FitRecentFilesList(platform::Listbox& list) {
+    constexpr int FullRow = 40, LeastRow = 22;
+    const int rows = std::max(list.ListCount(), 1);
+    const int windowBottom =
+        window()->height() - window()->mapFromGlobal(mapToGlobal(QPoint())).y();
+    const int room = std::max(windowBottom - list.y() - 20, LeastRow); // above the scroll bar
+    const int row = std::clamp(room / rows, LeastRow, FullRow);
+    list.SetDefaultRowHeight(row);
+    list.SetScrollBarVertical(rows * row > room);
+    list.resize(int(std::lround(RecentFileWidth)), std::min(rows * row, room));
 }
 void ContainerControl1::ToolButtonOpenRecent_MouseExit(platform::Canvas& button) {
     ToolButtonExited(button);
@@ -197,11 +214,12 @@ void ContainerControl1::RecentFilesListbox_MouseExit(platform::Listbox& list) {
 // The list and the panel are gone before the open asks anything, so a Cancel leaves them closed.
 bool ContainerControl1::RecentFilesListbox_CellClick(platform::Listbox& list, int row, int, int,
                                                      int) {
-    if (row < 0 || row >= list.ListCount()) return false;
+    // True: the list selects no row; a selected row would be drawn white on the grey rows.
+    if (row < 0 || row >= list.ListCount()) return true;
     RecentFileClicked = list.Cell(row, 0);
     list.hide();
     CanvasFileDropdown()->hide();
     ToolButtonSmallRecall1()->show();
     OpeningFilesFromRecentList();
-    return false;
+    return true;
 }

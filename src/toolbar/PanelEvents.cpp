@@ -75,6 +75,7 @@ void ContainerControl1::ConnectToolbarAndPanels() {
     OpenUndoRedo()->Action = [this] { OpenUndoRedo_Action(); };
     PastWindowButton()->Action = [this] { PastWindowButton_Action(); };
     ButtonShowSystemPresetGear()->Action = [this] { ButtonShowSystemPresetGear_Action(); };
+    buttonprintcanvas()->Action = [this] { buttonprintcanvas_Action(); };
     ConnectSpacingFields();
 }
 

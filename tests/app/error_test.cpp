@@ -91,6 +91,53 @@ TEST_F(ErrorTest, NoErrorObjectMeansNoReportButStillTheQuit) {
     EXPECT_EQ(quits, std::vector<int>{App::ErrorExitCode});
 }
 
+// The quit after an error skips the window's close request: the handler itself writes the
+// recovery copy and asks about the unsaved changes, as Exit does.
+TEST_F(ErrorTest, UnsavedChangesAreCopiedThenAskedAboutBeforeTheQuit) {
+    struct Case {
+        int answer;
+        bool savedAs, recoveryKept;
+    };
+    for (const Case c : {Case{platform::dialogs::ResultYes, true, false},
+                         Case{platform::dialogs::ResultCancel, false, true}}) {
+        SCOPED_TRACE(c.answer);
+        shell::DiscardWindows();
+        Start();
+        platform::dialogs::ResetTestSeam();
+        quits.clear();
+        App::instance().SetQuitForTest([this](int code) { quits.push_back(code); });
+        ContainerControl1& ed = Editor();
+        ed.GridList()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(document::VG(0, 0), QStringLiteral("k"));
+        ASSERT_EQ(ed.FileIsDirty, 1);
+        const QString recovery = platform::files::AppFile(document::AutosaveName(QString()));
+        QFile::remove(recovery);
+        platform::dialogs::QueueAnswer(platform::dialogs::ResultOK); // the error's message
+        platform::dialogs::QueueAnswer(c.answer);
+        platform::dialogs::QueueFileAnswer(Path("Rescued.lbl"));
+
+        ThrowInEvent(QStringLiteral("broken"));
+        EXPECT_EQ(quits, std::vector<int>{App::ErrorExitCode});
+        const auto messages = shell::Messages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_TRUE(messages[0].startsWith("The Program encountered and error"));
+        EXPECT_TRUE(messages[1].startsWith("Your file has UNSAVED CHANGES."));
+        EXPECT_EQ(OnDisk(Path("Rescued.lbl")), c.savedAs);
+        if (c.savedAs) {
+            EXPECT_TRUE(Read("Rescued.lbl").startsWith("k,"));
+        }
+        EXPECT_EQ(OnDisk(recovery), c.recoveryKept);
+        if (c.recoveryKept) {
+            QFile copy(recovery);
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(copy.readAll().startsWith("k,"));
+        }
+        QFile::remove(Path("Rescued.lbl"));
+    }
+}
+
 // Before the event loop runs, a quit cannot end it: the request is kept for main to return.
 TEST(AppQuit, AQuitBeforeTheLoopIsKeptForMain) {
     App::instance().SetQuitForTest([](int) {});

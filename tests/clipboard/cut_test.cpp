@@ -94,6 +94,7 @@ TEST_F(CutTest, ACutWaitsThroughARefusedPasteAndTheDeleteKey) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     EXPECT_TRUE(ed->IsCutting);
     EXPECT_EQ(VG(Row(2, 0, 0), 0), QStringLiteral("A"));
+    EXPECT_EQ(VG(Row(2, 0, 1), 8), QString());
 
     Click(2, 0, 20);
     Ctrl(Qt::Key_V);
@@ -102,7 +103,8 @@ TEST_F(CutTest, ACutWaitsThroughARefusedPasteAndTheDeleteKey) {
         EXPECT_EQ(VG(Row(2, 0, 0), k), QString()) << k;
         EXPECT_EQ(VG(Row(2, 0, 0), 20 + k), QString(QChar('A' + k))) << k;
     }
-    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    // The delete is an undo step of its own; the cut and its paste are one more.
+    EXPECT_EQ(ed->UndoCurrentLevel, 2);
 }
 
 TEST_F(CutTest, ACutPastedIntoAnotherPatchbayClearsItsOwnCellsOnly) {

@@ -75,9 +75,9 @@ TEST_F(CommitTest, ClientNameAndNotesGoToTheShownSettingsRow) {
     ed->TextPatchbayNotes()->SetText(QStringLiteral("line 1\nline 2"));
     ed->CommitPatchbayONLY();
     EXPECT_EQ(VG(109, 6), QStringLiteral("Client"));
-    // A line break would split the settings row in a label file: it is stored as a blank. The
-    // name is the project's, so the one just typed is the one kept.
-    EXPECT_EQ(VG(109, 8), QStringLiteral("line 1 line 2"));
+    // The notes keep their line breaks (the label file carries them). The name is the project's,
+    // so the one just typed is the one kept.
+    EXPECT_EQ(VG(109, 8), QStringLiteral("line 1\nline 2"));
     EXPECT_EQ(VG(9, 6), QStringLiteral("Client"));
 }
 

@@ -11,14 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 inline QString FixturePath(const QString& name) {
     return QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/") + name;
 }
 
-// What is on disk once the program's writes are done.
 inline QByteArray ReadBytes(const QString& path) {
-    platform::files::FinishWrites();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
@@ -29,6 +30,57 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// A folder on a disk that is full: a tiny tmpfs where the system lets a test mount one, else a
+// limit on the size of the files this process writes (released when this goes). Either way a
+// label file written there fails part-way, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(const QString& parent) : folder_(QDir(parent).filePath("full")) {
+        QDir().mkpath(folder_);
+        mounted_ =
+            ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=8k") == 0;
+        if (mounted_) return;
+        ::signal(SIGXFSZ, SIG_IGN); // the limit answers with this signal besides the short write
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit small = before_;
+        small.rlim_cur = 8192;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        if (mounted_)
+            ::umount(QFile::encodeName(folder_).constData());
+        else
+            ::setrlimit(RLIMIT_FSIZE, &before_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+    rlimit before_{};
+};
+
+// A file the system will not let another take the place of while this lasts (it is mounted over
+// itself): a rename onto it is refused, and the file stays as it was. Where mounting is not
+// allowed, `held` is false.
+class HeldFile {
+public:
+    explicit HeldFile(const QString& path) : path_(QFile::encodeName(path)) {
+        held = ::mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~HeldFile() {
+        if (held) ::umount(path_.constData());
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool held = false;
+
+private:
+    QByteArray path_;
+};
 
 class FilesTest : public DocumentTest, protected TempAppFolder {
 protected:
@@ -41,6 +93,7 @@ protected:
         ed->CurrentVersion = QStringLiteral("4.6");
     }
     void TearDown() override {
+        platform::files::SetBeforeCommit(nullptr);
         DocumentTest::TearDown();
         document::SetQuitHandler(nullptr);
         document::SetAutosave(false);
@@ -72,6 +125,16 @@ protected:
     static bool SameTexts(const document::GridSnapshot& a, const document::GridSnapshot& b) {
         return a.columns == b.columns && a.rows.size() == b.rows.size() &&
                document::CellsFromSnapshot(a) == document::CellsFromSnapshot(b);
+    }
+
+    // The next write of `path` is refused at its last step: a folder takes the file's place just
+    // before the new file would.
+    static void RefuseCommitOf(const QString& path) {
+        platform::files::SetBeforeCommit([path](const QString& at) {
+            if (at != path) return;
+            QFile::remove(path);
+            QDir().mkpath(path + QStringLiteral("/inside"));
+        });
     }
 
     std::vector<int> exitCodes;

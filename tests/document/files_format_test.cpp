@@ -1,4 +1,5 @@
 // The label-file format alone: writing, the parse table, names.
+#include "document/CellText.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/ValueWindow.h"
@@ -54,17 +55,51 @@ TEST(FilesFormat, WritingThenReadingGivesTheFileBackByteForByte) {
     EXPECT_EQ(document::LabelFileText(read.grid.cells, 960, 49).toUtf8(), text.toUtf8());
 }
 
-TEST(FilesFormat, TheWriterNeverWritesACommaOrLineBreakInsideACell) {
+// A comma never reaches the file; a line break inside a field is written as a line separator and
+// read back as a line break, so every row stays one line of 49 commas.
+TEST(FilesFormat, TheWriterKeepsEachRowOnOneLineAndLineBreaksComeBack) {
     document::LabelGrid grid;
     grid.At(3, 2) = QStringLiteral("Smith, John");
-    grid.At(9, 8) = QStringLiteral("line one\nline two\r\nthree\rfour");
-    const QString text = document::LabelFileText(grid.cells, 960, 49);
-    const document::ReadResult read = ReadLabelBytes(text.toUtf8());
+    grid.At(9, 8) = QStringLiteral("line one\nline two\r\nthree\rfour\n");
+    const QByteArray bytes = document::LabelFileBytes(grid.cells, 960, 49);
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 960);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.count(u','), 49);
+    EXPECT_TRUE(
+        lines.at(9).contains(QStringLiteral("line one\u2028line two\u2028three\u2028four\u2028,")));
+    const document::ReadResult read = ReadLabelBytes(bytes);
     ASSERT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.lineCount, 960);
-    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith John"));
     EXPECT_EQ(read.grid.At(3, 3), QString());
-    EXPECT_EQ(read.grid.At(9, 8), QStringLiteral("line one line two  three four"));
+    EXPECT_EQ(read.grid.At(9, 8), QStringLiteral("line one\nline two\nthree\nfour\n"));
+    EXPECT_EQ(document::LabelFileBytes(read.grid.cells, 960, 49), bytes); // saved again alike
+}
+
+// What a cell may hold, the one rule every writer of a cell goes by: commas go, tabs become
+// blanks, line breaks become blanks, or stay (as LF) in the notes.
+TEST(FilesFormat, OneRuleSaysWhatACellMayHold) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* cell;
+        const char16_t* notes;
+    };
+    const Case cases[] = {
+        {u"plain", u"plain", u"plain"},
+        {u"a,b,", u"ab", u"ab"},
+        {u"a\tb", u"a b", u"a b"},
+        {u"1\r\n2\r3\n4", u"1 2 3 4", u"1\n2\n3\n4"},
+        {u"x\u2028y\u2029z", u"x y z", u"x\ny\nz"},
+        {u"\n\n", u"  ", u"\n\n"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(document::CellText(text), QString::fromUtf16(c.cell));
+        EXPECT_EQ(document::NotesText(text), QString::fromUtf16(c.notes));
+        for (QChar ch : document::CellText(text))
+            EXPECT_FALSE(document::RefusedInCell(ch));
+    }
 }
 
 struct ParseCase {
@@ -93,8 +128,7 @@ TEST(FilesFormat, ParseTable) {
         {"a line of exactly 49 fields", exact49, ReadStatus::Ok, false},
         {"a line of 60 fields", sixty, ReadStatus::Ok, false},
         // Past the 4,080 a counter of sixteen bytes at a time holds before it must be summed.
-        {"a line of 4,101 fields", QByteArray(4100, ',') + "\n" + File(99), ReadStatus::Ok,
-         false},
+        {"a line of 4,101 fields", QByteArray(4100, ',') + "\n" + File(99), ReadStatus::Ok, false},
         {"961 lines: more than the grid", File(961), ReadStatus::Corrupt, false},
         {"a blank line after 960 lines", File(960) + "\n", ReadStatus::Corrupt, false},
         {"binary", QByteArray("\x00\x01\xff\xfe,\x80\x00", 7).repeated(40), ReadStatus::Corrupt,
@@ -165,7 +199,7 @@ TEST(FilesFormat, TheOlderLayoutMapsLinesOntoBlockOne) {
         EXPECT_EQ(std::count(r.grid.cells.begin(), r.grid.cells.end(), QLatin1String(dropped)), 0);
 }
 
-// Every cell is written as it stands or, holding a separator, with blanks in its place, and reads
+// Every cell is written as it stands, its commas left out and its line breaks carried, and reads
 // back without moving its neighbours: ASCII and other characters, separators before and after
 // them, at the first, a middle and the last column.
 TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
@@ -177,12 +211,14 @@ TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
         {u"Mic 1", u"Mic 1"},
         {u"Caf\u00e9", u"Caf\u00e9"},
         {u"\u00fcber", u"\u00fcber"},
-        {u"Smith, John", u"Smith  John"},
-        {u"a\r\nb\rc\nd", u"a  b c d"},
-        {u"\u00dcber, alles\nzwei", u"\u00dcber  alles zwei"},
-        {u"x\u2028y\u2029z", u"x y z"},
+        {u"Smith, John", u"Smith John"},
+        {u"a\r\nb\rc\nd", u"a\nb\nc\nd"},
+        {u"\u00dcber, alles\nzwei", u"\u00dcber alles\nzwei"},
+        {u"x\u2028y\u2029z", u"x\ny\nz"},
+        {u" \nedges\n ", u"\nedges\n"},
         {u"\U0001F39B desk", u"\U0001F39B desk"},
         {u" padded\t", u"padded"},
+        {u"in\ttab", u"in tab"},
         {u"\u00a0nbsp\u00a0", u"nbsp"},
         {u"end,", u"end"},
         {u",", u""},
@@ -230,7 +266,7 @@ TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
          "\xef\xbb\xbf"
          "Caf\xe9,x",
          u"Caf\u00e9", u"x"},
-        {"UTF-8 line separator inside a field", "p\xe2\x80\xa8q,r", u"p\u2028q", u"r"},
+        {"UTF-8 line separator inside a field", "p\xe2\x80\xa8q,r", u"p\nq", u"r"},
     };
     for (const Case& c : cases) {
         for (const char* eol : {"\n", "\r\n", "\r"}) {
@@ -247,95 +283,8 @@ TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
     }
 }
 
-// Every text read is kept once: the same characters from any encoding give one stored text, and a
-// changed copy leaves the stored one alone.
-TEST(FilesFormat, TheTextStoreKeepsEachTextOnce) {
-    using document::TextStore;
-    EXPECT_TRUE(TextStore::Get(QLatin1StringView("")).isNull());
-
-    const QString latin = TextStore::Get(QLatin1StringView("Caf\xe9 7"));
-    const QString utf16 = TextStore::Get(QStringView(u"Caf\u00e9 7"));
-    const QString utf8 = TextStore::Get(QUtf8StringView("Caf\xc3\xa9 7"));
-    EXPECT_EQ(latin, QStringLiteral("Caf\u00e9 7"));
-    EXPECT_EQ(latin.constData(), utf16.constData());
-    EXPECT_EQ(latin.constData(), utf8.constData());
-    EXPECT_EQ(latin.constData()[latin.size()], QChar(0)); // ends as every string does
-
-    const QString other = TextStore::Get(QLatin1StringView("Caf\xe9 70"));
-    EXPECT_EQ(other, QStringLiteral("Caf\u00e9 70"));
-    EXPECT_NE(other.constData(), latin.constData());
-
-    QString edited = latin;
-    edited[0] = u'J';
-    EXPECT_EQ(edited, QStringLiteral("Jaf\u00e9 7"));
-    EXPECT_EQ(TextStore::Get(QLatin1StringView("Caf\xe9 7")), QStringLiteral("Caf\u00e9 7"));
-
-    // Texts of every length around the eight characters taken at a time, with a Latin-1
-    // character at the end, are found again from each encoding; ones that differ only there, or
-    // only in a character no Latin-1 text has, are not mistaken for each other.
-    for (int n = 1; n <= 18; ++n) {
-        const QString text = QString(n - 1, u'k') + QChar(0xE9);
-        const QString kept = TextStore::Get(QLatin1StringView(text.toLatin1()));
-        EXPECT_EQ(kept, text) << n;
-        EXPECT_EQ(TextStore::Get(QStringView(text)).constData(), kept.constData()) << n;
-        EXPECT_EQ(TextStore::Get(QUtf8StringView(text.toUtf8())).constData(), kept.constData())
-            << n;
-        const QString near = QString(n - 1, u'k') + QChar(0xEA);
-        EXPECT_NE(TextStore::Get(QStringView(near)).constData(), kept.constData()) << n;
-        const QString wide = QString(n - 1, u'k') + QChar(0x1E9);
-        const QString keptWide = TextStore::Get(QStringView(wide));
-        EXPECT_EQ(keptWide, wide) << n;
-        EXPECT_EQ(TextStore::Get(QUtf8StringView(wide.toUtf8())).constData(),
-                  keptWide.constData())
-            << n;
-    }
-}
-
-// Fills the program's one store of texts with new texts of `length` units until it keeps no
-// more, then checks that it hands out ordinary texts and still the ones it kept. CTest runs every
-// test in a process of its own, so each limit is met afresh.
-void FillTheStoreUntilItStops(int length) {
-    using document::TextStore;
-    const QString known = TextStore::Get(QStringView(u"known"));
-    if (TextStore::Get(QStringView(u"known")).constData() != known.constData())
-        GTEST_SKIP() << "the store was filled earlier in this process";
-    // Texts kept by earlier tests of the same process would let the other limit stop it first.
-    if (TextStore::Kept() > TextStore::Limit / 4)
-        GTEST_SKIP() << "the store was mostly filled earlier in this process";
-    const auto text = [&](int n) {
-        return QString(length - 8, u'x') + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0'));
-    };
-    int n = 0;
-    for (qsizetype before = -1; before != TextStore::Kept(); ++n) {
-        before = TextStore::Kept();
-        ASSERT_EQ(TextStore::Get(text(n)), text(n));
-        ASSERT_LT(n, 1 << 20) << "the store never stopped";
-    }
-    EXPECT_LE(TextStore::Kept(), TextStore::Limit);
-    const qsizetype kept = TextStore::Kept();
-    const QString first = TextStore::Get(text(n));
-    const QString again = TextStore::Get(text(n));
-    EXPECT_EQ(first, text(n));
-    EXPECT_EQ(again, first);
-    EXPECT_NE(again.constData(), first.constData()); // not kept: two texts of their own
-    EXPECT_EQ(TextStore::Kept(), kept);
-    EXPECT_EQ(TextStore::Get(QStringView(u"known")).constData(), known.constData());
-}
-
-TEST(FilesFormat, TheTextStoreStopsAtItsLimitOfUnits) {
-    FillTheStoreUntilItStops(1024);
-    if (IsSkipped() || HasFatalFailure()) return;
-    EXPECT_GT(document::TextStore::Kept() + 1024, document::TextStore::Limit);
-}
-
-TEST(FilesFormat, TheTextStoreStopsAtItsLimitOfTexts) {
-    FillTheStoreUntilItStops(10);
-    if (IsSkipped() || HasFatalFailure()) return;
-    EXPECT_LT(document::TextStore::Kept() + 1024, document::TextStore::Limit); // not the units
-}
-
 // A full grid of texts that repeat across rows and columns, and some that do not, reads back cell
-// for cell: a text read again is shared, never mistaken for another.
+// for cell, whether the file is plain ASCII or not.
 TEST(FilesFormat, AFullGridOfRepeatedTextsRoundTrips) {
     document::LabelGrid grid;
     for (int r = 0; r < 960; ++r)
@@ -349,7 +298,7 @@ TEST(FilesFormat, AFullGridOfRepeatedTextsRoundTrips) {
     const document::ReadResult read = ReadLabelBytes(document::LabelFileBytes(grid.cells, 960, 49));
     ASSERT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.grid.cells, grid.cells);
-    // The same without the one non-ASCII character: the bytes are read without decoding.
+    // The same without the one non-ASCII character.
     for (QString& cell : grid.cells)
         cell.replace(u'\u00b7', u'-');
     const document::ReadResult ascii =
@@ -359,7 +308,7 @@ TEST(FilesFormat, AFullGridOfRepeatedTextsRoundTrips) {
 }
 
 // Straight from and into the value grid's own list: the writer cleans a cell in the grid too, and
-// putting a file in changes the cells that differ, so the row lists the grid keeps stay true.
+// putting a file in gives every cell the file's text.
 TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
     document::ValueGridList grid;
     grid.SetColumnCount(49);
@@ -367,15 +316,13 @@ TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
         grid.AddRow(QString());
     grid.SetCell(3, 2, QStringLiteral("Smith, John"));
     grid.SetCell(4, 0, QStringLiteral("kept"));
-    for (int r : {3, 4, 5})
-        grid.RowTexts(r); // kept lists, as after an undo snapshot
 
     const QByteArray bytes = document::GridLabelFileBytes(grid);
-    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith  John"));
-    EXPECT_EQ(grid.RowTexts(3).value(2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith John"));
+    EXPECT_EQ(grid.RowTexts(3).value(2), QStringLiteral("Smith John"));
     document::ReadResult read = ReadLabelBytes(bytes);
     ASSERT_EQ(read.status, ReadStatus::Ok);
-    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith  John"));
+    EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith John"));
     EXPECT_EQ(read.grid.At(4, 0), QStringLiteral("kept"));
     EXPECT_EQ(document::LabelFileBytes(read.grid.cells, 960, 49), bytes);
 
@@ -389,22 +336,18 @@ TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
     EXPECT_EQ(grid.RowTexts(4).value(0), QStringLiteral("kept"));
 }
 
-// Opening reads a file straight into the value grid over whatever it held: afterwards the grid
-// holds exactly the file's texts, its row lists and the lines a save writes follow, and a file
-// that cannot be read changes nothing.
+// Opening reads a file into the value grid over whatever it held: afterwards the grid holds
+// exactly the file's texts, and the lines a save writes follow, and a file that cannot be read
+// changes nothing.
 TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
     document::ValueGridList grid;
     grid.SetColumnCount(49);
     for (int r = 0; r < 960; ++r)
         grid.AddRow(QString());
-    // The document before: texts everywhere, longer rows than the files have, kept row lists
-    // and saved lines.
+    // The document before: texts everywhere, longer rows than the files have.
     for (int r = 0; r < 960; r += 3)
         for (int c = 0; c < 49; c += 2)
             grid.SetCell(r, c, QStringLiteral("old %1.%2").arg(r).arg(c));
-    for (int r = 0; r < 960; r += 7)
-        grid.RowTexts(r);
-    document::GridLabelFileBytes(grid);
 
     document::LabelGrid full;
     for (int r = 0; r < 960; ++r)
@@ -458,66 +401,13 @@ TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
     }
 }
 
-// A file read into the grid gives each row its texts when the row is first used. Every road into
-// the grid must find the file's texts, however the reads, undos and saves come in turn, and rows
-// never used must not bring back an earlier file's or an earlier document's texts.
-TEST(FilesFormat, RowsReadWhenFirstUsedAreTheFilesWhicheverRoadReachesThem) {
-    document::ValueGridList grid;
-    grid.SetColumnCount(49);
-    for (int r = 0; r < 960; ++r)
-        grid.AddRow(QString());
-    const auto file = [](const char* word) {
-        document::LabelGrid g;
-        for (int r = 0; r < 960; r += 2)
-            for (int c = 0; c < 49; c += 3)
-                g.At(r, c) = QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(r + c);
-        return g;
-    };
-    const document::LabelGrid a = file("one"), b = file("two");
-    const QByteArray aBytes = document::LabelFileBytes(a.cells, 960, 49);
-    const QByteArray bBytes = document::LabelFileBytes(b.cells, 960, 49);
-    const auto holds = [&](const document::LabelGrid& g) {
-        return document::CellsFromSnapshot(document::TakeSnapshot(grid)) == g.cells;
-    };
-    // The document before: every row's list kept, as after an undo step or a save.
-    for (int r = 0; r < 960; ++r)
-        grid.SetCell(r, 1, QStringLiteral("old %1").arg(r));
-    const document::GridSnapshot old = document::TakeSnapshot(grid);
-    document::GridLabelFileBytes(grid);
-
-    // Undo to the document before, over rows not yet read: the old texts come back everywhere.
-    ASSERT_EQ(document::PutLabelFile(grid, aBytes).status, ReadStatus::Ok);
-    document::RestoreSnapshot(grid, old);
-    EXPECT_EQ(document::CellsFromSnapshot(document::TakeSnapshot(grid)),
-              document::CellsFromSnapshot(old));
-
-    // A second file read over rows of the first never used.
-    ASSERT_EQ(document::PutLabelFile(grid, aBytes).status, ReadStatus::Ok);
-    ASSERT_EQ(document::PutLabelFile(grid, bBytes).status, ReadStatus::Ok);
-    EXPECT_EQ(grid.Cell(2, 0), QStringLiteral("two 2"));       // through a cell
-    EXPECT_EQ(grid.RowTexts(4).value(3), QStringLiteral("two 7")); // through the row's list
-    EXPECT_EQ(grid.Cell(1, 1), QString());                     // a blank row of the file
-    EXPECT_EQ(document::GridLabelFileBytes(grid), bBytes);    // a save
-    EXPECT_TRUE(holds(b));
-
-    // A file that cannot be read leaves the rows still to be read as the file before gives them.
-    ASSERT_EQ(document::PutLabelFile(grid, aBytes).status, ReadStatus::Ok);
-    EXPECT_NE(document::PutLabelFile(grid, File(961)).status, ReadStatus::Ok);
-    grid.SetCell(0, 1, QStringLiteral("typed"));
-    document::LabelGrid typed = a;
-    typed.At(0, 1) = QStringLiteral("typed");
-    EXPECT_TRUE(holds(typed));
-    EXPECT_EQ(document::GridLabelFileBytes(grid), document::LabelFileBytes(typed.cells, 960, 49));
-}
-
 TEST(FilesFormat, OnlyTheProgramsOwnDataFilesAreRefusedByName) {
     for (const char* name : {"Config.dat", "config.DAT", "USER.BAY", "user.bay"}) {
         EXPECT_TRUE(document::IsProgramDataFile(QLatin1String(name))) << name;
         EXPECT_TRUE(document::IsProgramOwnFile(QLatin1String(name))) << name;
     }
     // The other data files are never saved over, but may be opened (and refused as damaged).
-    for (const char* name :
-         {"system.bay", "SystemGear.dat", "preferences.DAT", "userbackup.bay"}) {
+    for (const char* name : {"system.bay", "SystemGear.dat", "preferences.DAT", "userbackup.bay"}) {
         EXPECT_FALSE(document::IsProgramDataFile(QLatin1String(name))) << name;
         EXPECT_TRUE(document::IsProgramOwnFile(QLatin1String(name))) << name;
     }

@@ -10,7 +10,18 @@ using platform::dialogs::ResultNo;
 using platform::dialogs::ResultYes;
 
 enum class Op { New, Open, Exit };
-enum class Answer { Yes, YesCancelledSave, YesFailedSave, No, Cancel, Clean };
+// The Yes answers whose save fails: at once (no such folder), at the last step (the file's place
+// taken by a folder), part-way (a full disk).
+enum class Answer {
+    Yes,
+    YesCancelledSave,
+    YesFailedSave,
+    YesRenameRefused,
+    YesDiskFull,
+    No,
+    Cancel,
+    Clean
+};
 
 struct PromptCase {
     Op op;
@@ -23,8 +34,10 @@ const char* Name(Op op) {
 
 TEST_F(FilesTest, PromptMatrix) {
     const Op ops[] = {Op::New, Op::Open, Op::Exit};
-    const Answer answers[] = {Answer::Yes, Answer::YesCancelledSave, Answer::YesFailedSave,
-                              Answer::No,  Answer::Cancel,           Answer::Clean};
+    const Answer answers[] = {Answer::Yes,           Answer::YesCancelledSave,
+                              Answer::YesFailedSave, Answer::YesRenameRefused,
+                              Answer::YesDiskFull,   Answer::No,
+                              Answer::Cancel,        Answer::Clean};
     const QString other = CopyFixture(QStringLiteral("studio.lbl"));
     int run = 0;
     for (Op op : ops) {
@@ -43,6 +56,7 @@ TEST_F(FilesTest, PromptMatrix) {
             if (answer != Answer::Clean) Edit(1, 0, 0, QStringLiteral("typed"));
             platform::dialogs::ResetTestSeam();
             const QString saveTo = Path(QStringLiteral("saved%1.lbl").arg(++run));
+            std::unique_ptr<FullDisk> full;
 
             switch (answer) {
             case Answer::Yes:
@@ -56,6 +70,16 @@ TEST_F(FilesTest, PromptMatrix) {
             case Answer::YesFailedSave:
                 QueueAnswer(ResultYes);
                 QueueFileAnswer(Path(QStringLiteral("missing-folder/x.lbl")));
+                break;
+            case Answer::YesRenameRefused:
+                QueueAnswer(ResultYes);
+                QueueFileAnswer(saveTo);
+                RefuseCommitOf(saveTo);
+                break;
+            case Answer::YesDiskFull:
+                QueueAnswer(ResultYes);
+                full = std::make_unique<FullDisk>(folder.path());
+                QueueFileAnswer(full->Path(QStringLiteral("x.lbl")));
                 break;
             case Answer::No:
                 QueueAnswer(ResultNo);
@@ -78,6 +102,8 @@ TEST_F(FilesTest, PromptMatrix) {
                 ed->ExitProgram();
                 break;
             }
+            full.reset();
+            platform::files::SetBeforeCommit(nullptr);
 
             const bool asked = answer != Answer::Clean;
             const bool goesOn = answer == Answer::Yes || answer == Answer::No || !asked;
@@ -106,11 +132,17 @@ TEST_F(FilesTest, PromptMatrix) {
                 EXPECT_TRUE(OnDisk(autosave));
                 EXPECT_EQ(Title(), document::UnsavedTitle(QStringLiteral("4.6"), QString()));
             }
-            if (answer == Answer::YesFailedSave) {
+            if (answer == Answer::YesFailedSave || answer == Answer::YesRenameRefused ||
+                answer == Answer::YesDiskFull) {
+                // Told at once, with the system's reason, and nothing is left where the file
+                // would have been.
                 bool told = false;
                 for (const QString& m : Messages())
-                    told |= m.startsWith(QStringLiteral("The file could not be created!"));
+                    told |= m.startsWith(QStringLiteral("The file could not be created!") +
+                                         platform::EndOfLine()) &&
+                            m.size() > 40;
                 EXPECT_TRUE(told);
+                EXPECT_FALSE(QFileInfo(saveTo).isFile());
             }
         }
     }
@@ -172,6 +204,57 @@ TEST_F(FilesTest, CancelThenSaveThenExitQuitsWithoutAQuestion) {
     EXPECT_TRUE(ed->ExitProgram());
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(exitCodes, std::vector<int>{0});
+}
+
+// Save, then Exit at once: a save that fails at its last step (the rename refused) or part-way
+// (a full disk) is told before Exit runs, with the system's reason; the document stays unsaved,
+// Exit asks instead of quitting, and the file keeps its old bytes.
+TEST_F(FilesTest, SaveThenExitNeverQuitsWithTheEditUnsaved) {
+    const QString path = CopyFixture(QStringLiteral("studio.lbl"));
+    const QByteArray before = ReadBytes(path);
+    Open(path);
+    Edit(1, 0, 0, QStringLiteral("typed"));
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "rename refused");
+        std::unique_ptr<FullDisk> full;
+        std::unique_ptr<HeldFile> held;
+        QString target = path;
+        if (fullDisk) {
+            full = std::make_unique<FullDisk>(folder.path());
+            target = full->Path(QStringLiteral("studio.lbl"));
+            WriteBytes(target, "old"); // fits: the disk fills up with the new file only
+            ed->TheFile = std::make_shared<QFileInfo>(target);
+        } else {
+            held = std::make_unique<HeldFile>(path);
+            if (!held->held) RefuseCommitOf(path); // a folder takes its place instead
+        }
+        platform::dialogs::ResetTestSeam();
+        ed->SavingFiles();
+        platform::files::SetBeforeCommit(nullptr);
+        QueueAnswer(ResultCancel);
+        EXPECT_FALSE(ed->ExitProgram());
+        if (fullDisk || held->held) EXPECT_EQ(ReadBytes(target), fullDisk ? "old" : before);
+        full.reset();
+        held.reset();
+
+        ASSERT_EQ(Messages().size(), 2u);
+        // The file was there: it could not be saved, and the system says why.
+        EXPECT_TRUE(Messages().at(0).startsWith(QStringLiteral("The file could not be saved!") +
+                                                platform::EndOfLine()));
+        EXPECT_GT(Messages().at(0).size(), 40);
+        EXPECT_TRUE(Messages().at(1).startsWith(QStringLiteral("Your file has UNSAVED CHANGES.")));
+        EXPECT_TRUE(exitCodes.empty());
+        EXPECT_EQ(ed->FileIsDirty, 1);
+        EXPECT_FALSE(ed->LastSaveCompleted);
+        EXPECT_EQ(Title(),
+                  document::UnsavedTitle(QStringLiteral("4.6"), QStringLiteral("studio.lbl")));
+        EXPECT_EQ(VG(0, 0), QStringLiteral("typed"));
+        if (QFileInfo(path).isDir()) {
+            QDir(path).removeRecursively(); // the folder that took its place
+            WriteBytes(path, before);
+        }
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("studio.lbl.*")}).isEmpty());
 }
 
 TEST_F(FilesTest, HelpRunsTheHelpAreasHook) {

@@ -1,6 +1,9 @@
 // Saving and opening through the editor: the round trip, conversion, and the faults mended.
 #include "document/files_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using platform::dialogs::QueueAnswer;
@@ -141,30 +144,6 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndChangesNothing) {
     EXPECT_FALSE(OnDisk(Path(QStringLiteral("Config.dat"))));
 }
 
-// The save has reported done when its file cannot be put in place after all (its place was
-// taken by a folder meanwhile): the user hears why, the document is changed and untitled again,
-// and New asks before it discards anything.
-TEST_F(FilesTest, ASaveThatFailsAfterReportingDoneLeavesTheDocumentUnsaved) {
-    Edit(1, 0, 0, QStringLiteral("x"));
-    const QString path = Path(QStringLiteral("a.lbl"));
-    QueueFileAnswer(path);
-    ed->SavingFiles();
-    ASSERT_TRUE(ed->LastSaveCompleted);
-    ASSERT_EQ(ed->FileIsDirty, 0);
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("a.lbl/inside")));
-
-    platform::dialogs::QueueAnswer(platform::dialogs::ResultCancel);
-    ed->NewFile();
-    ASSERT_GE(Messages().size(), 2u);
-    EXPECT_TRUE(Messages().at(0).startsWith(QStringLiteral("The file could not be created!")));
-    EXPECT_TRUE(Messages().at(1).startsWith(QStringLiteral("Your file has UNSAVED CHANGES.")));
-    EXPECT_EQ(ed->FileIsDirty, 1);
-    EXPECT_FALSE(ed->TheFile);
-    EXPECT_FALSE(ed->LastSaveCompleted);
-    EXPECT_EQ(Title(), document::UnsavedTitle(ed->CurrentVersion, QString()));
-    EXPECT_EQ(document::VG(0, 0), QStringLiteral("x")); // Cancel kept the document
-}
-
 TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
     for (const char* name :
          {"Config.dat", "USER.bay", "system.bay", "systemgear.dat", "Preferences.dat"}) {
@@ -184,18 +163,42 @@ TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
     EXPECT_EQ(TolvoFileTypes::All().front().name, QStringLiteral("Label File"));
 }
 
-TEST_F(FilesTest, CommasAndLineBreaksInNotesAndClientNameNeverShiftTheFile) {
-    ed->TextPatchbayNotes()->SetText(QStringLiteral("first, second\nthird"));
-    ed->TextClientName()->SetText(QStringLiteral("Smith, Jones"));
-    const QString path = Path(QStringLiteral("commas.lbl"));
+// Line breaks typed into the notes stay in the document: across patchbay switches, in the saved
+// file (as line separators, each row still one line) and after opening it again. A comma never
+// reaches the file, and the client name holds no line break.
+TEST_F(FilesTest, LineBreaksTypedIntoTheNotesSurviveSwitchesSaveAndOpen) {
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    notes->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notes->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("line one"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("line two"));
+    const QString typed = QStringLiteral("line one\nline two");
+    ASSERT_EQ(notes->Text(), typed);
+    ShowPatchbay(2);
+    ShowPatchbay(1);
+    EXPECT_EQ(notes->Text(), typed);
+    EXPECT_EQ(VG(9, 8), typed);
+
+    ed->TextClientName()->SetText(QStringLiteral("Smith, Jones\nand Co"));
+    const QString path = Path(QStringLiteral("notes.lbl"));
     SaveAs(path);
     const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(path)));
     ASSERT_EQ(lines.size(), 960);
     for (const QString& line : lines)
         EXPECT_EQ(line.count(u','), 49);
-    // Whether the field or the writer cleaned it, the words stay and nothing splits a field.
-    EXPECT_EQ(VG(9, 8).simplified(), QStringLiteral("first second third"));
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text().simplified(), QStringLiteral("first second third"));
+    EXPECT_EQ(lines.at(9).split(u',').value(8), QStringLiteral("line one\u2028line two"));
+    EXPECT_EQ(VG(9, 6), QStringLiteral("Smith Jones and Co"));
+
+    ed->NewFile();
+    ASSERT_EQ(notes->Text(), QString());
+    Open(path);
+    EXPECT_EQ(notes->Text(), typed);
+    EXPECT_EQ(VG(9, 8), typed);
+    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("Smith Jones and Co"));
+    const QString again = Path(QStringLiteral("again.lbl"));
+    SaveAs(again);
+    EXPECT_EQ(ReadBytes(again), ReadBytes(path)); // saved again byte for byte
 }
 
 TEST_F(FilesTest, AnOlderFileConvertsWithItsMessagesInOrderThenSaveAs) {

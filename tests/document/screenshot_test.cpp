@@ -50,3 +50,43 @@ TEST_F(ScreenshotTest, RecalledPatchbayShowsItsTextsInTheirCellsToScale) {
 }
 
 } // namespace
+
+// The developer's value window: each row caption and row number stands on its own grid row.
+TEST(ValueWindowLook, RowCaptionsAndNumbersStandOnTheirRows) {
+    ValueWindow::discard();
+    ValueWindow& w = ValueWindow::instance();
+    w.resize(1813, 994);
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    platform::Listbox* grid = w.GridlistMerged();
+    for (platform::Label* label : {w.HiddenMergedCellsLabel(), w.HiddenRow()}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const int lines = int(label->text().count(QStringLiteral("<br>"))) + 1;
+        // The bands of pixel rows that hold text, top to bottom.
+        QList<int> centres;
+        // A thin stroke may leave a blank pixel row inside a glyph: a band ends at 3 blank rows.
+        int bandTop = -1, lastInk = -1;
+        for (int y = label->y(); y <= label->geometry().bottom() + 3; ++y) {
+            bool ink = false;
+            for (int x = label->x(); x < label->geometry().right() && !ink; ++x)
+                ink = y < shot.height() && qGray(shot.pixel(x, y)) < 160;
+            if (ink) {
+                if (bandTop < 0) bandTop = y;
+                lastInk = y;
+            } else if (bandTop >= 0 && y - lastInk >= 3) {
+                centres << (bandTop + lastInk) / 2;
+                bandTop = -1;
+            }
+        }
+        const int checked = std::min<int>(lines, 30);
+        ASSERT_GE(centres.size(), checked);
+        for (int row = 0; row < checked; ++row) {
+            const QRect cell =
+                grid->CellRect(row, 0).translated(grid->viewport()->mapTo(&w, QPoint()));
+            EXPECT_GE(centres[row], cell.top()) << row;
+            EXPECT_LE(centres[row], cell.bottom()) << row;
+        }
+    }
+    ValueWindow::discard();
+}

@@ -122,8 +122,7 @@ bool SameGrid(const document::GridSnapshot& a, const document::GridSnapshot& b) 
     return true;
 }
 
-// A snapshot read back against the cells themselves, not against another snapshot: the row lists
-// the grid keeps for snapshots must never drift from its cells.
+// A snapshot read back against the cells themselves, not against another snapshot.
 bool MatchesCells(const document::GridSnapshot& s) {
     for (int r = 0; r < ValueWindow::Rows; ++r)
         for (int c = 0; c < ValueWindow::Columns; ++c)
@@ -131,8 +130,8 @@ bool MatchesCells(const document::GridSnapshot& s) {
     return true;
 }
 
-// Snapshots share the rows no write touched since the level before: whatever the mix of cell
-// edits, copies and undos, every undo must give back exactly the grid as it was.
+// Whatever the mix of cell edits, copies and undos, every undo must give back exactly the grid as
+// it was.
 TEST_F(UndoTest, SharedSnapshotRowsGiveBackExactlyTheGridBeforeEachStep) {
     std::vector<document::GridSnapshot> before;
     const auto step = [&](const std::function<void()>& edit) {
@@ -161,8 +160,8 @@ TEST_F(UndoTest, SharedSnapshotRowsGiveBackExactlyTheGridBeforeEachStep) {
     }
 }
 
-// A restored grid shares the restored rows; a later write must change the grid alone, never the
-// snapshot it came from nor one taken since.
+// A restored grid shares its texts with the snapshot; a later write must change the grid alone,
+// never the snapshot it came from nor one taken since.
 TEST_F(UndoTest, AWriteAfterARestoreLeavesTheSnapshotsAsTheyWere) {
     SetVG(3, 2, QStringLiteral("kept"));
     const document::GridSnapshot restored = document::TakeSnapshot(document::ValueGrid());

@@ -109,7 +109,7 @@ const ControlRow Controls[] = {
     {"Shiftkey", "timer", 0, 0, 0, 0},
     {"CanvasFileDropdown", "platform::Canvas", 35, 792, 182, 282},
     {"ToolButtonSaveAs", "platform::Canvas", 36, 953, 180, 40},
-    {"MenuLabelSaveAs", "platform::Label", 108, 963, 100, 20},
+    {"MenuLabelSaveAs", "platform::Label", 108, 963, 106, 20}, // its whole caption
     {"ToolButtonExit1", "platform::Canvas", 36, 1033, 180, 40},
     {"MenuLabelExit", "platform::Label", 108, 1043, 100, 20},
     {"ToolButtonSave", "platform::Canvas", 36, 913, 180, 40},

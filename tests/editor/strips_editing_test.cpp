@@ -108,7 +108,7 @@ TEST_F(StripsEditing, ClientNameAndNotesRefuseCommasAndMarkTheDocument) {
     EXPECT_EQ(notes->Text(), QStringLiteral("xy\nzw"));
     EXPECT_EQ(Messages().size(), 4u);
     ed->CommitPatchbayONLY();
-    EXPECT_EQ(VG(9, 8), QStringLiteral("xy zw"));
+    EXPECT_EQ(VG(9, 8), QStringLiteral("xy\nzw")); // the notes keep their line breaks
 }
 
 TEST_F(StripsEditing, NameAndNotesTypedJustBeforeASwitchAreKept) {

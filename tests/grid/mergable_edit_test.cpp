@@ -54,11 +54,12 @@ protected:
     int Status() const { return MergableProbe::EditingStatus(*grid); }
     QPoint CellCentre(int row, int column) const { return grid->CellRect(row, column).center(); }
 
+    // Before the window: closing the window ends an open edit, which still logs its events.
+    QStringList events;
     QWidget window;
     ListboxMergable* grid = nullptr;
     MergedLBEF* field = nullptr;
     QLineEdit* other = nullptr;
-    QStringList events;
 };
 
 TEST_F(EditTest, EditCellLaysTheFieldExactlyOverTheBlock) {

@@ -61,21 +61,29 @@ TEST_F(GuardTest, ExceptionsFromEventHandlersReachTheHandlerAndTheProgramGoesOn)
     QCoreApplication::postEvent(&w, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&w, QEvent::User);
     w.timerId = w.startTimer(0);
-    QTRY_COMPARE(messages.size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() >= 3; }));
     EXPECT_EQ(messages, (QStringList{"Event: broken", "Event: broken", "Timer: broken"}));
     EXPECT_EQ(w.delivered, 2);
     // Events are still delivered after the failures.
     bool ranLater = false;
     QTimer::singleShot(0, &w, [&] { ranLater = true; });
-    QTRY_VERIFY(ranLater);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ranLater; }));
 }
 
 TEST_F(GuardTest, GuardedReturnsAnEmptyResultAndAFailingHandlerIsNotReentered) {
     EXPECT_EQ(Guarded([]() -> int { throw RuntimeException(QStringLiteral("Sum: bad")); }), 0);
     EXPECT_EQ(messages, QStringList{"Sum: bad"});
-    SetUnhandledErrorHandler([](std::exception_ptr) { throw std::runtime_error("handler"); });
-    // Printed, not rethrown.
+    int handled = 0;
+    SetUnhandledErrorHandler([&](std::exception_ptr) {
+        ++handled;
+        throw std::runtime_error("handler");
+    });
+    // The handler's own failure is printed, neither rethrown nor handed to the handler again; the
+    // next error reaches the handler as the first did.
     EXPECT_NO_THROW(Guarded([] { throw RuntimeException(QStringLiteral("again")); }));
+    EXPECT_EQ(handled, 1);
+    EXPECT_NO_THROW(Guarded([] { throw RuntimeException(QStringLiteral("once more")); }));
+    EXPECT_EQ(handled, 2);
 }
 
 TEST(DescribeError, NamesTheProgramsOwnAndStandardExceptions) {
@@ -102,7 +110,8 @@ TEST_F(TimerTest, SingleRunsOnceAndTurnsItselfOff) {
     t.Action = [&] { ++runs; };
     t.SetPeriod(5);
     t.SetMode(Timer::ModeSingle);
-    QTRY_COMPARE(runs, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }));
+    EXPECT_EQ(runs, 1);
     EXPECT_EQ(t.Mode(), Timer::ModeOff);
     QTest::qWait(30);
     EXPECT_EQ(runs, 1);
@@ -117,7 +126,7 @@ TEST_F(TimerTest, MultipleRepeatsThroughFailingActionsUntilSwitchedOff) {
     };
     t.SetPeriod(2);
     t.SetMode(Timer::ModeMultiple);
-    QTRY_VERIFY(runs >= 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }));
     EXPECT_EQ(t.Mode(), Timer::ModeMultiple);
     EXPECT_EQ(messages.size(), runs);
     t.SetMode(Timer::ModeOff);
@@ -134,7 +143,11 @@ TEST_F(TimerTest, ActionMayRestartItsOwnSingleTimer) {
     };
     t.SetPeriod(1);
     t.SetMode(Timer::ModeSingle);
-    QTRY_COMPARE(runs, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }));
+    // The third run did not restart it: the timer is off and runs no more.
+    EXPECT_EQ(t.Mode(), Timer::ModeOff);
+    QTest::qWait(30);
+    EXPECT_EQ(runs, 3);
 }
 
 class KeyboardTest : public ::testing::Test {

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
-#include <csignal>
 #include <sys/resource.h>
 #include <vector>
 
@@ -22,7 +22,7 @@ protected:
         files::SetAppFolder(dir.path());
     }
     void TearDown() override {
-        files::FinishWrites(); // before the folder goes
+        files::SetBeforeCommit(nullptr);
         files::SetAppFolder({});
     }
 
@@ -137,18 +137,13 @@ TEST_F(FilesTest, ANameWithANullCharacterIsNeitherReadNorWritten) {
     QString error;
     EXPECT_FALSE(files::WriteFile(cut, "lost", &error));
     EXPECT_FALSE(error.isEmpty());
-    QString told;
-    files::WriteFileSoon(cut, "lost", [&](const QString& why) { told = why; });
-    files::FinishWrites();
-    EXPECT_FALSE(told.isEmpty());
     EXPECT_EQ(*files::ReadFile(file), "kept");
 }
 
 // A disk that fills up takes part of a write without an error of its own; a limit on the size of
-// files does the same here. The save says why and leaves the old file, now or in the background.
+// files does the same here. The write says why and leaves the old file.
 TEST_F(FilesTest, AWriteCutShortSaysWhyAndLeavesTheOldFile) {
     const QString path = Put(QStringLiteral("doc.lbl"), "old");
-    const QString soon = Put(QStringLiteral("Config.dat"), "old list");
     const QByteArray big(64 * 1024, 'x');
     ::signal(SIGXFSZ, SIG_IGN); // the limit answers with this signal besides the short write
     rlimit before{};
@@ -156,92 +151,33 @@ TEST_F(FilesTest, AWriteCutShortSaysWhyAndLeavesTheOldFile) {
     rlimit small = before;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error, told;
+    QString error;
     const bool written = files::WriteFile(path, big, &error);
-    files::WriteFileSoon(soon, big, [&](const QString& why) { told = why; });
-    files::FinishWrites();
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_FALSE(written);
-    for (const QString& why : {error, told})
-        EXPECT_EQ(why.toStdString(), "Not all of the file could be written: the disk may be full.");
+    EXPECT_EQ(error.toStdString(), "Not all of the file could be written: the disk may be full.");
     EXPECT_EQ(*files::ReadFile(path), "old");
-    EXPECT_EQ(*files::ReadFile(soon), "old list");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.lbl"});
 }
 
-// Writes are held by the test program, so each step below sees the state before the writer ran.
-namespace {
-
-QByteArray OnDiskBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-} // namespace
-
-TEST_F(FilesTest, AWriteIsSeenAtOnceAndLandsWholeOnceFinished) {
+// The last step, putting the new file in the old one's place, is refused: here a folder has taken
+// the file's place (as another program might do meanwhile). The write says so when it returns,
+// with the system's reason, and leaves no new file behind; a later write that can land does.
+TEST_F(FilesTest, AWriteWhoseLastStepIsRefusedSaysWhyAtOnceAndLeavesNothingBehind) {
     const QString path = Put(QStringLiteral("doc.lbl"), "old");
-    ASSERT_TRUE(files::WriteFile(path, "first"));
-    ASSERT_TRUE(files::WriteFile(path, "second"));
-    const QString fresh = dir.filePath(QStringLiteral("fresh.lbl"));
-    ASSERT_TRUE(files::WriteFile(fresh, "new file"));
-
-    // The program sees its writes; the disk still holds the old file.
-    EXPECT_EQ(*files::ReadFile(path), "second");
-    EXPECT_EQ(*files::ReadTextLines(path), QStringList{"second"});
-    EXPECT_TRUE(files::Exists(fresh));
-    EXPECT_TRUE(files::IsFile(fresh));
-    EXPECT_EQ(OnDiskBytes(path), "old");
-    EXPECT_EQ(OnDiskBytes(fresh), "<none>");
-
-    files::FinishWrites(fresh); // one file's writes only
-    EXPECT_EQ(OnDiskBytes(fresh), "new file");
-    files::FinishWrites();
-    EXPECT_EQ(OnDiskBytes(path), "second");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"doc.lbl", "fresh.lbl"}));
-}
-
-TEST_F(FilesTest, DeleteCopyAndTextWritesComeAfterTheWritesBeforeThem) {
-    const QString a = Put(QStringLiteral("a.dat"), "old a");
-    const QString b = dir.filePath(QStringLiteral("b.dat"));
-    ASSERT_TRUE(files::WriteFile(a, "new a"));
-    ASSERT_TRUE(files::Copy(a, b)); // copies what the program wrote, not what the disk holds
-    EXPECT_EQ(OnDiskBytes(b), "new a");
-
-    ASSERT_TRUE(files::WriteFile(b, "later"));
-    ASSERT_TRUE(files::WriteTextFile(b, QStringLiteral("text"))); // in place when it returns
-    EXPECT_EQ(OnDiskBytes(b), "text");
-
-    ASSERT_TRUE(files::Delete(a)); // the waiting write goes with the file
-    EXPECT_FALSE(files::Exists(a));
-    files::FinishWrites();
-    EXPECT_FALSE(QFile::exists(a));
-    EXPECT_EQ(OnDiskBytes(b), "text");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b.dat"});
-}
-
-TEST_F(FilesTest, AWriteThatCannotBeFinishedTellsWhyAndLeavesNothingBehind) {
-    const QString path = Put(QStringLiteral("doc.lbl"), "old");
-    std::vector<QString> told;
-    ASSERT_TRUE(
-        files::WriteFile(path, "new", nullptr, [&](const QString& why) { told.push_back(why); }));
-    // Before the write lands the file's place is taken by a folder: the new file cannot go there.
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("doc.lbl/inside")));
-    files::FinishWrites();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_FALSE(told.front().isEmpty());
+    files::SetBeforeCommit([&](const QString& at) {
+        EXPECT_EQ(at, path);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("doc.lbl/inside")));
+    });
+    QString error;
+    EXPECT_FALSE(files::WriteFile(path, "new", &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()); // no new file left over
-}
 
-TEST_F(FilesTest, TheWorkerThreadFinishesWritesWhenNotHeld) {
-    files::HoldWrites(false);
-    const QString path = dir.filePath(QStringLiteral("doc.lbl"));
-    for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(files::WriteFile(path, QByteArray::number(i)));
-    EXPECT_EQ(*files::ReadFile(path), "19");
-    files::FinishWrites();
-    files::HoldWrites(true);
-    EXPECT_EQ(OnDiskBytes(path), "19");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.lbl"});
+    files::SetBeforeCommit(nullptr);
+    const QString other = dir.filePath(QStringLiteral("other.lbl"));
+    ASSERT_TRUE(files::WriteFile(other, "landed"));
+    EXPECT_EQ(*files::ReadFile(other), "landed");
 }

@@ -109,6 +109,35 @@ TEST_F(PreviewTest, TypedOffsetsAreClampedAndShownAsTheValueInUse) {
     EXPECT_EQ(ed->LeftMarginVariable, 792);
 }
 
+// Typed as a user types, key by key into the focused field: the clamped value shows at once.
+TEST_F(PreviewTest, AnOffsetTypedPastItsLimitShowsTheLimitAtOnce) {
+    PrintPreviewWindow& p = Preview();
+    p.Show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    struct Case {
+        platform::TextField* field;
+        const char* typed;
+        QString shown;
+    };
+    for (const Case& c : {Case{p.TextPrintingTweakTop(), "3004", "127"},
+                          Case{p.TextPrintingTweakBottom(), "-3004", "-128"},
+                          Case{p.TextPrintingTweakSlide(), "90000", "792"}}) {
+        SCOPED_TRACE(c.typed);
+        QTest::mouseClick(c.field, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), c.field);
+        c.field->selectAll();
+        QTest::keyClick(c.field, Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        EXPECT_EQ(c.field->Text(), c.shown);
+    }
+    EXPECT_EQ(ed->PrintTweakTop, 127);
+    EXPECT_EQ(VG(9, 10), QStringLiteral("127"));
+    EXPECT_EQ(ed->PrintTweakBottom, -128);
+    EXPECT_EQ(VG(9, 11), QStringLiteral("-128"));
+    EXPECT_EQ(ed->LeftMarginVariable, 792);
+}
+
 TEST_F(PreviewTest, OnlyNumberKeysAndPastedDigitsReachTheOffsetFields) {
     PrintPreviewWindow& p = Preview();
     platform::TextField& top = *p.TextPrintingTweakTop();

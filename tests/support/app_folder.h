@@ -9,19 +9,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Whether the file is on disk once the program's writes are done.
 inline bool OnDisk(const QString& path) {
-    platform::files::FinishWrites();
     return QFile::exists(path);
 }
 
 class TempAppFolder {
 public:
     TempAppFolder() { platform::files::SetAppFolder(folder.path()); }
-    ~TempAppFolder() {
-        platform::files::FinishWrites();
-        platform::files::SetAppFolder(QString());
-    }
+    ~TempAppFolder() { platform::files::SetAppFolder(QString()); }
     TempAppFolder(const TempAppFolder&) = delete;
     TempAppFolder& operator=(const TempAppFolder&) = delete;
 
@@ -31,9 +26,7 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
         f.write(bytes);
     }
-    // What is on disk once the program's writes are done.
     QByteArray Read(const QString& name) const {
-        platform::files::FinishWrites();
         QFile f(Path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

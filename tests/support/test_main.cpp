@@ -1,17 +1,12 @@
 // One application object for every test of an executable, offscreen unless the caller chose a
 // platform. It is the program's own, so exceptions thrown in event handlers are caught as in use.
 #include "platform/Application.h"
-#include "platform/Files.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application app(argc, argv);
-    // Writes wait for FinishWrites, so no test depends on how fast the disk is.
-    platform::files::HoldWrites(true);
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    platform::files::FinishWrites();
-    return result;
+    return RUN_ALL_TESTS();
 }

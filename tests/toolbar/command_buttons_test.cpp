@@ -153,19 +153,22 @@ TEST_F(CommandButtons, HelpAndPreferencesOpenTheirWindowsOnRelease) {
 
 TEST_F(CommandButtons, PrintOpensThePreviewOnThePressAndShowsPressedOnceItClosed) {
     platform::Canvas* print = ed->ToolButtonPrint();
-    bool previewed = false;
-    platform::dialogs::QueueModalAnswer([&](QWidget* w) {
+    int previewed = 0;
+    const auto cancel = [&](QWidget* w) {
         auto* preview = qobject_cast<PrintPreviewWindow*>(w);
         ASSERT_NE(preview, nullptr);
-        previewed = true;
+        ++previewed;
         preview->ToolButtonPrint3_MouseUp(0, 0); // Cancel
-    });
+    };
+    platform::dialogs::QueueModalAnswer(cancel);
     Enter(print);
     Press(print);
-    EXPECT_TRUE(previewed);
+    EXPECT_EQ(previewed, 1);
     EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterDown"));
-    Release(print);
-    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterOver"));
+    // The release went to the preview: the next press opens it again.
+    platform::dialogs::QueueModalAnswer(cancel);
+    Press(print);
+    EXPECT_EQ(previewed, 2);
     Leave(print);
     EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinter"));
 }

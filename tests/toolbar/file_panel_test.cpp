@@ -203,6 +203,21 @@ TEST_F(FilePanel, TheRecentListShowsOnHoverHighlightsTheRowAndOpensTheClickedFil
     EXPECT_EQ(ed->TheFile->fileName(), QStringLiteral("a.lbl"));
     EXPECT_EQ(VG(0, 0), QStringLiteral("Kick"));
     EXPECT_EQ(List()->Cell(0, 0), QDir::toNativeSeparators(a)); // now the newest
+
+    // The clicked row is not left selected: shown again, every row has its dark text.
+    EXPECT_EQ(List()->SelCount(), 0);
+    OpenPanel();
+    Enter(recent);
+    ASSERT_TRUE(Shown(List()));
+    shot = List()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < List()->ListCount(); ++row) {
+        const QRect cell = List()->CellRect(row, 0).translated(List()->viewport()->pos());
+        int dark = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x < std::min(cell.right(), shot.width()); ++x)
+                dark += qGray(shot.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 20) << row;
+    }
 }
 
 TEST_F(FilePanel, ARowWhoseFileIsGoneIsReportedAndTheDocumentKept) {
@@ -266,6 +281,22 @@ TEST_F(FilePanel, HoveringTheItemsAndLeavingThePanelOrTheList) {
     EXPECT_FALSE(Shown(Panel()));
 }
 
+TEST_F(FilePanel, EveryItemShowsItsWholeCaption) {
+    const QStringList captions = {"New Project",  "Open Project",       "Open Recent",
+                                  "Save Project", "Save Project As...", "Export as Image",
+                                  "Exit Program"};
+    QStringList seen;
+    for (auto* label : Panel()->findChildren<platform::Label*>()) {
+        const QString text = label->text();
+        seen << text;
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+    }
+    for (const QString& caption : captions)
+        EXPECT_TRUE(seen.contains(caption)) << caption.toStdString();
+}
+
 TEST_F(FilePanel, SixteenRecentFilesAreAllWithinReach) {
     QStringList paths;
     for (int i = 1; i <= 16; ++i)
@@ -274,14 +305,16 @@ TEST_F(FilePanel, SixteenRecentFilesAreAllWithinReach) {
                                                paths.join(u'\n') + u'\n'));
     ed->OpenRecent();
     ASSERT_EQ(List()->ListCount(), 16);
+    // The main window's own size: the editor is larger than the window that shows it.
+    ed->window()->resize(1416, 768);
     OpenPanel();
     Enter(ed->ToolButtonOpenRecent());
-    const QRect editor = ed->rect();
+    const QRect shown = ed->window()->rect();
     for (int row = 0; row < 16; ++row) {
         const QPoint centre =
             QPoint(20, List()->CellRect(row, 0).center().y()) + List()->viewport()->pos();
         ASSERT_TRUE(List()->rect().contains(centre)) << row;
-        EXPECT_TRUE(editor.contains(List()->mapTo(ed, centre))) << row;
+        EXPECT_TRUE(shown.contains(List()->mapTo(ed->window(), centre))) << row;
         EXPECT_EQ(List()->RowFromXY(centre.x(), centre.y()), row);
     }
 }

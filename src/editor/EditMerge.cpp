@@ -1,0 +1,93 @@
+// Merged runs: the current cell merged with the next column or its run dissolved, a range made one
+// run, or every run of a range dissolved. A run lives twice, as a block of the strip and as its
+// span (its number of columns) at its first column in the shown block's merge rows.
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+using document::SetVG;
+using document::VG;
+
+namespace {
+
+int MergeRow(const ContainerControl1& ed, int row) {
+    return ed.CurrentValueRows + ed.StripValueMerge + row;
+}
+
+} // namespace
+
+void ContainerControl1::CenterMergeMultiple() {
+    const bool rangeForm = !TextColumn1()->Text().isEmpty();
+    SetVaraiblesForReplacement();
+    grid::ListboxMergable* strip = GridlistValue;
+    if (!strip) return;
+    const CommandRange range = RangeOfCommand();
+    const int r = rangeForm ? range.anchorRow : std::clamp(mRow, 0, 1);
+    const int f = rangeForm ? range.first : mColumn;
+    const int lastPoint = LastPointColumn();
+    // A run needs a second column inside the label, and a range its columns in order: anything
+    // else is refused before it changes a thing.
+    if (f < 0 || f >= lastPoint || (rangeForm && range.endField < range.first)) return;
+    TempFileUndoMethod();
+    const int textRow = CurrentValueRows + StripValueText + r;
+    const int colourRow = CurrentValueRows + StripValueColor + r;
+    int n = 2;
+    if (!rangeForm) {
+        if (!VG(MergeRow(*this, r), f).isEmpty()) {
+            strip->UnMergeCells(r, f);
+            strip->SetCellAlignment(r, f, platform::AlignCenter);
+            SetVG(MergeRow(*this, r), f, QString());
+            TitleUnsavedChanges();
+            return;
+        }
+        SetVG(textRow, f + 1, QString());
+        SetVG(colourRow, f + 1, VG(colourRow, f));
+    } else {
+        const int last = std::min(range.last, lastPoint);
+        n = last - f + 1;
+        TrimRunEnteringRange(r, f);
+        for (int c = f; c <= last; ++c) {
+            strip->UnMergeCells(r, c);
+            strip->SetCellAlignment(r, c, platform::AlignCenter);
+            SetVG(MergeRow(*this, r), c, QString());
+            SetVG(textRow, c, QString());
+            SetVG(textRow, f, strip->Cell(r, f));
+            if (c > f) {
+                strip->SetCellBorderLeft(r, c, 1, 1, platform::BorderDefault);
+                SetVG(CurrentValueRows + StripValueBorder + r, c, QString());
+            }
+            platform::YieldToEventLoop();
+        }
+    }
+    ColumnsToMerge = n;
+    strip->MergeCells(r, f, 1, n);
+    strip->SetCellAlignment(r, f, platform::AlignCenter);
+    SetVG(MergeRow(*this, r), f, QString::number(n));
+    if (rangeForm) {
+        const QString colour = VG(colourRow, f);
+        for (int c = f; c < f + n; ++c) {
+            SetVG(colourRow, c, colour);
+            platform::YieldToEventLoop();
+        }
+    }
+    TitleUnsavedChanges();
+}
+
+void ContainerControl1::UnCenterMergeMultiple() {
+    TempFileUndoMethod();
+    SetVaraiblesForReplacement();
+    grid::ListboxMergable* strip = GridlistValue;
+    if (!strip) return;
+    const CommandRange range = RangeOfCommand();
+    const int r = range.anchorRow;
+    if (range.first <= range.last) TrimRunEnteringRange(r, range.first);
+    for (int c = range.first; c <= range.last; ++c) {
+        strip->UnMergeCells(r, c);
+        strip->SetCellAlignment(r, c, platform::AlignCenter);
+        SetVG(MergeRow(*this, r), c, QString());
+        platform::YieldToEventLoop();
+    }
+    TitleUnsavedChanges();
+}

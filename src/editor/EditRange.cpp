@@ -1,0 +1,77 @@
+// What the editing commands share: the range a command works on, read once and kept within the
+// strip, the strip's last point column, closing a range, and cutting back a run that reaches into
+// a range from its left.
+#include "document/ValueWindow.h"
+#include "editor/ContainerControl1.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int WholeNumber(const QString& text) {
+    const double v = platform::Val(text);
+    if (std::isnan(v)) return 0;
+    return int(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+}
+
+} // namespace
+
+int ContainerControl1::EditColumns() const {
+    grid::ListboxMergable* strip = GridlistValue;
+    if (!strip) return 0;
+    return std::clamp(strip->ColumnCount(), 0, int(ValueWindow::Columns));
+}
+
+bool ContainerControl1::GroupGapOn() const {
+    return platform::Val(TextFieldGaps()->Text()) != 0;
+}
+
+int ContainerControl1::LastPointColumn() const {
+    const int points = WholeNumber(TextFieldPoints()->Text());
+    const int last = GroupGapOn() ? points : points - 1;
+    return std::min(last, EditColumns() - 1);
+}
+
+ContainerControl1::CommandRange ContainerControl1::RangeOfCommand() const {
+    const StripSelection s = Selection();
+    CommandRange range;
+    range.anchorRow = s.row;
+    range.endRow = s.endRow.value_or(0);
+    // The rows are told apart by their texts: an empty far-corner row is a second row.
+    range.twoRows = TextRow()->Text() != TextRow1()->Text();
+    range.first = s.column;
+    range.endField = s.endColumn.value_or(0);
+    range.last = std::min(range.endField, EditColumns() - 1);
+    return range;
+}
+
+void ContainerControl1::CloseRange(const CommandRange& range) {
+    shift = 0;
+    mColumn = range.endField + 1;
+    TextRow1()->SetText(QString());
+    TextColumn1()->SetText(QString());
+}
+
+void ContainerControl1::TrimRunEnteringRange(int row, int first) {
+    grid::ListboxMergable* strip = GridlistValue;
+    if (!strip || row < 0 || row > 1 || first <= 0 || first >= EditColumns()) return;
+    const int spanRow = CurrentValueRows + StripValueMerge + row;
+    for (int start = first - 1; start >= 0; --start) {
+        const QString span = document::VG(spanRow, start);
+        if (span.isEmpty()) continue;
+        if (start + WholeNumber(span) <= first) return; // the nearest run ends before the range
+        const int kept = first - start;
+        document::SetVG(spanRow, start, QString::number(kept));
+        strip->UnMergeCells(row, start);
+        strip->MergeCells(row, start, 1, kept);
+        strip->SetCellAlignment(row, start, platform::AlignCenter);
+        return;
+    }
+}
+
+QString ContainerControl1::ColourCode(platform::Color colour) {
+    return QStringLiteral("&h00") +
+           QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}

@@ -1,0 +1,122 @@
+// The editing commands from their shortcuts in the real main window, and a label made with them
+// surviving a save and an open, the printed sheet included.
+#include "platform/Keyboard.h"
+#include "print/LabelSheet.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using document::VG;
+
+class EditShortcuts : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CopyAllShipped();
+        Start();
+        ed = &Editor();
+        document::SetVG(9, 2, QStringLiteral("48"));
+        document::SetVG(9, 3, QStringLiteral("0"));
+        ed->RecallPatchbay();
+    }
+    void TearDown() override {
+        platform::keyboard::SetTestState(std::nullopt);
+        ShellTest::TearDown();
+    }
+    void ClickCell(int strip, int row, int column, bool shift = false) {
+        platform::keyboard::State state;
+        state.shift = shift;
+        platform::keyboard::SetTestState(state);
+        grid::ListboxMergable* s = strip == 2 ? ed->GridList2() : ed->GridList();
+        QTest::mouseClick(s->viewport(), Qt::LeftButton,
+                          shift ? Qt::ShiftModifier : Qt::KeyboardModifiers(),
+                          s->CellRect(row, column).center());
+        platform::keyboard::SetTestState(std::nullopt);
+    }
+    // A key at the focused widget of the active window, as the user types it.
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    ContainerControl1* ed = nullptr;
+};
+
+TEST_F(EditShortcuts, BoldDrawMergeAndColoursFromTheirShortcutsSurviveSaveAndOpen) {
+    document::SetVG(0, 4, QStringLiteral("Vox"));
+    ed->RecallPatchbay();
+    ClickCell(1, 0, 4);
+    Key(Qt::Key_B);
+    Key(Qt::Key_D);
+    Key(Qt::Key_F);
+    Key(Qt::Key_3);
+    EXPECT_EQ(VG(14, 4), QStringLiteral("1"));
+    EXPECT_EQ(VG(10, 4), QStringLiteral("1"));
+    EXPECT_EQ(VG(4, 4), QStringLiteral("2"));
+    EXPECT_EQ(VG(22, 4), QStringLiteral("&h00FFB03B"));
+    EXPECT_EQ(VG(22, 5), QStringLiteral("&h00FFB03B"));
+    EXPECT_EQ(VG(0, 4), QStringLiteral("Vox")); // no shortcut letter reached the cell
+    // Bold and Draw switch back off.
+    ClickCell(1, 1, 8);
+    Key(Qt::Key_B);
+    Key(Qt::Key_B);
+    Key(Qt::Key_D);
+    Key(Qt::Key_D);
+    EXPECT_EQ(VG(15, 8), QString());
+    EXPECT_EQ(VG(11, 8), QString());
+
+    // A range merged with Ctrl+F; each colour shortcut on a cell of its own.
+    ClickCell(2, 0, 10);
+    ClickCell(2, 0, 13, true);
+    Key(Qt::Key_F);
+    EXPECT_EQ(VG(6, 10), QStringLiteral("4"));
+    const char* codes[] = {"&h00FFFFFF", "&h00FCEE21", "&h00FFB03B", "&h008CC144",
+                           "&h0029ABE2", "&h008080C0", "&h00FF0000"};
+    for (int k = 0; k < 7; ++k) {
+        ClickCell(2, 1, 20 + k);
+        Key(Qt::Key_1 + k);
+        EXPECT_EQ(VG(25, 20 + k), QLatin1String(codes[k])) << k;
+    }
+    EXPECT_EQ(ed->FileIsDirty, 1);
+
+    const QString path = Path(QStringLiteral("made.lbl"));
+    platform::dialogs::QueueFileAnswer(path);
+    ed->SavingAsFiles();
+    ed->NewFile();
+    EXPECT_EQ(VG(14, 4), QString());
+    platform::dialogs::QueueFileAnswer(path);
+    ed->OpeningFiles();
+    EXPECT_EQ(VG(14, 4), QStringLiteral("1"));
+    EXPECT_EQ(VG(6, 10), QStringLiteral("4"));
+    EXPECT_EQ(VG(25, 26), QStringLiteral("&h00FF0000"));
+    EXPECT_TRUE(ed->GridList()->CellBold(0, 4));
+    EXPECT_EQ(ed->GridList()->CellBorderLeft(0, 4), platform::BorderThickSolid);
+    EXPECT_EQ(ed->GridList()->CellInfo(0, 5).LeftColumn, 4);
+    EXPECT_EQ(ed->GridList2()->CellInfo(0, 13).LeftColumn, 10);
+    const print::SheetSource sheet = ed->PrintSheetSource();
+    EXPECT_EQ(sheet.Cell(14, 4), QStringLiteral("1"));
+    EXPECT_EQ(sheet.Cell(4, 4), QStringLiteral("2"));
+    EXPECT_EQ(sheet.Cell(6, 10), QStringLiteral("4"));
+    EXPECT_EQ(sheet.Cell(22, 5), QStringLiteral("&h00FFB03B"));
+}
+
+TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {
+    for (int c = 2; c <= 7; ++c)
+        document::SetVG(0, c, QStringLiteral("x"));
+    document::SetVG(4, 3, QStringLiteral("2"));
+    ed->RecallPatchbay();
+    ClickCell(1, 0, 2);
+    ClickCell(1, 0, 5, true);
+    Key(Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(VG(0, 2), QString());
+    EXPECT_EQ(VG(0, 5), QString());
+    EXPECT_EQ(VG(0, 6), QStringLiteral("x"));
+    EXPECT_EQ(VG(4, 3), QStringLiteral("2"));
+    ClickCell(1, 0, 2);
+    ClickCell(1, 0, 5, true);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(VG(4, 3), QString());
+    EXPECT_EQ(ed->GridList()->CellInfo(0, 4).LeftColumn, 4);
+}
+
+} // namespace

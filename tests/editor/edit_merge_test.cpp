@@ -1,0 +1,126 @@
+// Merged runs: a cell merged with the next column and dissolved again, a range made one run, runs
+// removed from a range; the strip and the value grid kept alike, and nothing merged past the label.
+#include "edit_fixture.h"
+
+namespace {
+
+using EditMerge = EditTest;
+
+TEST_F(EditMerge, MergeJoinsTheNextColumnAndASecondMergeDissolvesTheRun) {
+    SetVG(0, 5, QStringLiteral("Gtr"));
+    SetVG(0, 6, QStringLiteral("gone"));
+    SetVG(22, 5, QStringLiteral("&h00FCEE21"));
+    ed->RecallPatchbay();
+    Click(1, 0, 5);
+    Press(ed->ToolButtonMerge());
+    EXPECT_EQ(VG(4, 5), QStringLiteral("2"));
+    EXPECT_EQ(VG(0, 6), QString());
+    EXPECT_EQ(VG(22, 6), QStringLiteral("&h00FCEE21"));
+    EXPECT_EQ(Run(1, 0, 6), std::make_pair(5, 2));
+    EXPECT_EQ(Strip(1)->Cell(0, 5), QStringLiteral("Gtr"));
+    Press(ed->ToolButtonMerge());
+    EXPECT_EQ(VG(4, 5), QString());
+    EXPECT_EQ(Run(1, 0, 6), std::make_pair(6, 1));
+    EXPECT_EQ(VG(0, 6), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 2);
+}
+
+TEST_F(EditMerge, ARangeMergeKeepsTheFirstLineClearsTheRestAndTakesTheFirstColour) {
+    SetVG(0, 2, QStringLiteral("Drums"));
+    SetVG(0, 4, QStringLiteral("x"));
+    SetVG(10, 2, QStringLiteral("1"));
+    SetVG(10, 4, QStringLiteral("1"));
+    SetVG(22, 2, QStringLiteral("&h008CC144"));
+    SetVG(22, 5, QStringLiteral("&h00FF0000"));
+    ed->RecallPatchbay();
+    Click(1, 0, 2);
+    Click(1, 0, 6, true);
+    Press(ed->ToolButtonMerge());
+    EXPECT_EQ(VG(4, 2), QStringLiteral("5"));
+    EXPECT_EQ(VG(0, 2), QStringLiteral("Drums"));
+    EXPECT_EQ(VG(0, 4), QString());
+    EXPECT_EQ(VG(10, 2), QStringLiteral("1"));
+    EXPECT_EQ(VG(10, 4), QString());
+    for (int c = 2; c <= 6; ++c)
+        EXPECT_EQ(VG(22, c), QStringLiteral("&h008CC144")) << c;
+    EXPECT_EQ(Run(1, 0, 4), std::make_pair(2, 5));
+    EXPECT_EQ(ed->TextColumn1()->Text(), QStringLiteral("6")); // the range stays selected
+
+    // "Remove Merge in Selection" dissolves every run of the range.
+    Merge(1, 0, 8, 2);
+    Click(1, 0, 2);
+    Click(1, 0, 9, true);
+    Menu(1, 0, 2, QStringLiteral("Remove Merge in Selection"));
+    EXPECT_EQ(VG(4, 2), QString());
+    EXPECT_EQ(VG(4, 8), QString());
+    EXPECT_EQ(Run(1, 0, 4), std::make_pair(4, 1));
+    EXPECT_EQ(Run(1, 0, 9), std::make_pair(9, 1));
+}
+
+// The merge stops at the label's last point: at the last column itself and past it, where a
+// colour or a closed range leaves the current cell, it changes nothing and throws nothing.
+TEST_F(EditMerge, MergeAtOrPastTheLastPointChangesNothing) {
+    const struct {
+        const char* gap;
+        int column;
+    } cases[] = {{"0", 47}, {"10", 48}, {"0", 48}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        Dimensions("48", c.gap);
+        ed->FileIsDirty = 0;
+        ed->ResetUndoRedo();
+        Click(1, 0, std::min(c.column, Strip(1)->ColumnCount() - 1));
+        ed->mColumn = c.column;
+        Press(ed->ToolButtonMerge());
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+        EXPECT_EQ(VG(4, c.column), QString());
+        EXPECT_TRUE(errors.empty());
+    }
+    // A colour moves the current cell past the last column; Merge after it is refused too.
+    Dimensions("48", "0");
+    Click(1, 0, 47);
+    Press(ed->ToolButtonYellow());
+    Press(ed->ToolButtonMerge());
+    EXPECT_EQ(VG(4, 47), QString());
+    EXPECT_EQ(VG(4, 48), QString());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EditMerge, ALeftwardRangeIsRefusedBeforeAnyChange) {
+    Click(1, 0, 6);
+    ed->TextColumn()->SetText(QStringLiteral("6"));
+    ed->TextColumn1()->SetText(QStringLiteral("3"));
+    Press(ed->ToolButtonMerge());
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(VG(4, c), QString()) << c;
+    EXPECT_TRUE(errors.empty());
+}
+
+// A run reaching into a range from its left is cut back to the range's start in the value grid as
+// on the screen, so a recall shows what the user saw. A click in a run selects its first column,
+// so such a range starts on a plain cell of the other strip and ends in this one.
+TEST_F(EditMerge, ARunEnteringARangeFromTheLeftIsCutBackInTheGridToo) {
+    const char* commands[] = {"Merge Selection", "Remove Merge in Selection"};
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        for (int c = 0; c < 12; ++c)
+            SetVG(6, c, QString());
+        Merge(2, 0, 2, 4); // columns 2..5 of the bottom strip
+        Click(1, 0, 4);
+        Click(2, 0, 7, true);
+        ASSERT_EQ(ed->TextColumn()->Text(), QStringLiteral("4"));
+        Menu(2, 0, 7, QLatin1String(command));
+        EXPECT_EQ(VG(6, 2), QStringLiteral("2"));
+        EXPECT_EQ(Run(2, 0, 3), std::make_pair(2, 2));
+        const auto shown = Run(2, 0, 5);
+        ed->RecallPatchbay();
+        EXPECT_EQ(Run(2, 0, 3), std::make_pair(2, 2));
+        EXPECT_EQ(Run(2, 0, 5), shown);
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+// Numbering presets and equipment records inserted into the label from the two preset windows,
+// the strips' context menu and the Edit menu, as the user does it.
+#include "preset_windows_fixture.h"
+
+#include <QContextMenuEvent>
+
+namespace {
+
+using document::SetVG;
+using document::VG;
+
+// A record of two rows: texts, spans and lines given per point.
+struct GearRow {
+    const char* count;
+    QStringList texts, spans, lines;
+};
+QByteArray GearRecord(const char* model, const GearRow& upper, const GearRow& lower) {
+    auto line = [](const QStringList& head, const QStringList& points) {
+        QStringList fields = head;
+        while (fields.size() < 9)
+            fields << QString();
+        fields << points;
+        while (fields.size() < 33)
+            fields << QString();
+        return fields.join(u',').toUtf8() + "\n";
+    };
+    QByteArray text;
+    for (const GearRow* row : {&upper, &lower}) {
+        const QString count = QLatin1String(row->count);
+        if (row == &upper)
+            text += line({"", "Acme", "Rack", "", "", "", count, "Unit", QLatin1String(model)},
+                         row->texts);
+        else
+            text += line({"", "", "", "", "", "", count}, row->texts);
+        text += line({}, row->spans) + line({}, row->lines) + line({}, {});
+    }
+    return text;
+}
+
+GearRow Four(const char* prefix) {
+    const QString p = QLatin1String(prefix);
+    return {"4", {p + "1", p + "2", p + "3", p + "4"}, {"4"}, {"1"}};
+}
+
+class PresetInsert : public PresetWindowsTest {
+protected:
+    void SetUp() override {
+        PresetWindowsTest::SetUp();
+        QByteArray gear = GearRecord("FOUR", Four("A"), Four("B"));
+        GearRow many{"20", {}, {}, {}};
+        for (int i = 0; i < 20; ++i)
+            many.texts << QString::number(i);
+        gear += GearRecord("TALL", Four("C"), many);
+        GearRow tooMany = many;
+        tooMany.count = "25";
+        gear += GearRecord("HUGE", tooMany, Four("D"));
+        gear += GearRecord("SHORT", Four("E"), {"2", {"F1", "F2"}, {}, {}});
+        Write("systemgear.dat", gear);
+        Start();
+        ed = &Editor();
+    }
+    void Dimensions(const char* points, const char* gap) {
+        SetVG(ed->CurrentValueRows + 9, 2, QLatin1String(points));
+        SetVG(ed->CurrentValueRows + 9, 3, QLatin1String(gap));
+        ed->RecallPatchbay();
+    }
+    void ClickCell(int strip, int row, int column) {
+        grid::ListboxMergable* s = strip == 2 ? ed->GridList2() : ed->GridList();
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->CellRect(row, column).center());
+    }
+    // The preset picked in the picker, then its Insert button.
+    void InsertPreset(const QString& name) {
+        SystemPresetListboxWindow& w = Picker();
+        w.Show();
+        platform::Listbox* list = w.Listbox1();
+        for (int r = 0; r < list->ListCount(); ++r)
+            if (list->Cell(r, 0) == name) ClickRow(list, r);
+        ASSERT_EQ(ed->SystemPresetCombo()->Text(), name);
+        QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+    }
+    // The record of a model clicked in the search window, then its Insert button.
+    void InsertGear(const QString& model) {
+        SystemPresetGearSearchableWindow& w = Search();
+        w.Show();
+        const int row = int(Models().indexOf(model));
+        ASSERT_GE(row, 0) << model.toStdString();
+        ClickRow(w.Listbox1(), row);
+        QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+    }
+    QStringList Texts(int row, int first, int last) const {
+        QStringList texts;
+        for (int c = first; c <= last; ++c)
+            texts << VG(row, c);
+        return texts;
+    }
+    ContainerControl1* ed = nullptr;
+};
+
+TEST_F(PresetInsert, APresetFillsTheRowFromTheCellPassingOverTheGap) {
+    Dimensions("48", "10");
+    ASSERT_EQ(ed->GroupSpacingLocation, 24);
+    ClickCell(2, 1, 5);
+    InsertPreset(QStringLiteral("L-R"));
+    EXPECT_EQ(Texts(3, 5, 6), QStringList({"L", "R"}));
+    EXPECT_EQ(ed->mColumn, 7);
+    EXPECT_EQ(ed->GridList2()->Cell(1, 6), QStringLiteral("R"));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+
+    ClickCell(1, 0, 22);
+    InsertPreset(QStringLiteral("1-8"));
+    EXPECT_EQ(Texts(0, 22, 30), QStringList({"1", "2", "", "3", "4", "5", "6", "7", "8"}));
+    ClickCell(1, 1, 24); // the gap column itself
+    InsertPreset(QStringLiteral("L-R"));
+    EXPECT_EQ(Texts(1, 24, 26), QStringList({"", "L", "R"}));
+
+    // "1-48" stops at the last point, 48 with the gap column.
+    ClickCell(2, 0, 10);
+    InsertPreset(QStringLiteral("1-48"));
+    EXPECT_EQ(VG(2, 10), QStringLiteral("1"));
+    EXPECT_EQ(VG(2, 23), QStringLiteral("14"));
+    EXPECT_EQ(VG(2, 24), QString());
+    EXPECT_EQ(VG(2, 25), QStringLiteral("15"));
+    EXPECT_EQ(VG(2, 48), QStringLiteral("38"));
+    EXPECT_EQ(ed->GridList2()->Cell(0, 48), QStringLiteral("38"));
+    EXPECT_EQ(ed->mColumn, 48);
+}
+
+// Without a gap the strip's last column is 47: nothing is written where no strip shows it, and a
+// start past the label writes nothing at all.
+TEST_F(PresetInsert, WithoutAGapNoLabelGoesPastTheStripsLastColumn) {
+    Dimensions("48", "0");
+    ClickCell(1, 0, 10);
+    InsertPreset(QStringLiteral("1-48"));
+    EXPECT_EQ(VG(0, 47), QStringLiteral("38"));
+    EXPECT_EQ(VG(0, 48), QString());
+    EXPECT_EQ(ed->mColumn, 47);
+    ed->FileIsDirty = 0;
+    ed->ResetUndoRedo();
+    ed->mColumn = 48;
+    QTest::mouseClick(Picker().ButtonInsert(), Qt::LeftButton);
+    EXPECT_EQ(VG(0, 48), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+}
+
+TEST_F(PresetInsert, TheContextMenuInsertsAPresetAndTheEditMenuInsertsItAgain) {
+    Dimensions("48", "0");
+    ClickCell(1, 0, 0);
+    platform::dialogs::QueueMenuAnswer(QStringLiteral("13LR-24LR"));
+    grid::ListboxMergable* strip = ed->GridList();
+    const QRect r = strip->CellRect(0, 0);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(),
+                        strip->viewport()->mapToGlobal(r.center()));
+    QApplication::sendEvent(strip->viewport(), &e);
+    EXPECT_EQ(ed->SystemPresetCombo()->ListIndex(), 18);
+    EXPECT_EQ(Texts(0, 0, 3), QStringList({"13L", "13R", "14L", "14R"}));
+    EXPECT_EQ(VG(0, 23), QStringLiteral("24R"));
+    EXPECT_EQ(ed->mColumn, 24);
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &MainEditingWindow::instance(), Qt::Key_I,
+                    Qt::ControlModifier);
+    EXPECT_EQ(VG(0, 24), QStringLiteral("13L"));
+    EXPECT_EQ(VG(0, 47), QStringLiteral("24R"));
+}
+
+TEST_F(PresetInsert, AnEquipmentRecordFillsBothRowsAndIsClosedByLines) {
+    const struct {
+        const char* gap;
+        int start;
+        std::vector<int> columns;
+        const char* span;
+        int closing, opening; // -1 for none
+    } cases[] = {
+        {"0", 10, {10, 11, 12, 13}, "4", 14, 10},  {"10", 22, {22, 23, 25, 26}, "5", 27, 22},
+        {"10", 21, {21, 22, 23, 25}, "5", 26, 21}, {"10", 24, {25, 26, 27, 28}, "4", 29, 25},
+        {"0", 0, {0, 1, 2, 3}, "4", 4, -1},        {"10", 45, {45, 46, 47, 48}, "4", -1, 45},
+        {"0", 44, {44, 45, 46, 47}, "4", -1, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gap << " from " << c.start);
+        for (int row = 0; row < 50; ++row)
+            if (row != 9)
+                for (int col = 0; col < 49; ++col)
+                    SetVG(row, col, QString());
+        Dimensions("48", c.gap);
+        ClickCell(1, 0, c.start);
+        InsertGear(QStringLiteral("FOUR"));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(VG(0, c.columns[size_t(k)]), QStringLiteral("A%1").arg(k + 1));
+            EXPECT_EQ(VG(1, c.columns[size_t(k)]), QStringLiteral("B%1").arg(k + 1));
+        }
+        // The run of four covers the gap when it lies across it, in both rows.
+        EXPECT_EQ(VG(4, c.columns[0]), QLatin1String(c.span));
+        EXPECT_EQ(VG(5, c.columns[0]), QLatin1String(c.span));
+        const auto run = ed->GridList()->CellInfo(1, c.columns[3]);
+        EXPECT_EQ(run.LeftColumn, c.columns[0]);
+        for (int line : {c.closing, c.opening}) {
+            if (line < 0) continue;
+            EXPECT_EQ(VG(10, line), QStringLiteral("1")) << line;
+            EXPECT_EQ(VG(11, line), QStringLiteral("1")) << line;
+            EXPECT_EQ(ed->GridList()->CellBorderLeft(1, line), platform::BorderThickSolid);
+        }
+        for (int col = 0; col < 49; ++col) {
+            if (col == c.closing || col == c.opening || col == c.columns[0]) continue;
+            EXPECT_EQ(VG(10, col), QString()) << col;
+        }
+        // The current cell moves on after the label; past the label's end it starts again at 0.
+        EXPECT_EQ(ed->mColumn, c.closing >= 0 ? c.closing : 0);
+    }
+}
+
+// A record that does not fit is refused whole, before anything is written: the upper row, the
+// lower row (tested before the upper one is written), a count past 24 points.
+TEST_F(PresetInsert, ARecordThatDoesNotFitInsertsNothing) {
+    const struct {
+        const char* gap;
+        const char* model;
+        int start;
+        bool message;
+    } cases[] = {
+        {"0", "FOUR", 45, true},  {"10", "FOUR", 46, true}, {"0", "TALL", 30, true},
+        {"10", "TALL", 30, true}, {"0", "HUGE", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << " from " << c.start);
+        Dimensions("48", c.gap);
+        ed->FileIsDirty = 0;
+        ed->ResetUndoRedo();
+        platform::dialogs::ResetTestSeam();
+        ClickCell(1, 0, c.start);
+        InsertGear(QLatin1String(c.model));
+        EXPECT_EQ(shell::Messages(),
+                  c.message ? std::vector<QString>{QStringLiteral(
+                                  "There are not enough patchpoints to inset this label.")}
+                            : std::vector<QString>{});
+        for (int row : {0, 1, 4, 5, 10, 11})
+            for (int col = 0; col < 49; ++col)
+                EXPECT_EQ(VG(row, col), QString()) << row;
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+    }
+}
+
+TEST_F(PresetInsert, NoRecordIsInsertedWithoutAClickedCellOrANumberedRecord) {
+    Dimensions("48", "0");
+    SystemPresetGearSearchableWindow& w = Search();
+    w.Show();
+    // No strip cell clicked yet.
+    w.TextIndex()->SetText(QStringLiteral("0"));
+    QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+    EXPECT_EQ(VG(0, 0), QString());
+    ClickCell(1, 0, 2);
+    // No row clicked yet ("INDEX"), a separator row (""), a record past the table.
+    for (const char* index : {"INDEX", "", "99", "-1", "2x"}) {
+        SCOPED_TRACE(index);
+        w.TextIndex()->SetText(QLatin1String(index));
+        QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+        EXPECT_EQ(VG(0, 2), QString());
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    }
+    EXPECT_TRUE(shell::Messages().empty());
+    // A lower row shorter than the upper: the closing lines follow the lower row.
+    InsertGear(QStringLiteral("SHORT"));
+    EXPECT_EQ(Texts(1, 2, 3), QStringList({"F1", "F2"}));
+    EXPECT_EQ(VG(10, 4), QStringLiteral("1"));
+    EXPECT_EQ(VG(11, 4), QStringLiteral("1"));
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    ed->UndoRecallFromTempfile();
+    EXPECT_EQ(VG(0, 2), QString());
+}
+
+} // namespace
