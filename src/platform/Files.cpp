@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <utility>
 
 namespace platform::files {
@@ -92,18 +91,13 @@ QString AppFile(const QString& name) {
 }
 
 QString DecodeText(const QByteArray& raw) {
-    QByteArrayView bytes(raw);
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
-    return text;
+    return DecodeFileText(raw);
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
     const std::optional<QByteArray> bytes = CurrentBytes(path);
     if (!bytes) return std::nullopt;
-    return SplitLines(DecodeText(*bytes));
+    return TextFileLines(*bytes);
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {

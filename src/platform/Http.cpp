@@ -9,11 +9,6 @@
 
 namespace platform::http {
 
-namespace {
-// Far above any data file of the program; a larger answer is not one of them.
-constexpr qint64 MaxBody = 64 * 1024 * 1024;
-} // namespace
-
 Result GetToFile(const QUrl& url, const QString& path, int timeoutMs) {
     Result result;
     QNetworkAccessManager manager;
@@ -30,11 +25,18 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs) {
         timedOut = true;
         reply->abort();
     });
+    auto refuse = [&] {
+        if (tooLarge) return;
+        tooLarge = true;
+        reply->abort();
+    };
+    // An announced length over the limit is refused before its body comes.
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxBody) refuse();
+    });
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received) {
-        if (received > MaxBody && !tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
+        if (received > MaxBody) refuse();
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(std::max(0, timeoutMs));
@@ -50,15 +52,30 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs) {
         result.error = QStringLiteral("The server's answer is too large.");
         return result;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        result.error = reply->errorString();
-        return result;
-    }
-    if (result.status < 200 || result.status > 299) {
+    if (result.status != 0 && result.status != 200) {
         result.error = QStringLiteral("The server answered %1.").arg(result.status);
         return result;
     }
+    if (reply->error() != QNetworkReply::NoError) {
+        // No answer at all, or a 200 answer broken off.
+        result.error = result.status == 200 ? QStringLiteral("The server's answer was cut short.")
+                                            : reply->errorString();
+        return result;
+    }
+    if (result.status != 200) {
+        result.error = QStringLiteral("The server gave no answer.");
+        return result;
+    }
     const QByteArray body = reply->readAll();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (body.size() > MaxBody) {
+        result.error = QStringLiteral("The server's answer is too large.");
+        return result;
+    }
+    if (length.isValid() && length.toLongLong() != body.size()) {
+        result.error = QStringLiteral("The server's answer was cut short.");
+        return result;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
         result.error = file.errorString();

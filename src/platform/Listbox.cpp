@@ -2,6 +2,7 @@
 #include "platform/Listbox.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Text.h"
 #include "platform/TextEdit.h"
 
 #include <QScrollBar>
@@ -679,6 +680,17 @@ void Listbox::InvalidateCell(int row, int column) {
         area = CellRect(row, column);
     }
     viewport()->update(area);
+}
+
+void AddFieldRows(Listbox& table, const QStringList& lines, int fields) {
+    for (const QString& line : lines) {
+        QStringList values = LeadingFields(line, fields);
+        for (QString& value : values)
+            value.truncate(MaxFieldLength);
+        while (!values.isEmpty() && values.last().isEmpty())
+            values.removeLast();
+        table.AddRow(values);
+    }
 }
 
 } // namespace platform

@@ -429,4 +429,11 @@ private:
     bool finishingEdit_ = false;
 };
 
+// Appends one row per line of a data file: the line's first `fields` fields (LeadingFields), the
+// empty ones after the last text left unwritten (they read as ""), so that a file of short lines
+// stays small. A field is cut to MaxFieldLength characters: no name or value of these files comes
+// near it, and a cell of millions of characters would take the list seconds to paint.
+constexpr int MaxFieldLength = 1024;
+void AddFieldRows(Listbox& table, const QStringList& lines, int fields);
+
 } // namespace platform

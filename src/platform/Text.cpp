@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <QStringDecoder>
 #include <cmath>
 
 namespace platform {
@@ -41,10 +42,39 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
+QString DecodeFileText(const QByteArray& raw) {
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
+    return text;
+}
+
+QStringList TextFileLines(const QByteArray& bytes) {
+    return SplitLines(DecodeFileText(bytes));
+}
+
+QStringList LeadingFields(const QString& line, int count) {
+    QStringList fields;
+    fields.reserve(count);
+    qsizetype start = 0;
+    while (fields.size() < count && start <= line.size()) {
+        qsizetype end = line.indexOf(QLatin1Char(','), start);
+        if (end < 0) end = line.size();
+        fields << line.mid(start, end - start).trimmed();
+        start = end + 1;
+    }
+    while (fields.size() < count)
+        fields << QString();
+    return fields;
+}
+
 double Val(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t')) ++i;
+    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
+        ++i;
     if (i + 1 < n && text.at(i) == u'&') {
         const QChar k = text.at(i + 1).toLower();
         int base = k == u'h' ? 16 : k == u'o' ? 8 : k == u'b' ? 2 : 0;
@@ -75,10 +105,12 @@ double Val(const QString& text) {
     qsizetype j = i;
     if (j < n && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
     const qsizetype digitsStart = j;
-    while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128) ++j;
+    while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128)
+        ++j;
     if (j < n && text.at(j) == u'.') {
         ++j;
-        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128) ++j;
+        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128)
+            ++j;
     }
     if (j == digitsStart || (j == digitsStart + 1 && text.at(digitsStart) == u'.')) return 0.0;
     qsizetype e = j;
@@ -86,7 +118,8 @@ double Val(const QString& text) {
         qsizetype k = e + 1;
         if (k < n && (text.at(k) == u'+' || text.at(k) == u'-')) ++k;
         const qsizetype expDigits = k;
-        while (k < n && text.at(k).isDigit() && text.at(k).unicode() < 128) ++k;
+        while (k < n && text.at(k).isDigit() && text.at(k).unicode() < 128)
+            ++k;
         if (k > expDigits) j = k;
     }
     bool ok = false;

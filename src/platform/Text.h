@@ -14,6 +14,16 @@ QString ReplaceLineEndings(const QString& text, const QString& eol);
 // Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
 QStringList SplitLines(const QString& text);
 
+// The text of a file's bytes: UTF-8 (a leading byte-order mark dropped), or Latin-1 when the bytes
+// are not valid UTF-8, so no byte is lost.
+QString DecodeFileText(const QByteArray& bytes);
+// The same split into lines as SplitLines does.
+QStringList TextFileLines(const QByteArray& bytes);
+
+// The first `count` fields of a line split at ",", each trimmed, "" for those the line lacks. The
+// rest of the line is not looked at, however many fields it holds.
+QStringList LeadingFields(const QString& line, int count);
+
 // Lenient conversion of text to a number: leading blanks skipped, the longest numeric prefix read
 // ("12abc" is 12, "&hFF" is 255), anything else 0.
 double Val(const QString& text);

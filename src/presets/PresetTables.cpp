@@ -2,24 +2,28 @@
 
 #include "editor/ContainerControl1.h"
 #include "platform/Files.h"
+#include "platform/Guard.h"
+#include "platform/Text.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace presets {
 
 void ReadGearLines(platform::Listbox& table, const QStringList& lines) {
-    for (const QString& line : lines) {
-        table.AddRow(QString());
-        const int row = table.ListCount() - 1;
-        const QStringList fields = line.split(QLatin1Char(','));
-        for (int c = 0; c < SystemPresetGear::FileFields; ++c)
-            table.SetCell(row, c, c < fields.size() ? fields[c].trimmed() : QString());
-    }
+    platform::AddFieldRows(table, lines, SystemPresetGear::FileFields);
 }
 
 QPoint CentredOnScreen(const QSize& size) {
     const QRect screen = platform::Window::AvailableScreen();
-    return {int((screen.width() - size.width()) / 2.0), int((screen.height() - size.height()) / 2.0)};
+    return {int((screen.width() - size.width()) / 2.0),
+            int((screen.height() - size.height()) / 2.0)};
+}
+
+void OnEscape(platform::Window* window, std::function<void()> leave) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window,
+                     [leave = std::move(leave)] { platform::Guarded(leave); });
 }
 
 } // namespace presets
@@ -56,6 +60,23 @@ void SystemPresetGear::OpenUserGear() {
 void SystemPresetGear::CreateIndex() {
     for (int b = 0; RecordLines * b < list_->ListCount(); ++b)
         list_->SetCell(RecordLines * b, 3, QString::number(b));
+}
+
+bool SystemPresetGear::HasRecord(int record) const {
+    return record >= 0 && record < (list_->ListCount() + RecordLines - 1) / RecordLines;
+}
+
+QString SystemPresetGear::RecordCell(int record, int line, int column) const {
+    const qint64 row = qint64(record) * RecordLines + line;
+    if (!HasRecord(record) || line < 0 || line >= RecordLines || row >= list_->ListCount() ||
+        column < 0 || column >= Columns)
+        return {};
+    return list_->Cell(int(row), column);
+}
+
+int SystemPresetGear::RecordPoints(int record, int line) const {
+    const double points = platform::Val(RecordCell(record, line, 6));
+    return points >= MaxPoints ? MaxPoints : points > 0 ? int(points) : 0;
 }
 
 namespace {

@@ -20,6 +20,14 @@ public:
     // Column 3 of every eighth row: the record number.
     void CreateIndex();
 
+    // Record k is rows 8k to 8k + 7. A record exists when its first row does; the lines of a short
+    // last record past the table's end read as "".
+    static constexpr int MaxPoints = 24; // columns 9 to 32 of a line
+    bool HasRecord(int record) const;
+    QString RecordCell(int record, int line, int column) const;
+    // A strip row's point count (line 0 or 4, column 6), within 0..MaxPoints.
+    int RecordPoints(int record, int line) const;
+
 protected:
     void OnOpen() override;
 
@@ -50,6 +58,9 @@ namespace presets {
 void ReadGearLines(platform::Listbox& table, const QStringList& lines);
 // Left and top that centre a window of this size on the available screen.
 QPoint CentredOnScreen(const QSize& size);
+// Escape in the window, whichever of its controls has the focus, runs `leave` (the window's
+// "Close" or "Cancel"): it never presses another button of the window.
+void OnEscape(platform::Window* window, std::function<void()> leave);
 
 // Both preset windows answer their result list's events with handlers of the same names.
 template <class PresetWindow>

@@ -31,6 +31,12 @@ void SystemPresetGearListbox::Event_Open() {
     BuildListOnOpen();
 }
 
+void SystemPresetGearListbox::BuildListAgain() {
+    MyList.clear();
+    built_ = true;
+    BuildListOnOpen();
+}
+
 void SystemPresetGearListbox::BuildListOnOpen() {
     const platform::Listbox& table = *SystemPresetGear::instance().GridlistSystemPreset();
     const int rows = table.ListCount();

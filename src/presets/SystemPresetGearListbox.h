@@ -49,6 +49,8 @@ public:
     void Find(const QString& s);
     // Appends an entry per record of the equipment table.
     void BuildListOnOpen();
+    // Builds the entries again from the equipment table as it is now.
+    void BuildListAgain();
 
 protected:
     void OnOpen() override;

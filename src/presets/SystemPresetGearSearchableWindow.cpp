@@ -3,6 +3,7 @@
 #include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Graphics.h"
+#include "presets/DownloadDialogs.h"
 #include "presets/PresetTables.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ SystemPresetGearSearchableWindow::SystemPresetGearSearchableWindow() {
 
     index_ = new platform::Label(this);
     index_->setObjectName(QStringLiteral("TextIndex"));
-    index_->SetText(QStringLiteral("INDEX"));
+    // Empty until a record is chosen: a text standing for no record inserts nothing.
     index_->SetBold(true);
     index_->setGeometry(655, 37, 41, 20);
     index_->hide();
@@ -101,8 +102,10 @@ SystemPresetGearSearchableWindow::SystemPresetGearSearchableWindow() {
     setTabOrder(name_, search_);
 
     presets::ConnectPresetList(*list_, this);
+    list_->platformEvents.Change = [this] { Choose(list_->ListIndex()); };
     update_->Action = [this] { PushButton1_Action(); };
     cancel_->Action = [this] { ButtonCancel_Action(); };
+    presets::OnEscape(this, [this] { ButtonCancel_Action(); });
     insert_->Action = [this] { ButtonInsert_Action(); };
     manu_->Action = [this] { RadioManu_Action(); };
     type_->Action = [this] { RadioType_Action(); };
@@ -120,6 +123,29 @@ void SystemPresetGearSearchableWindow::OnOpen() {
     list_->Find(QString());
 }
 
+void SystemPresetGearSearchableWindow::StartAfresh() {
+    list_->BuildListAgain();
+    name_->SetValue(true);
+    SearchRow = SystemPresetGearListbox::SearchName;
+    search_->SetText(QString());
+    list_->Find(QString()); // also when the field was empty already and raised no change
+    resize(DesignWidth, DesignHeight);
+    move(presets::CentredOnScreen(size()));
+    Show();
+}
+
+// The chosen record is the selected row, however it was selected (a click, the arrow keys, a
+// search that selects its first match), so the row highlighted is always the one Insert writes. A
+// separator row is no record: with it selected nothing is chosen.
+void SystemPresetGearSearchableWindow::Choose(int row) {
+    const bool exists = row >= 0 && row < list_->ListCount();
+    const QString index =
+        exists ? list_->Cell(row, SystemPresetGearListbox::ColumnIndex) : QString();
+    mrow = index.isEmpty() ? -1 : row;
+    index_->SetText(index);
+    list_->viewport()->update();
+}
+
 void SystemPresetGearSearchableWindow::OnResized() {
     Event_Resizing();
 }
@@ -133,8 +159,7 @@ void SystemPresetGearSearchableWindow::Event_Resizing() {
 }
 
 bool SystemPresetGearSearchableWindow::Listbox1_CellClick(int row, int) {
-    mrow = row;
-    index_->SetText(list_->Cell(mrow, SystemPresetGearListbox::ColumnIndex));
+    Choose(row);
     return false;
 }
 
@@ -146,13 +171,12 @@ void SystemPresetGearSearchableWindow::ButtonInsert_Action() {
     if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->InsertGear();
 }
 
-// Every cell in light grey; the row clicked last stands out, but only while the list has a
-// selection at all.
+// Every cell in light grey; the chosen row stands out.
 bool SystemPresetGearSearchableWindow::Listbox1_CellBackgroundPaint(platform::Graphics& g, int row,
                                                                     int) {
     g.SetForeColor(presets::ListBackground);
     g.FillRect(0, 0, g.Width(), g.Height());
-    if (list_->ListIndex() != -1 && row == mrow) {
+    if (row == mrow) {
         g.SetTransparency(0);
         g.SetForeColor(presets::ClickedRowBackground);
         g.FillRect(0, 0, g.Width(), g.Height());
@@ -166,7 +190,7 @@ bool SystemPresetGearSearchableWindow::Listbox1_CellTextPaint(platform::Graphics
 }
 
 void SystemPresetGearSearchableWindow::PushButton1_Action() {
-    // The equipment download dialog opens here once the downloads exist.
+    DownloadSystemGear::instance().ShowModal();
 }
 
 void SystemPresetGearSearchableWindow::ButtonCancel_Action() {

@@ -34,7 +34,7 @@ public:
     platform::TextField* TextSearch() const { return search_; }
     platform::Canvas* CanvasResetText() const { return reset_; }
     platform::Label* Label1() const { return label_; }
-    // The record number of the row clicked last; "" after a click on a separator row.
+    // The record number of the chosen row; "" while none is chosen or a separator row is.
     platform::Label* TextIndex() const { return index_; }
     platform::PushButton* ButtonInsert() const { return insert_; }
     platform::PushButton* PushButton1() const { return update_; }
@@ -55,7 +55,11 @@ public:
     void Event_Resizing();
     // Empties the search field, which lists every entry again, and gives it the focus.
     void ResetText();
+    // Back to the state of a new window, the entries built again from the equipment table, and
+    // shown: after the equipment file was replaced.
+    void StartAfresh();
 
+    // The chosen row, highlighted; -1 while none is.
     int ClickedRow() const { return mrow; }
 
 protected:
@@ -63,7 +67,10 @@ protected:
     void OnResized() override;
 
 private:
-    int mrow = 0; // the row clicked last: the one highlighted
+    // Makes the row (-1: none) the chosen record.
+    void Choose(int row);
+
+    int mrow = -1; // the chosen row: the one highlighted
     SystemPresetGearListbox* list_ = nullptr;
     platform::PushButton* cancel_ = nullptr;
     platform::GroupBox* group_ = nullptr;

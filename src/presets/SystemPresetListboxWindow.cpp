@@ -38,8 +38,13 @@ SystemPresetListboxWindow::SystemPresetListboxWindow() {
     cancel_ = button("ButtonCancel", "Close", 105);
 
     presets::ConnectPresetList(*list_, this);
+    // The arrow keys choose as a click does.
+    list_->platformEvents.Change = [this] {
+        if (list_->ListIndex() >= 0) Listbox1_CellClick(list_->ListIndex(), 0);
+    };
     insert_->Action = [this] { ButtonInsert_Action(); };
     cancel_->Action = [this] { ButtonCancel_Action(); };
+    presets::OnEscape(this, [this] { ButtonCancel_Action(); });
 }
 
 void SystemPresetListboxWindow::OnOpen() {
@@ -48,10 +53,15 @@ void SystemPresetListboxWindow::OnOpen() {
 }
 
 bool SystemPresetListboxWindow::Listbox1_CellClick(int row, int) {
-    mrow = row;
     if (ContainerControl1* editor = ContainerControl1::MainEditor())
-        editor->SystemPresetCombo()->SetListIndex(mrow);
+        editor->SystemPresetCombo()->SetListIndex(row);
+    list_->viewport()->update();
     return false;
+}
+
+int SystemPresetListboxWindow::ChosenRow() const {
+    const ContainerControl1* editor = ContainerControl1::MainEditor();
+    return editor ? editor->SystemPresetCombo()->ListIndex() : -1;
 }
 
 void SystemPresetListboxWindow::Listbox1_DoubleClick() {
@@ -62,11 +72,11 @@ void SystemPresetListboxWindow::ButtonInsert_Action() {
     if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->Insert();
 }
 
-// Light grey cells; the row clicked last stands out, row 0 before any click.
+// Light grey cells; the preset that Insert writes stands out, none while none is chosen.
 bool SystemPresetListboxWindow::Listbox1_CellBackgroundPaint(platform::Graphics& g, int row, int) {
     g.SetForeColor(presets::ListBackground);
     g.FillRect(0, 0, g.Width(), g.Height());
-    if (row == mrow) {
+    if (row == ChosenRow()) {
         g.SetTransparency(0);
         g.SetForeColor(presets::ClickedRowBackground);
         g.FillRect(0, 0, g.Width(), g.Height());
@@ -84,13 +94,19 @@ void SystemPresetListboxWindow::ButtonCancel_Action() {
 }
 
 // The names of the numbering presets, in table order, into the editor's preset pop-up and the
-// picker. Runs once, when the pop-up opens.
+// picker. Runs once, when the pop-up opens. No preset is chosen yet, so Insert writes nothing until
+// the user chooses one.
 void ContainerControl1::BuildSystemDropdown() {
     platform::Listbox& table = *SystemPreset::instance().GridlistSystemPreset();
+    // The preset may also be chosen elsewhere (the strips' context menu): the highlight follows.
+    QWidget* pickerRows = SystemPresetListboxWindow::instance().Listbox1()->viewport();
+    QObject::connect(SystemPresetCombo(), &QComboBox::currentIndexChanged, pickerRows,
+                     [pickerRows] { pickerRows->update(); });
     for (int i = 0; i < table.ListCount(); ++i) {
         const QString name = table.Cell(i, 0);
         SystemPresetCombo()->AddRow(name);
         SystemPresetListboxWindow::instance().Listbox1()->AddRow(name);
         platform::YieldToEventLoop();
     }
+    SystemPresetCombo()->SetListIndexWithoutChange(-1);
 }

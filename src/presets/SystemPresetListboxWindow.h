@@ -1,6 +1,7 @@
 #pragma once
-// The numbering preset picker: the preset names, in table order. A click chooses the preset in the
-// editor's SystemPresetCombo, a double click or "Insert" has the editor insert it. A small
+// The numbering preset picker: the preset names, in table order. A click or the arrow keys choose
+// the preset in the editor's SystemPresetCombo, a double click or "Insert" has the editor insert
+// it; the row highlighted is always the preset chosen there. A small
 // floating window without a close box; "Close" and the editor's tool button only hide it.
 #include "platform/Listbox.h"
 #include "platform/PushButton.h"
@@ -24,13 +25,13 @@ public:
     void ButtonCancel_Action();
     void ButtonInsert_Action();
 
-    int ClickedRow() const { return mrow; }
+    // The preset chosen in the editor's pop-up, highlighted; -1 while none is.
+    int ChosenRow() const;
 
 protected:
     void OnOpen() override;
 
 private:
-    int mrow = 0; // the row clicked last: the one highlighted, from the start
     platform::Listbox* list_ = nullptr;
     platform::PushButton* cancel_ = nullptr;
     platform::PushButton* insert_ = nullptr;

@@ -33,13 +33,7 @@ void CautionUserFile() {
 namespace spacing {
 
 void ReadModelList(platform::Listbox& table, const QStringList& lines) {
-    for (const QString& line : lines) {
-        table.AddRow(QString());
-        const int row = table.ListCount() - 1;
-        const QStringList pieces = line.split(QLatin1Char(','));
-        for (int c = 0; c < ModelFields; ++c)
-            table.SetCell(row, c, c < pieces.size() ? pieces[c].trimmed() : QString());
-    }
+    platform::AddFieldRows(table, lines, ModelFields);
 }
 
 QString ModelListText(const platform::Listbox& table) {

@@ -101,7 +101,3 @@ void ContainerControl1::ToolButtonSmallSync_MouseUp(platform::Canvas& button, in
     ToolButtonReleased(button);
     SpacingWebClick();
 }
-
-// The download dialog of "system.bay" opens here, modally, once it exists; until then the Web
-// button opens nothing and says nothing.
-void ContainerControl1::SpacingWebClick() {}

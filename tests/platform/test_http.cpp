@@ -1,48 +1,15 @@
 // Downloads against a small server on 127.0.0.1 inside the test.
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "support/tiny_http_server.h"
 
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
-
-// Answers every request with a fixed reply; an empty reply means it never answers.
-class TinyServer : public QObject {
-public:
-    explicit TinyServer(QByteArray reply) : reply_(std::move(reply)) {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    request += socket->readAll();
-                    if (!request.contains("\r\n\r\n") || reply_.isEmpty()) return;
-                    socket->write(reply_);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QUrl Url(const QString& path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
-    }
-    QByteArray request;
-
-private:
-    QTcpServer server_;
-    QByteArray reply_;
-};
-
-QByteArray Answer(const QByteArray& status, const QByteArray& body, qint64 length = -1) {
-    return "HTTP/1.1 " + status +
-           "\r\nContent-Length: " + QByteArray::number(length < 0 ? body.size() : length) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -58,7 +25,7 @@ protected:
 } // namespace
 
 TEST_F(HttpTest, SuccessReplacesTheFileWithTheBody) {
-    TinyServer server(Answer("200 OK", "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n"));
+    TinyServer server(HttpAnswer("200 OK", "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n"));
     const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.status, 200);
@@ -73,9 +40,12 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
         int status;
     };
     const std::vector<Case> cases = {
-        {"not found", Answer("404 Not Found", "<html>missing</html>"), 404},
-        {"server error", Answer("500 Internal Server Error", "oops"), 500},
-        {"cut short", Answer("200 OK", "Model A,10", 500), 200},
+        {"not found", HttpAnswer("404 Not Found", "<html>missing</html>"), 404},
+        {"server error", HttpAnswer("500 Internal Server Error", "oops"), 500},
+        {"cut short", HttpAnswer("200 OK", "Model A,10", 500), 200},
+        {"created, not ok", HttpAnswer("201 Created", "Model A,10,5,24,2\r\n"), 201},
+        // Refused on its announced length, before a body the size of it is read.
+        {"too large", HttpAnswer("200 OK", "Model A", http::MaxBody + 1), 200},
     };
     for (const Case& c : cases) {
         TinyServer server(c.reply);
@@ -83,6 +53,7 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_FALSE(r.error.isEmpty()) << c.name;
+        EXPECT_NE(r.error, QStringLiteral("The server did not answer in time.")) << c.name;
         EXPECT_EQ(Target(), QStringList{"old contents"}) << c.name;
     }
 }
@@ -97,10 +68,7 @@ TEST_F(HttpTest, SilentServerTimesOut) {
 }
 
 TEST_F(HttpTest, NoServerIsAnErrorNotAWait) {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/gear/system.bay").arg(probe.serverPort()));
-    probe.close(); // nothing listens there any more
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/gear/system.bay").arg(ClosedPort()));
     const http::Result r = http::GetToFile(url, target, 5000);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());

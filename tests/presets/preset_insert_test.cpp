@@ -270,4 +270,30 @@ TEST_F(PresetInsert, NoRecordIsInsertedWithoutAClickedCellOrANumberedRecord) {
     EXPECT_EQ(VG(0, 2), QString());
 }
 
+// What a search or the arrow keys choose is highlighted and is what Insert writes.
+TEST_F(PresetInsert, TheRecordOrPresetChosenBySearchOrKeysIsWhatInsertWrites) {
+    Dimensions("48", "0");
+    ClickCell(1, 0, 2);
+    SystemPresetGearSearchableWindow& w = Search();
+    w.Show();
+    w.RadioModel()->click();
+    QTest::keyClicks(w.TextSearch(), QStringLiteral("tal"));
+    ASSERT_EQ(Highlighted(w.Listbox1()), std::vector<int>{0});
+    QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
+    EXPECT_EQ(Texts(0, 2, 5), QStringList({"C1", "C2", "C3", "C4"}));
+
+    ClickCell(1, 1, 2);
+    SystemPresetListboxWindow& picker = Picker();
+    picker.Show();
+    picker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    const int row = int(picker.Listbox1()->Cell(-1, 0).split(QLatin1Char('\r')).indexOf("1-8"));
+    ClickRow(picker.Listbox1(), row);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(Highlighted(picker.Listbox1()), std::vector<int>{row + 1});
+    QTest::mouseClick(picker.ButtonInsert(), Qt::LeftButton);
+    EXPECT_EQ(VG(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(VG(1, 17), QStringLiteral("16")); // "1-16", the row below "1-8"
+}
+
 } // namespace

@@ -102,4 +102,15 @@ protected:
         const QRect cell = list->CellRect(row, 0);
         return image.pixel(cell.left() + 2, cell.center().y()) & 0xFFFFFF;
     }
+    // The rows in view that are painted highlighted.
+    static std::vector<int> Highlighted(platform::Listbox* list) {
+        std::vector<int> rows;
+        for (int r = 0; r < list->ListCount(); ++r) {
+            const QRect cell = list->CellRect(r, 0);
+            if (cell.top() < list->HeaderHeight() || cell.bottom() >= list->ViewportHeight())
+                continue;
+            if (RowColour(list, r) == presets::ClickedRowBackground) rows.push_back(r);
+        }
+        return rows;
+    }
 };

@@ -175,41 +175,81 @@ TEST_F(PresetWindowsTest, MissingEquipmentFileGivesAnEmptyListThatStillSearches)
     EXPECT_EQ(Search().SearchRow, SystemPresetGearListbox::SearchType);
 }
 
-TEST_F(PresetWindowsTest, TheClickedRowIsTheRecordAndStaysSoWhileTheListChanges) {
+TEST_F(PresetWindowsTest, TheHighlightedRowIsAlwaysTheRecordThatInsertReads) {
     StartWithFixtureGear();
     SystemPresetGearSearchableWindow& w = Search();
     QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     platform::Listbox* list = w.Listbox1();
-    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("INDEX"));
-    EXPECT_FALSE(w.TextIndex()->isVisible());
-
-    // No selection yet: every row grey, the highlight waits for one.
-    EXPECT_EQ(RowColour(list, 0), presets::ListBackground);
-    EXPECT_EQ(RowColour(list, 1), presets::ListBackground);
-
-    ClickRow(list, 1);
-    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("1"));
-    EXPECT_EQ(w.ClickedRow(), 1);
-    EXPECT_EQ(list->ListIndex(), 1);
-    EXPECT_EQ(RowColour(list, 1), presets::ClickedRowBackground);
-    EXPECT_EQ(RowColour(list, 0), presets::ListBackground);
-
-    // The keyboard moves the selection, not the chosen record.
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("1"));
-    EXPECT_EQ(RowColour(list, 1), presets::ClickedRowBackground);
-
-    // Typing refills the list; the record chosen stays chosen.
-    QTest::keyClicks(w.TextSearch(), QStringLiteral("sixteen"));
-    EXPECT_EQ(Models(), QStringList({"SB 16"}));
-    EXPECT_EQ(w.TextIndex()->Text(), QStringLiteral("1"));
-
-    // A separator row chooses no record.
-    w.TextSearch()->SetText(QString());
-    ClickRow(list, 3);
+    // Nothing chosen yet: no record to insert, none highlighted.
     EXPECT_EQ(w.TextIndex()->Text(), QString());
-    EXPECT_EQ(RowColour(list, 3), presets::ClickedRowBackground);
+    EXPECT_FALSE(w.TextIndex()->isVisible());
+    EXPECT_EQ(Highlighted(list), std::vector<int>{});
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString index; // what Insert reads
+        std::vector<int> highlighted;
+    };
+    auto keyAtFocus = [&w](Qt::Key key) {
+        return [&w, key] { QTest::keyClick(QApplication::focusWidget(), key); };
+    };
+    const Step steps[] = {
+        {"click row 1", [&] { ClickRow(list, 1); }, "1", {1}},
+        {"arrow down", keyAtFocus(Qt::Key_Down), "2", {2}},
+        {"arrow up", keyAtFocus(Qt::Key_Up), "1", {1}},
+        // A separator row is no record: nothing to insert, nothing highlighted.
+        {"click separator", [&] { ClickRow(list, 3); }, "", {}},
+        {"click row 4", [&] { ClickRow(list, 4); }, "3", {4}},
+        // A search selects its first match, which becomes the record.
+        {"type", [&] { QTest::keyClicks(w.TextSearch(), QStringLiteral("n")); }, "0", {0}},
+        {"click second match", [&] { ClickRow(list, 1); }, "3", {1}},
+        {"type more", [&] { QTest::keyClicks(w.TextSearch(), QStringLiteral("e")); }, "0", {0}},
+        {"type to no match",
+         [&] { QTest::keyClicks(w.TextSearch(), QStringLiteral("zz")); },
+         "",
+         {}},
+        // The full list again, nothing selected: nothing chosen.
+        {"reset", [&] { QTest::mouseClick(w.CanvasResetText(), Qt::LeftButton); }, "", {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(w.TextIndex()->Text(), step.index);
+        EXPECT_EQ(Highlighted(list), step.highlighted);
+        EXPECT_EQ(w.ClickedRow(), step.highlighted.empty() ? -1 : step.highlighted[0]);
+    }
+}
+
+TEST_F(PresetWindowsTest, EscapeInEitherPresetWindowClosesItAndInsertsNothing) {
+    StartWithFixtureGear();
+    ContainerControl1& ed = Editor();
+    ValueWindow& values = ValueWindow::instance();
+    const QString before = values.GridlistMerged()->Cell(-1, -1);
+    SystemPresetGearSearchableWindow& search = Search();
+    SystemPresetListboxWindow& picker = Picker();
+
+    QTest::mouseClick(ed.ToolbuttonDoubleLabel(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&search));
+    ClickRow(search.Listbox1(), 1);
+    // The focus in the search field (the picker below has it in its list).
+    QTest::mouseClick(search.CanvasResetText(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), search.TextSearch());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(search.isVisible());
+    EXPECT_EQ(search.TextIndex()->Text(), QStringLiteral("1")); // kept, as "Close" keeps it
+
+    QTest::mouseClick(ed.ToolbuttonSingleLabel(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    ClickRow(picker.Listbox1(), 5);
+    ASSERT_EQ(QApplication::focusWidget(), picker.Listbox1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(ed.SystemPresetCombo()->ListIndex(), 5);
+
+    EXPECT_EQ(values.GridlistMerged()->Cell(-1, -1), before);
+    EXPECT_EQ(ed.FileIsDirty, 0);
 }
 
 TEST_F(PresetWindowsTest, ResizingTheSearchWindowMovesTheListAndButtons) {
@@ -238,18 +278,18 @@ TEST_F(PresetWindowsTest, ResizingTheSearchWindowMovesTheListAndButtons) {
     }
 }
 
-TEST_F(PresetWindowsTest, APickerClickChoosesThePresetInTheEditorsPopup) {
+TEST_F(PresetWindowsTest, ThePickerHighlightsThePresetChosenInTheEditorsPopup) {
     StartWithFixtureGear();
     ContainerControl1& ed = Editor();
     SystemPresetListboxWindow& w = Picker();
     QTest::mouseClick(ed.ToolbuttonSingleLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     platform::Listbox* list = w.Listbox1();
 
-    // Row 0 is highlighted before any click, though nothing is selected.
+    // No preset is chosen before the user chooses one: none highlighted, none to insert.
     EXPECT_EQ(list->ListIndex(), -1);
-    EXPECT_EQ(RowColour(list, 0), presets::ClickedRowBackground);
-    EXPECT_EQ(RowColour(list, 5), presets::ListBackground);
+    EXPECT_EQ(ed.SystemPresetCombo()->ListIndex(), -1);
+    EXPECT_EQ(Highlighted(list), std::vector<int>{});
 
     for (int row : {5, 18, 0}) {
         SCOPED_TRACE(row);
@@ -257,8 +297,15 @@ TEST_F(PresetWindowsTest, APickerClickChoosesThePresetInTheEditorsPopup) {
         EXPECT_EQ(ed.SystemPresetCombo()->ListIndex(), row);
         EXPECT_EQ(ed.SystemPresetCombo()->Text(), list->Cell(row, 0));
         EXPECT_EQ(list->ListIndex(), row);
-        EXPECT_EQ(RowColour(list, row), presets::ClickedRowBackground);
+        EXPECT_EQ(Highlighted(list), std::vector<int>{row});
     }
+    // The arrow keys choose as clicks do.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(ed.SystemPresetCombo()->ListIndex(), 1);
+    EXPECT_EQ(Highlighted(list), std::vector<int>{1});
+    // A choice made elsewhere (the strips' context menu sets the pop-up) moves the highlight too.
+    ed.SystemPresetCombo()->SetListIndex(7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Highlighted(list) == std::vector<int>{7}; }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The spacing panel as a user works it: the fields' key filter, Apply, the two model pop-ups, and
 // the Save, Edit and Web buttons; and the label that always follows the applied dimensions.
 #include "platform/RecordingGraphics.h"
+#include "presets/DownloadDialogs.h"
 #include "print/LabelSheet.h"
 #include "spacing_fixture.h"
 
@@ -230,11 +231,15 @@ TEST_F(SpacingPanel, EditShowsTheFilesModelsAndLoadsTheFirstIntoTheFields) {
 }
 
 // Until the download of the system models is there, Web opens nothing and says nothing.
-TEST_F(SpacingPanel, WebOpensNothingYet) {
+TEST_F(SpacingPanel, WebOpensTheDownloadOfTheSystemModels) {
     OpenPanel();
     toolbar::Click(Button("ToolButtonSmallSync"));
-    EXPECT_TRUE(platform::dialogs::Log().empty());
+    ASSERT_EQ(platform::dialogs::Log().size(), 1u);
+    EXPECT_EQ(platform::dialogs::Log()[0].kind, platform::dialogs::Shown::ModalWindow);
+    EXPECT_EQ(platform::dialogs::Log()[0].text,
+              QStringLiteral("Download System Patchbay Template Updates"));
     EXPECT_EQ(Face(Button("ToolButtonSmallSync")), QStringLiteral("SmallButtonRefreshOver"));
+    DownloadSystemPatchbays::discard();
 }
 
 // Typed and not applied, new dimensions reach neither the layout of an undo or of a refused

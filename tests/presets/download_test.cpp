@@ -1,0 +1,247 @@
+// The two preset downloads as the user meets them: "Update From Web" in the equipment search
+// window and "Web" in the spacing panel, against a small server of the test's own on 127.0.0.1
+// named in the update-server setting.
+#include "preset_windows_fixture.h"
+#include "presets/DownloadDialogs.h"
+#include "presets/UpdateServer.h"
+#include "support/tiny_http_server.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+namespace {
+
+const QString Failed =
+    QStringLiteral("The file is not available to download.  Please try again later.\n\n");
+const QString Succeeded = QStringLiteral("Download and update has been sucessful!");
+
+// Two records of a maker the fixture does not have.
+QByteArray NewGear() {
+    return presets_test::Record({"Eastgate", "Reverb", "EG-R1", "Plate Reverb"}) +
+           presets_test::Record({"Eastgate", "Delay", "EG-D2", "Tape Delay"});
+}
+
+class DownloadTest : public PresetWindowsTest {
+protected:
+    void TearDown() override {
+        DownloadSystemGear::discard();
+        DownloadSystemPatchbays::discard();
+        PresetWindowsTest::TearDown();
+    }
+    void PointAt(const QString& hostAndPort) const {
+        Write(QString::fromLatin1(presets::UpdateServerFile), hostAndPort.toUtf8() + "\n");
+    }
+    // Queues the user's part in the next download dialog: check it, then press a key at its
+    // focused control or click one of its buttons.
+    static void Answer(std::function<void(DownloadDialog&)> act) {
+        platform::dialogs::QueueModalAnswer([act = std::move(act)](QWidget* window) {
+            auto* dialog = qobject_cast<DownloadDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // Its one line shows whole.
+            const platform::Label& line = *dialog->Label1();
+            EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.Text()), line.width());
+            act(*dialog);
+        });
+    }
+    static void ClickUpdate() {
+        Answer([](DownloadDialog& d) { QTest::mouseClick(d.PushButton1(), Qt::LeftButton); });
+    }
+    // "Update From Web" clicked in the search window, shown by its tool button.
+    void UpdateGearFromWeb() {
+        if (!Search().isVisible())
+            QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
+        QTest::mouseClick(Search().PushButton1(), Qt::LeftButton);
+    }
+    // "Web" clicked in the spacing panel.
+    void UpdateModelsFromWeb() {
+        Editor().CanvasSpacingDropdown()->show();
+        QTest::mouseClick(Editor().ToolButtonSmallSync(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QStringList SystemModels() {
+        QStringList names;
+        for (int i = 0; i < Editor().SystemBayCombo()->ListCount(); ++i)
+            names << Editor().SystemBayCombo()->List(i);
+        return names;
+    }
+    std::vector<QString> Messages() const { return shell::Messages(); }
+};
+
+TEST_F(DownloadTest, UpdateFromWebReplacesTheEquipmentFileAndStartsTheSearchAfresh) {
+    TinyServer server(HttpAnswer("200 OK", NewGear()));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    SystemPresetGearSearchableWindow& search = Search();
+    QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
+    search.RadioModel()->click();
+    QTest::keyClicks(search.TextSearch(), QStringLiteral("nw"));
+    search.move(40, 50);
+    ASSERT_EQ(search.TextIndex()->Text(), QStringLiteral("0"));
+
+    Answer([](DownloadDialog& d) {
+        EXPECT_EQ(d.Title(), QStringLiteral("Download System Preset Equipment Updates"));
+        EXPECT_EQ(d.Label1()->Text(), QStringLiteral("Click UPDATE below to download in install "
+                                                     "the latest System Equipment file."));
+        EXPECT_EQ(d.pos(), QPoint((1920 - 500) / 2, (1080 - 94) / 2 + 75));
+        EXPECT_EQ(d.size(), QSize(500, 94));
+        QTest::mouseClick(d.PushButton1(), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    UpdateGearFromWeb();
+
+    EXPECT_TRUE(server.request.startsWith("GET /gear/systemgear.dat HTTP/1.1\r\n"));
+    EXPECT_EQ(Messages(), std::vector<QString>{Succeeded});
+    EXPECT_FALSE(DownloadSystemGear::exists()); // closed, so the next opening is a new one
+    EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), NewGear());
+    EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), 16);
+    // The search window as a new one, over the new records.
+    EXPECT_TRUE(search.isVisible());
+    EXPECT_EQ(Models(), QStringList({"EG-R1", "EG-D2"}));
+    EXPECT_TRUE(search.RadioName()->Value());
+    EXPECT_EQ(search.SearchRow, SystemPresetGearListbox::SearchName);
+    EXPECT_EQ(search.TextSearch()->Text(), QString());
+    EXPECT_EQ(search.TextIndex()->Text(), QString());
+    EXPECT_EQ(search.Listbox1()->ListIndex(), -1);
+    EXPECT_EQ(search.pos(), QPoint((1920 - 706) / 2, (1080 - 650) / 2));
+    EXPECT_EQ(search.size(), QSize(706, 650));
+    QTest::keyClicks(search.TextSearch(), QStringLiteral("tape"));
+    EXPECT_EQ(search.TextIndex()->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(quits.empty());
+}
+
+TEST_F(DownloadTest, AFailedEquipmentDownloadSaysWhyAndKeepsEverything) {
+    struct Case {
+        const char* name;
+        QByteArray reply; // empty: the server never answers
+        bool listening;
+        QString why;
+    };
+    const Case cases[] = {
+        {"not found", HttpAnswer("404 Not Found", "<html>gone</html>"), true,
+         "The server answered 404."},
+        {"cut short", HttpAnswer("200 OK", NewGear().left(300), NewGear().size()), true,
+         "The server's answer was cut short."},
+        {"refused", {}, false, "Connection refused"},
+        {"stalled", {}, true, "The server did not answer in time."},
+    };
+    StartWithFixtureGear();
+    const QByteArray oldFile = Read(QStringLiteral("systemgear.dat"));
+    SystemPresetGearSearchableWindow& search = Search();
+    QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
+    QTest::keyClicks(search.TextSearch(), QStringLiteral("e"));
+    const QStringList models = Models();
+    ASSERT_EQ(models.size(), 4);
+    ClickRow(search.Listbox1(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::dialogs::ResetTestSeam();
+        TinyServer server(c.reply);
+        PointAt(c.listening ? server.HostAndPort()
+                            : QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
+        ClickUpdate();
+        UpdateGearFromWeb();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_TRUE(Messages()[0].startsWith(Failed)) << Messages()[0].toStdString();
+        EXPECT_TRUE(Messages()[0].endsWith(c.why)) << Messages()[0].toStdString();
+        EXPECT_FALSE(DownloadSystemGear::exists());
+        EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), oldFile);
+        EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), 33);
+        EXPECT_EQ(Models(), models);
+        EXPECT_EQ(search.TextSearch()->Text(), QStringLiteral("e"));
+        EXPECT_EQ(search.TextIndex()->Text(), QStringLiteral("2"));
+        EXPECT_EQ(Highlighted(search.Listbox1()), std::vector<int>{2});
+    }
+    EXPECT_TRUE(quits.empty()); // nothing reached the unhandled-error path
+}
+
+TEST_F(DownloadTest, WebReplacesTheSystemModelsAndRefillsThePopup) {
+    const QByteArray models = "Tiny Bay,5,5,12,0\nHuge Bay,20,10,96,3\n";
+    TinyServer server(HttpAnswer("200 OK", models));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    Answer([](DownloadDialog& d) {
+        EXPECT_EQ(d.Title(), QStringLiteral("Download System Patchbay Template Updates"));
+        QTest::mouseClick(d.PushButton1(), Qt::LeftButton);
+    });
+    UpdateModelsFromWeb();
+    EXPECT_TRUE(server.request.startsWith("GET /gear/system.bay HTTP/1.1\r\n"));
+    EXPECT_EQ(Messages(), std::vector<QString>{Succeeded});
+    EXPECT_EQ(Read(QStringLiteral("system.bay")), models);
+    EXPECT_EQ(SystemModels(), QStringList({"Tiny Bay", "Huge Bay"}));
+    EXPECT_EQ(Editor().SystemBayCombo()->ListIndex(), -1);
+    EXPECT_FALSE(DownloadSystemPatchbays::exists());
+}
+
+TEST_F(DownloadTest, AFailedModelDownloadKeepsTheFileAndThePopup) {
+    TinyServer server(HttpAnswer("500 Internal Server Error", "Tiny Bay,5,5,12,0\n"));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    const QByteArray oldFile = Read(QStringLiteral("system.bay"));
+    const QStringList oldModels = SystemModels();
+    ASSERT_GT(oldModels.size(), 2);
+    ClickUpdate();
+    UpdateModelsFromWeb();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], Failed + QStringLiteral("The server answered 500."));
+    EXPECT_EQ(Read(QStringLiteral("system.bay")), oldFile);
+    EXPECT_EQ(SystemModels(), oldModels);
+    EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), oldModels.size());
+}
+
+TEST_F(DownloadTest, CancelAndEscapeLeaveWithoutARequestAndReturnPressesNothing) {
+    TinyServer server(HttpAnswer("200 OK", NewGear()));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    const QByteArray oldFile = Read(QStringLiteral("systemgear.dat"));
+    QPoint firstPlace;
+    Answer([&firstPlace](DownloadDialog& d) {
+        firstPlace = d.pos();
+        // The focus is on a button; Return presses neither.
+        ASSERT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    UpdateGearFromWeb();
+    EXPECT_FALSE(DownloadSystemGear::exists());
+    // A second opening is a new dialog in the same place.
+    Answer([&firstPlace](DownloadDialog& d) {
+        EXPECT_EQ(d.pos(), firstPlace);
+        QTest::mouseClick(d.PushButton2(), Qt::LeftButton);
+    });
+    UpdateGearFromWeb();
+    Answer([](DownloadDialog& d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    UpdateModelsFromWeb();
+    QApplication::processEvents();
+    EXPECT_TRUE(server.request.isEmpty());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), oldFile);
+    EXPECT_EQ(Models().size(), 6);
+}
+
+TEST(UpdateServer, TheSettingNamesHostAndPortAndNothingElseOfTheAddress) {
+    TempAppFolder folder;
+    struct Case {
+        QByteArray setting; // null: no setting file
+        QString url;
+    } cases[] = {
+        {QByteArray(), "http://updates.tolvo-quillmark.example/gear/system.bay"},
+        {"\n", "http://updates.tolvo-quillmark.example/gear/system.bay"},
+        {"127.0.0.1:8081\n", "http://127.0.0.1:8081/gear/system.bay"},
+        {"HTTP://127.0.0.1:8081/gear/other.bay", "http://127.0.0.1:8081/gear/system.bay"},
+        {"  mirror.studio.example  \r\nignored\n", "http://mirror.studio.example/gear/system.bay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        QFile::remove(folder.Path(QString::fromLatin1(presets::UpdateServerFile)));
+        if (!c.setting.isNull())
+            folder.Write(QString::fromLatin1(presets::UpdateServerFile), c.setting);
+        EXPECT_EQ(presets::UpdateUrl(QStringLiteral("/gear/system.bay")).toString(), c.url);
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The equipment file and the system patchbay models come over plain HTTP from a server we do not
+// control: their readers take any bytes. Also the record reads that insertion relies on, which
+// never reach past the table.
+#include "platform/Text.h"
+#include "preset_windows_fixture.h"
+
+#include <QDir>
+
+namespace {
+
+// Inputs no server should send, each under the 16 MiB a download may bring.
+struct Hostile {
+    const char* name;
+    QByteArray bytes;
+    int lines; // rows the table gets
+};
+
+std::vector<Hostile> HostileInputs() {
+    QByteArray binary;
+    for (int i = 0; i < 64 * 1024; ++i)
+        binary += char((i * 131 + 7) & 0xFF);
+    const int binaryLines = platform::TextFileLines(binary).size();
+    return {
+        {"binary", binary, binaryLines},
+        {"no line breaks, a million fields", QByteArray(2'000'000, ','), 1},
+        {"one huge field", QByteArray(15'000'000, 'x'), 1},
+        // A record named by it: the search list shows and paints the name.
+        {"a huge name",
+         ",M,T,0,,,2," + QByteArray(15'000'000, 'x') + ",Model\n" + QByteArray(7, '\n'), 8},
+        {"a million short lines", QByteArray(1'000'000, '\n').replace("\n", "a,1\n"), 1'000'000},
+    };
+}
+
+TEST_F(PresetWindowsTest, HostileEquipmentAndModelFilesReadWithoutCrashOrHang) {
+    CopyAllShipped();
+    Start();
+    for (const Hostile& h : HostileInputs()) {
+        SCOPED_TRACE(h.name);
+        Write(QStringLiteral("systemgear.dat"), h.bytes);
+        Write(QStringLiteral("system.bay"), h.bytes);
+        SystemPresetGear::instance().OpenUserGear();
+        SystemPatchbays::instance().OpenSystemBays();
+        const platform::Listbox& gear = *SystemPresetGear::instance().GridlistSystemPreset();
+        const platform::Listbox& models = *SystemPatchbays::instance().GridlistSystemBays();
+        EXPECT_EQ(gear.ListCount(), h.lines);
+        EXPECT_EQ(models.ListCount(), h.lines);
+        EXPECT_EQ(Editor().SystemBayCombo()->ListCount(), h.lines);
+        for (int c = 0; c < SystemPresetGear::FileFields; ++c)
+            EXPECT_LE(gear.Cell(0, c).size(), platform::MaxFieldLength);
+        // The search list builds from the table, searches it and paints what it found.
+        Search().StartAfresh();
+        QTest::keyClicks(Search().TextSearch(), QStringLiteral("x"));
+        Search().Listbox1()->viewport()->grab();
+        Search().Hide();
+    }
+}
+
+TEST_F(PresetWindowsTest, RecordReadsStayInsideTheTable) {
+    // Two whole records, then a third whose last line is its second.
+    QByteArray file = presets_test::Record({"A", "T", "M1", "One"}) +
+                      presets_test::Record({"B", "T", "M2", "Two"});
+    file += ",C,T,,,,99,Three,M3,x,y\n,,,,,,,,,1\n";
+    Write(QStringLiteral("systemgear.dat"), file);
+    Start();
+    const SystemPresetGear& gear = SystemPresetGear::instance();
+    EXPECT_TRUE(gear.HasRecord(0));
+    EXPECT_TRUE(gear.HasRecord(2));
+    EXPECT_FALSE(gear.HasRecord(3));
+    EXPECT_FALSE(gear.HasRecord(-1));
+    EXPECT_EQ(gear.RecordCell(1, 0, 8), QStringLiteral("M2"));
+    EXPECT_EQ(gear.RecordCell(2, 1, 9), QStringLiteral("1"));
+    EXPECT_EQ(gear.RecordCell(2, 4, 9), QString());  // past the table's end
+    EXPECT_EQ(gear.RecordCell(2, 0, 47), QString()); // a column the file never fills
+    EXPECT_EQ(gear.RecordCell(2, 0, 48), QString());
+    EXPECT_EQ(gear.RecordCell(0, 8, 0), QString()); // not a line of the record
+    EXPECT_EQ(gear.RecordCell(7, 0, 1), QString());
+    EXPECT_EQ(gear.RecordCell(1 << 29, 0, 1), QString());
+    EXPECT_EQ(gear.RecordPoints(0, 0), 2);
+    EXPECT_EQ(gear.RecordPoints(2, 0), SystemPresetGear::MaxPoints); // "99" clamped
+    EXPECT_EQ(gear.RecordPoints(2, 4), 0);
+}
+
+TEST(PresetReaders, LeadingFieldsLookOnlyAtTheFieldsTheyTake) {
+    struct Case {
+        QString line;
+        int count;
+        QStringList fields;
+    } cases[] = {
+        {"", 3, {"", "", ""}},    {" a , b ,c,d,e", 3, {"a", "b", "c"}},
+        {"a,", 3, {"a", "", ""}}, {",,", 2, {"", ""}},
+        {"  \t ", 1, {""}},       {"one", 1, {"one"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::LeadingFields(c.line, c.count), c.fields) << c.line.toStdString();
+}
+
+// Replays the seeds of the preset readers' fuzz target through the program's own readers.
+TEST_F(PresetWindowsTest, EveryFuzzSeedReadsIntoBothTables) {
+    const QDir dir(QStringLiteral(QM_SOURCE_DIR "/fuzz/corpus-presets"));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    Start();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile seed(dir.filePath(name));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = seed.readAll();
+        Write(QStringLiteral("systemgear.dat"), bytes);
+        Write(QStringLiteral("system.bay"), bytes);
+        SystemPresetGear::instance().OpenUserGear();
+        SystemPatchbays::instance().OpenSystemBays();
+        const int lines = platform::TextFileLines(bytes).size();
+        EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), lines);
+        EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), lines);
+    }
+}
+
+} // namespace
