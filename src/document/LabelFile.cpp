@@ -115,7 +115,7 @@ ReadResult ReadLabelLines(const QStringList& lines) {
 }
 
 ReadResult ReadLabelBytes(const QByteArray& bytes) {
-    return ReadLabelLines(LabelFileLines(platform::files::DecodeText(bytes)));
+    return ReadLabelLines(LabelFileLines(platform::DecodeFileText(bytes)));
 }
 
 bool IsProgramDataFile(const QString& fileName) {

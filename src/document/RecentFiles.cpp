@@ -24,7 +24,7 @@ bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray*
     if (!raw) return false;
     if (bytes) *bytes = *raw;
     list.DeleteAllRows();
-    for (const QString& line : platform::SplitLines(platform::files::DecodeText(*raw))) {
+    for (const QString& line : platform::SplitLines(platform::DecodeFileText(*raw))) {
         list.AddRow(line);
         if (measure) {
             const double width = document::PathWidth(line);

@@ -90,10 +90,6 @@ QString AppFile(const QString& name) {
     return QDir(AppFolder()).filePath(name);
 }
 
-QString DecodeText(const QByteArray& raw) {
-    return DecodeFileText(raw);
-}
-
 std::optional<QStringList> ReadTextLines(const QString& path) {
     const std::optional<QByteArray> bytes = CurrentBytes(path);
     if (!bytes) return std::nullopt;

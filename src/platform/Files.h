@@ -24,10 +24,6 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // failure the old file stays as it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
-// The text of a file's bytes as the program reads every text file: UTF-8 without its byte-order
-// mark, or Latin-1, every byte one character, when the bytes are not valid UTF-8.
-QString DecodeText(const QByteArray& bytes);
-
 // The bytes of a file as they are; nullopt when it cannot be opened.
 std::optional<QByteArray> ReadFile(const QString& path);
 
