@@ -52,6 +52,8 @@ void ContainerControl1::CloseRange(const CommandRange& range) {
     mColumn = range.endField + 1;
     TextRow1()->SetText(QString());
     TextColumn1()->SetText(QString());
+    // The range's cells and the new current cell change their look together.
+    if (GridlistValue) GridlistValue->InvalidateCell(-1, -1);
 }
 
 void ContainerControl1::TrimRunEnteringRange(int row, int first) {

@@ -4,6 +4,8 @@
 #include "print/LabelSheet.h"
 #include "shell_fixture.h"
 
+#include <QPaintEvent>
+
 namespace {
 
 using document::VG;
@@ -117,6 +119,34 @@ TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {
     Key(Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(VG(4, 3), QString());
     EXPECT_EQ(ed->GridList()->CellInfo(0, 4).LeftColumn, 4);
+}
+
+// A range command leaves the cell after the range current: the strip must show it at once, or
+// the next command acts on a cell the user cannot see.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(EditShortcuts, ARangeCommandShowsTheCellItLeavesCurrent) {
+    for (int key : {Qt::Key_D, Qt::Key_B, Qt::Key_3}) {
+        SCOPED_TRACE(key);
+        ClickCell(1, 0, 14);
+        ClickCell(1, 0, 16, true);
+        QTest::qWait(50);
+        PaintedRegion painted;
+        ed->GridList()->viewport()->installEventFilter(&painted);
+        Key(key);
+        EXPECT_EQ(ed->mColumn, 17);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return painted.region.contains(ed->GridList()->CellRect(0, 17).center()); },
+            500));
+        ed->GridList()->viewport()->removeEventFilter(&painted);
+    }
 }
 
 } // namespace
