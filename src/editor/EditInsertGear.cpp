@@ -22,13 +22,13 @@ constexpr int MostPoints = 24;
 
 // One row of a record laid out on the strip: the strip column of each of its points.
 struct PlacedRow {
-    int tableRow = 0; // the record's text row; spans and lines follow it
+    int line = 0; // the record's text line (0 upper, 4 lower); spans and lines follow it
     std::vector<int> columns;
     bool passesGap = false;
 };
 
-PlacedRow Place(int tableRow, int points, int start, int gap, bool gapOn) {
-    PlacedRow placed{tableRow, {}, false};
+PlacedRow Place(int line, int points, int start, int gap, bool gapOn) {
+    PlacedRow placed{line, {}, false};
     int column = start;
     for (int k = 0; k < points; ++k) {
         if (column == gap && gapOn) {
@@ -58,12 +58,12 @@ void ContainerControl1::InsertGear() {
     bool ok = false;
     const int record =
         SystemPresetGearSearchableWindow::instance().TextIndex()->Text().trimmed().toInt(&ok);
-    platform::Listbox& table = *SystemPresetGear::instance().GridlistSystemPreset();
-    if (!ok || record < 0 || record >= table.ListCount()) return;
-    const int a = record * SystemPresetGear::RecordLines;
-    if (a + 6 >= table.ListCount()) return;
-    const int upperPoints = PointCount(table.Cell(a, PointsColumn));
-    const int lowerPoints = PointCount(table.Cell(a + 4, PointsColumn));
+    const SystemPresetGear& gear = SystemPresetGear::instance();
+    if (!ok || !gear.HasRecord(record)) return;
+    // The lines of a last record cut short read as "".
+    const auto cell = [&](int line, int column) { return gear.RecordCell(record, line, column); };
+    const int upperPoints = PointCount(cell(0, PointsColumn));
+    const int lowerPoints = PointCount(cell(4, PointsColumn));
     if (upperPoints < 0 || lowerPoints < 0 || upperPoints > MostPoints || lowerPoints > MostPoints)
         return;
 
@@ -76,8 +76,8 @@ void ContainerControl1::InsertGear() {
     // The lower row lines up under the upper one: both start past the gap column when the label
     // starts on it.
     const int lowerStart = start == gap && gapOn ? start + 1 : start;
-    const PlacedRow rows[2] = {Place(a, upperPoints, start, gap, gapOn),
-                               Place(a + 4, lowerPoints, lowerStart, gap, gapOn)};
+    const PlacedRow rows[2] = {Place(0, upperPoints, start, gap, gapOn),
+                               Place(4, lowerPoints, lowerStart, gap, gapOn)};
     // Both rows must fit before either is written.
     for (const PlacedRow& row : rows) {
         if (!row.columns.empty() && row.columns.back() > lastPoint) {
@@ -94,7 +94,7 @@ void ContainerControl1::InsertGear() {
         for (int k = 0; k < count; ++k) {
             const int column = row.columns[size_t(k)];
             const int point = FirstPointColumn + k;
-            QString span = table.Cell(row.tableRow + 1, point);
+            QString span = cell(row.line + 1, point);
             // A run whose points lie on both sides of the gap covers the gap column too.
             const double n = platform::Val(span);
             if (gapOn && n >= 2) {
@@ -102,10 +102,9 @@ void ContainerControl1::InsertGear() {
                 if (column < gap && row.columns[size_t(lastOfRun)] > gap)
                     span = QString::number(int(std::trunc(n)) + 1);
             }
-            document::SetVG(CurrentValueRows + StripValueText + r, column,
-                            table.Cell(row.tableRow, point));
+            document::SetVG(CurrentValueRows + StripValueText + r, column, cell(row.line, point));
             document::SetVG(CurrentValueRows + StripValueBorder + r, column,
-                            table.Cell(row.tableRow + 2, point));
+                            cell(row.line + 2, point));
             document::SetVG(CurrentValueRows + StripValueMerge + r, column, span);
             platform::YieldToEventLoop();
         }

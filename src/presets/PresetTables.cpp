@@ -74,11 +74,6 @@ QString SystemPresetGear::RecordCell(int record, int line, int column) const {
     return list_->Cell(int(row), column);
 }
 
-int SystemPresetGear::RecordPoints(int record, int line) const {
-    const double points = platform::Val(RecordCell(record, line, 6));
-    return points >= MaxPoints ? MaxPoints : points > 0 ? int(points) : 0;
-}
-
 namespace {
 
 QStringList Numbers(const QString& name, int from, int to) {

@@ -22,11 +22,8 @@ public:
 
     // Record k is rows 8k to 8k + 7. A record exists when its first row does; the lines of a short
     // last record past the table's end read as "".
-    static constexpr int MaxPoints = 24; // columns 9 to 32 of a line
     bool HasRecord(int record) const;
     QString RecordCell(int record, int line, int column) const;
-    // A strip row's point count (line 0 or 4, column 6), within 0..MaxPoints.
-    int RecordPoints(int record, int line) const;
 
 protected:
     void OnOpen() override;

@@ -55,6 +55,12 @@ protected:
         tooMany.count = "25";
         gear += GearRecord("HUGE", tooMany, Four("D"));
         gear += GearRecord("SHORT", Four("E"), {"2", {"F1", "F2"}, {}, {}});
+        // The file's last record is cut short after its lower row's texts.
+        const QByteArray cut = GearRecord("CUT", Four("G"), {"2", {"H1", "H2"}, {"2"}, {"1"}});
+        qsizetype end = 0;
+        for (int n = 0; n < 5; ++n)
+            end = cut.indexOf('\n', end) + 1;
+        gear += cut.left(end);
         Write("systemgear.dat", gear);
         Start();
         ed = &Editor();
@@ -268,6 +274,18 @@ TEST_F(PresetInsert, NoRecordIsInsertedWithoutAClickedCellOrANumberedRecord) {
     EXPECT_EQ(ed->UndoCurrentLevel, 1);
     ed->UndoRecallFromTempfile();
     EXPECT_EQ(VG(0, 2), QString());
+}
+
+// A last record cut short inserts what it holds; its missing lines read as empty.
+TEST_F(PresetInsert, ALastRecordCutShortInsertsWhatItHolds) {
+    Dimensions("48", "0");
+    ClickCell(1, 0, 2);
+    InsertGear(QStringLiteral("CUT"));
+    EXPECT_EQ(Texts(0, 2, 5), QStringList({"G1", "G2", "G3", "G4"}));
+    EXPECT_EQ(VG(4, 2), QStringLiteral("4"));
+    EXPECT_EQ(Texts(1, 2, 3), QStringList({"H1", "H2"}));
+    EXPECT_EQ(VG(5, 2), QString()); // the lower row's spans were cut off
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
 }
 
 // What a search or the arrow keys choose is highlighted and is what Insert writes.

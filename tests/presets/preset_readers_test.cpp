@@ -75,9 +75,6 @@ TEST_F(PresetWindowsTest, RecordReadsStayInsideTheTable) {
     EXPECT_EQ(gear.RecordCell(0, 8, 0), QString()); // not a line of the record
     EXPECT_EQ(gear.RecordCell(7, 0, 1), QString());
     EXPECT_EQ(gear.RecordCell(1 << 29, 0, 1), QString());
-    EXPECT_EQ(gear.RecordPoints(0, 0), 2);
-    EXPECT_EQ(gear.RecordPoints(2, 0), SystemPresetGear::MaxPoints); // "99" clamped
-    EXPECT_EQ(gear.RecordPoints(2, 4), 0);
 }
 
 TEST(PresetReaders, LeadingFieldsLookOnlyAtTheFieldsTheyTake) {
