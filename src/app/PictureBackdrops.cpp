@@ -12,64 +12,13 @@
 #include <cstdlib>
 #include <vector>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace pictures::make {
 
 namespace {
 
-#ifdef __linux__
-// Memory of a large backdrop, mapped on its own so that it can start on a huge-page boundary.
-struct Mapping {
-    void* data;
-    std::size_t length;
-};
-
-void Unmap(void* info) {
-    const auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->data, mapping->length);
-    delete mapping;
-}
-
-// Bytes starting on a huge-page boundary whose whole huge pages are asked for as such; none when
-// the system gives no memory.
-Mapping* MapHuge(std::size_t bytes) {
-    constexpr std::size_t kHugePage = std::size_t(2) << 20;
-    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-    const std::size_t length = (bytes + page - 1) / page * page;
-    // Reserve a huge page more than needed, then give back what lies before and after.
-    void* reserved = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (reserved == MAP_FAILED) return nullptr;
-    const auto base = reinterpret_cast<std::uintptr_t>(reserved);
-    const std::uintptr_t start = (base + kHugePage - 1) / kHugePage * kHugePage;
-    if (start > base) munmap(reserved, start - base);
-    const std::uintptr_t after = base + length + kHugePage - (start + length);
-    if (after > 0) munmap(reinterpret_cast<void*>(start + length), after);
-    auto* data = reinterpret_cast<void*>(start);
-    madvise(data, length / kHugePage * kHugePage, MADV_HUGEPAGE); // advice only
-    return new Mapping{data, length};
-}
-#endif
-
 // Backdrops have no alpha: without an alpha channel Qt takes them into a pixmap or a painted
 // window as they are, where a premultiplied picture is scanned for alpha and copied whole first.
-// The large ones are megabytes written at once at start-up; in huge pages the system maps them in
-// one step per 2 MB instead of 512, and that mapping, not the drawing, was most of their cost.
-QImage Opaque(QSize size) {
-#ifdef __linux__
-    const qsizetype line = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(line) * std::size_t(std::max(size.height(), 0));
-    if (size.width() > 0 && bytes >= (std::size_t(2) << 20))
-        if (Mapping* mapping = MapHuge(bytes))
-            return QImage(static_cast<uchar*>(mapping->data), size.width(), size.height(), line,
-                          QImage::Format_RGB32, Unmap, mapping);
-#endif
-    return QImage(size, QImage::Format_RGB32);
-}
+QImage Opaque(QSize size) { return QImage(size, QImage::Format_RGB32); }
 
 // Fills row by row: a solid colour per row is far cheaper than a gradient brush on the large
 // backdrops, and looks the same since they change only from top to bottom.

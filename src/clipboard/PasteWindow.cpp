@@ -81,6 +81,5 @@ bool PasteWindow::OnCancelClose() {
 void PasteWindow::GridlistMerged_Open() {
     for (int r = 0; r < AddedRows; ++r) {
         grid_->AddRow(QString());
-        platform::YieldToEventLoop();
     }
 }

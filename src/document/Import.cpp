@@ -118,9 +118,7 @@ void ContainerControl1::ImportCopyLabel() {
                                                    (c == 6 || c == 9 || c == 10 || c == 11))))
                 continue;
             document::SetVG(CopyBayLabelTo + r, c, source.Cell(CopyBayLabelFrom + r, c));
-            platform::YieldToEventLoop();
         }
-        platform::YieldToEventLoop();
     }
     ImportDone = true;
     TitleUnsavedChanges();

@@ -40,7 +40,6 @@ platform::Label* ImportValueWindow::HiddenRow() const {
 void ImportValueWindow::GridlistMerged_Open(platform::Listbox& list) {
     for (int r = ValueWindow::DesignRows; r < ValueWindow::Rows; ++r) {
         list.AddRow(QString());
-        platform::YieldToEventLoop();
     }
 }
 
@@ -168,7 +167,6 @@ void Import::ImportRebuildDropdown() {
         for (int bay = 1; bay <= ValueWindow::Patchbays; ++bay) {
             const int settings = (bay - 1) * ValueWindow::BlockRows + ValueWindow::SettingsRow;
             menu->AddRow(EntryText(bay, !grid.Cell(settings, 4).isEmpty()));
-            platform::YieldToEventLoop();
         }
     };
     fill(PatchbayInventoryCopyFROM(), source);

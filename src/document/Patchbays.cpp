@@ -62,7 +62,6 @@ void ContainerControl1::RebuildDropdown() {
         const bool used =
             !VG((n - 1) * ValueWindow::BlockRows + ValueWindow::SettingsRow, 4).isEmpty();
         items << PatchbayItem(n, used);
-        platform::YieldToEventLoop();
     }
     static const QStringList commands{QStringLiteral("   ***  Copy Label  ***"),
                                       QStringLiteral("   *** Import Label ***")};

@@ -78,8 +78,7 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
     const platform::ListboxModel& values = valueGrid.Model();
     const int base = CurrentValueRows;
     // Strip row k of the four (top 0, top 1, bottom 0, bottom 1) is row k % 2 of strip k / 2.
-    // The rows come in with their texts, as setting each cell after an empty row would: the
-    // list the value grid keeps of the row for its snapshots, shared.
+    // The rows come in with their texts, shared with the value grid's until either side changes.
     for (int s = 0; s < 2; ++s) {
         grid::ListboxMergable* strip = strips[s];
         strip->DeleteAllRows();
@@ -129,7 +128,6 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
                     strip->platform::Listbox::SetCellBorderLeft(r, c, platform::BorderThickSolid);
             if (bold[c] == QLatin1String("1"))
                 strip->platform::Listbox::SetCellBold(cell.TopRow, cell.LeftColumn, true);
-            platform::YieldToEventLoop();
         }
     }
 }

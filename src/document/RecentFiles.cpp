@@ -30,7 +30,6 @@ bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray*
             const double width = document::PathWidth(line);
             if (widest < width) widest = width + 40;
         }
-        platform::YieldToEventLoop();
     }
     return true;
 }
@@ -58,7 +57,6 @@ void ContainerControl1::OpenRecent() {
         const QString path = list.Cell(i, 0);
         for (int j = list.ListCount() - 1; j > i; --j)
             if (list.Cell(j, 0) == path) list.RemoveRow(j);
-        platform::YieldToEventLoop();
     }
     QString text;
     for (int i = 0; i < list.ListCount() && i < MostFiles; ++i)

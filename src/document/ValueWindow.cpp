@@ -127,7 +127,6 @@ void ValueWindow::GridlistMerged_Open() {
     auto* grid = GridlistMerged();
     for (int r = DesignRows; r < Rows; ++r) {
         grid->AddRow(QString());
-        platform::YieldToEventLoop();
     }
     if (ContainerControl1* editor = ContainerControl1::MainEditor()) {
         editor->ResetUndoRedo();
@@ -184,15 +183,6 @@ GridSnapshot SnapshotFromCells(const std::vector<QString>& cells, int columns) {
             row << cells[r * size_t(columns) + size_t(c)];
     }
     return snapshot;
-}
-
-std::vector<QString> CellsFromSnapshot(const GridSnapshot& snapshot) {
-    std::vector<QString> cells;
-    cells.reserve(snapshot.rows.size() * size_t(snapshot.columns));
-    for (int r = 0; r < int(snapshot.rows.size()); ++r)
-        for (int c = 0; c < snapshot.columns; ++c)
-            cells.push_back(snapshot.At(r, c));
-    return cells;
 }
 
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot) {

@@ -88,9 +88,7 @@ GridSnapshot TakeSnapshot(const platform::Listbox& grid);
 // Gives the grid the snapshot's rows and texts; cell styles and tags are left alone.
 void RestoreSnapshot(platform::Listbox& grid, const GridSnapshot& snapshot);
 
-// Between a snapshot and the row-major cells of a grid `columns` wide (label files read and
-// write whole grids that way).
+// A snapshot of the row-major cells of a grid `columns` wide, as a label file is read.
 GridSnapshot SnapshotFromCells(const std::vector<QString>& cells, int columns);
-std::vector<QString> CellsFromSnapshot(const GridSnapshot& snapshot);
 
 } // namespace document

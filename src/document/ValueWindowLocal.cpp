@@ -80,6 +80,5 @@ platform::Label* ValueWindowLocal::HiddenMergedCellsLabel() const {
 void ValueWindowLocal::GridlistMerged_Open() {
     for (int r = 0; r < 9; ++r) {
         GridlistMerged()->AddRow(QString());
-        platform::YieldToEventLoop();
     }
 }

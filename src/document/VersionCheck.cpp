@@ -68,9 +68,7 @@ void ContainerControl1::VersionCheck() {
                 const QString converted = ConvertedColour(text);
                 if (converted != text) SetVG(b + r, c, converted);
             }
-            platform::YieldToEventLoop();
         }
-        platform::YieldToEventLoop();
     }
     ConvertedFile = 1;
 }

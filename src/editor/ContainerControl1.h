@@ -692,8 +692,7 @@ public:
     // Ends an open cell edit of both strips the way a focus loss does (compare, commit, mark).
     void EndStripEdits();
 
-    // Editing operations of later issues that the menus, tool buttons and the context menu call
-    // by name; each does nothing until its area defines it.
+    // Editing operations that the menus, tool buttons and the context menu call by name.
     void Cut();
     void CenterMergeMultiple();
     void UnCenterMergeMultiple();

@@ -19,7 +19,6 @@ void BoldRange(ContainerControl1& ed, bool on) {
     for (int c = range.first; c <= range.last; ++c) {
         SetBold(ed, *strip, range.anchorRow, c, on);
         SetBold(ed, *strip, range.endRow, c, on);
-        platform::YieldToEventLoop();
     }
     ed.CloseRange(range);
     ed.TitleUnsavedChanges();

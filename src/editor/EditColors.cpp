@@ -18,7 +18,6 @@ void ColourColumns(ContainerControl1& ed, int row, int first, int last, const QS
     const int colourRow = ed.CurrentValueRows + ed.StripValueColor + row;
     for (int c = std::max(first, 0); c <= std::min(last, columns - 1); ++c) {
         document::SetVG(colourRow, c, code);
-        platform::YieldToEventLoop();
     }
     if (last < 0 || last >= columns) return;
     const QString span = document::VG(ed.CurrentValueRows + ed.StripValueMerge + row, last);
@@ -27,7 +26,6 @@ void ColourColumns(ContainerControl1& ed, int row, int first, int last, const QS
     const int end = int(std::min(double(columns - 1), last + std::trunc(n) - 1));
     for (int c = last; c <= end; ++c) {
         document::SetVG(colourRow, c, code);
-        platform::YieldToEventLoop();
     }
 }
 

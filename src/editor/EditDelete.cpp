@@ -44,7 +44,6 @@ void ContainerControl1::Delete() {
                     }
                     strip->UnMergeCells(r, c);
                 }
-                platform::YieldToEventLoop();
             }
         }
     }

@@ -45,7 +45,6 @@ void ContainerControl1::Insert() {
     const int textRow = CurrentValueRows + StripValueText + std::clamp(mRow, 0, 1);
     for (const auto& [c, label] : writes) {
         document::SetVG(textRow, c, label);
-        platform::YieldToEventLoop();
     }
     mColumn = column;
     TitleUnsavedChanges();

@@ -106,7 +106,6 @@ void ContainerControl1::InsertGear() {
             document::SetVG(CurrentValueRows + StripValueBorder + r, column,
                             cell(row.line + 2, point));
             document::SetVG(CurrentValueRows + StripValueMerge + r, column, span);
-            platform::YieldToEventLoop();
         }
     }
 

@@ -52,7 +52,6 @@ void ContainerControl1::DrawMultiple() {
         for (int i = 0; i < (range.twoRows ? 2 : 1); ++i) {
             for (int c = range.first; c <= range.last; c += StepOver(*this, rows[i], c)) {
                 SetLine(*this, rows[i], c, true);
-                platform::YieldToEventLoop();
             }
         }
         CloseRange(range);
@@ -73,7 +72,6 @@ void ContainerControl1::RemoveDrawMultiple() {
             SetLine(*this, 1, c, false);
             mRow = 1;
         }
-        platform::YieldToEventLoop();
     }
     CloseRange(range);
     TitleUnsavedChanges();

@@ -58,7 +58,6 @@ void ContainerControl1::CenterMergeMultiple() {
                 strip->SetCellBorderLeft(r, c, 1, 1, platform::BorderDefault);
                 SetVG(CurrentValueRows + StripValueBorder + r, c, QString());
             }
-            platform::YieldToEventLoop();
         }
     }
     ColumnsToMerge = n;
@@ -69,7 +68,6 @@ void ContainerControl1::CenterMergeMultiple() {
         const QString colour = VG(colourRow, f);
         for (int c = f; c < f + n; ++c) {
             SetVG(colourRow, c, colour);
-            platform::YieldToEventLoop();
         }
     }
     TitleUnsavedChanges();
@@ -87,7 +85,6 @@ void ContainerControl1::UnCenterMergeMultiple() {
         strip->UnMergeCells(r, c);
         strip->SetCellAlignment(r, c, platform::AlignCenter);
         SetVG(MergeRow(*this, r), c, QString());
-        platform::YieldToEventLoop();
     }
     TitleUnsavedChanges();
 }

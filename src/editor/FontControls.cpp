@@ -23,7 +23,6 @@ void ContainerControl1::FontMenu_Change(platform::PopupMenu&) {
 void ContainerControl1::ComboFontSize_Open(platform::PopupMenu& menu) {
     for (int size = SmallestFontSize; size <= LargestFontSize; ++size) {
         menu.AddRow(QString::number(size));
-        platform::YieldToEventLoop();
     }
     menu.SetListIndex(4);
 }

@@ -30,7 +30,6 @@ void ContainerControl1::CheckForMergedMakingSmaller() {
                     strip->UnMergeCells(k % 2, i);
             }
         }
-        platform::YieldToEventLoop();
     }
     // Columns past the last point are emptied.
     for (int j = Q + 1; j < ValueWindow::Columns; ++j) {
@@ -44,7 +43,6 @@ void ContainerControl1::CheckForMergedMakingSmaller() {
         for (int k = 0; k < 4; ++k)
             for (int group : {0, 4, 14, 10, 22})
                 SetVG(base + group + k, j, QString());
-        platform::YieldToEventLoop();
     }
     ResetUndoRedo();
 }

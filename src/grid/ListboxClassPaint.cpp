@@ -231,7 +231,6 @@ void ListboxClass::DrawHierLines(Graphics& g, int row) {
                             QString::number(code),
                         0);
         }
-        platform::YieldToEventLoop();
     }
     if (record->InhibitParentConnection) return;
     switch (record->NodeType) {

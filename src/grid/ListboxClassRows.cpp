@@ -28,7 +28,6 @@ void ListboxClass::ApplyConnectionRule(const std::shared_ptr<RowInfo>& child) {
     std::vector<quint8> list(n + 2, ConnectThrough);
     for (size_t i = 0; i <= n; ++i) {
         list[i] = inherited[i];
-        platform::YieldToEventLoop();
     }
     list[n] = parent.IsLastChild ? ConnectNone : ConnectThrough;
     child->ConnectionList = std::move(list);
@@ -184,7 +183,6 @@ void ListboxClass::ExpandFully(int row) {
         // Bottom-up, so that rows an expansion inserts never shift the rows still to do.
         for (int r = ListCount() - 1; r >= 0; --r) {
             SetExpanded(r, true);
-            platform::YieldToEventLoop();
         }
     }
     ExpandAll = false;
@@ -195,7 +193,6 @@ void ListboxClass::CollapseAll() {
     for (int r = ListCount() - 1; r >= 0; --r) {
         auto record = RealRowTag(r).As<RowInfo>();
         if (record && record->Indent == 0) SetExpanded(r, false);
-        platform::YieldToEventLoop();
     }
 }
 

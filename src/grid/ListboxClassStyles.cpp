@@ -20,9 +20,7 @@ template <class Set> void ListboxClass::ForEachInRange(int row, int column, Set 
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
             set(r, c);
-            platform::YieldToEventLoop();
         }
-        platform::YieldToEventLoop();
     }
 }
 
@@ -51,9 +49,7 @@ void ListboxClass::ForEachInRectangle(int row, int column, int rows, int columns
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
             set(r, c);
-            platform::YieldToEventLoop();
         }
-        platform::YieldToEventLoop();
     }
 }
 
@@ -110,9 +106,7 @@ void ForEachMinusOne(int row, int column, int rowCount, int columnCount, Set set
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
             set(r, c);
-            platform::YieldToEventLoop();
         }
-        platform::YieldToEventLoop();
     }
 }
 

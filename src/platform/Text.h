@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers every area uses: line endings, lenient numbers, the event-loop yield.
+// Text helpers every area uses: line endings and lenient numbers.
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +27,5 @@ QStringList LeadingFields(const QString& line, int count);
 // Lenient conversion of text to a number: leading blanks skipped, the longest numeric prefix read
 // ("12abc" is 12, "&hFF" is 255), anything else 0.
 double Val(const QString& text);
-
-// Long loops once gave the event loop a turn here. Re-entrant input in the middle of a command
-// corrupts state, and every loop is short on current machines, so this deliberately does nothing.
-inline void YieldToEventLoop() {}
 
 } // namespace platform

@@ -28,11 +28,6 @@ public:
     }
 
     bool IsNil() const { return std::holds_alternative<std::monostate>(value_); }
-    bool IsNumber() const {
-        return std::holds_alternative<qint64>(value_) || std::holds_alternative<double>(value_);
-    }
-    bool IsText() const { return std::holds_alternative<QString>(value_); }
-    bool IsObject() const { return std::holds_alternative<std::shared_ptr<Object>>(value_); }
 
     qint64 IntegerValue() const;
     double DoubleValue() const;

@@ -51,7 +51,6 @@ void SystemPresetGearListbox::BuildListOnOpen() {
             if (next < rows && table.Cell(next, 1).compare(maker, Qt::CaseInsensitive) != 0)
                 MyList.emplace_back();
         }
-        platform::YieldToEventLoop();
     }
 }
 
@@ -70,14 +69,12 @@ void SystemPresetGearListbox::Find(const QString& s) {
                                   : field == SearchName       ? &r.NameStr
                                                               : nullptr;
             if (text && text->contains(s, Qt::CaseInsensitive)) add(r);
-            platform::YieldToEventLoop();
         }
         if (ListCount() > 0) SetListIndex(0);
     } else {
         for (const MyRecord& r : MyList) {
             // A null text starts with nothing, not even the empty text: test that case apart.
             if (s.isEmpty() || r.TypeSTR.startsWith(s, Qt::CaseInsensitive)) add(r);
-            platform::YieldToEventLoop();
         }
     }
 }

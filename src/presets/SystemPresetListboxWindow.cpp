@@ -106,7 +106,6 @@ void ContainerControl1::BuildSystemDropdown() {
         const QString name = table.Cell(i, 0);
         SystemPresetCombo()->AddRow(name);
         SystemPresetListboxWindow::instance().Listbox1()->AddRow(name);
-        platform::YieldToEventLoop();
     }
     SystemPresetCombo()->SetListIndexWithoutChange(-1);
 }

@@ -297,7 +297,6 @@ void UserPatchbays::ButtonDelete_Action() {
     list_->EndEdit();
     for (int row = list_->ListCount() - 1; row >= 0; --row) {
         if (list_->Selected(row)) list_->RemoveRow(row);
-        platform::YieldToEventLoop();
     }
 }
 

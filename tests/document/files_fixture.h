@@ -2,6 +2,7 @@
 // The editor over a fresh document with the program's folder in a temporary folder, version
 // 4.6, autosave off and quitting recorded instead of done.
 #include "document/LabelFile.h"
+#include "support/snapshot_cells.h"
 #include "document/LabelFiles.h"
 #include "document/document_fixture.h"
 #include "platform/Files.h"
@@ -124,7 +125,7 @@ protected:
     document::GridSnapshot Grid() const { return document::TakeSnapshot(document::ValueGrid()); }
     static bool SameTexts(const document::GridSnapshot& a, const document::GridSnapshot& b) {
         return a.columns == b.columns && a.rows.size() == b.rows.size() &&
-               document::CellsFromSnapshot(a) == document::CellsFromSnapshot(b);
+               testsupport::CellsFromSnapshot(a) == testsupport::CellsFromSnapshot(b);
     }
 
     // The next write of `path` is refused at its last step: a folder takes the file's place just

@@ -1,5 +1,6 @@
 // The label-file format alone: writing, the parse table, names.
 #include "document/CellText.h"
+#include "support/snapshot_cells.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/ValueWindow.h"
@@ -396,8 +397,8 @@ TEST(FilesFormat, AFileReadIntoTheGridReplacesEveryCellAndNothingElse) {
     for (const QByteArray& bytes : {shortLine, File(961), File(60)}) {
         const document::ReadShape shape = document::PutLabelFile(grid, bytes);
         EXPECT_TRUE(shape.status != ReadStatus::Ok || shape.olderLayout);
-        EXPECT_EQ(document::CellsFromSnapshot(document::TakeSnapshot(grid)),
-                  document::CellsFromSnapshot(before));
+        EXPECT_EQ(testsupport::CellsFromSnapshot(document::TakeSnapshot(grid)),
+                  testsupport::CellsFromSnapshot(before));
     }
 }
 

@@ -1,6 +1,7 @@
 // The export run as a user meets it: the progress box, one screenshot per ticked patchbay, the
 // editor put back as it was, and every way a run can fail.
 #include "export_fixture.h"
+#include "support/snapshot_cells.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -75,8 +76,8 @@ TEST_F(ExportTest, ThreePatchbaysBecomeOnePictureOfTheirStripsAndTheEditorIsAsIt
     EXPECT_EQ(Look(*ed), before);
     EXPECT_EQ(ed->CurrentBay, 7);
     EXPECT_EQ(ed->FileIsDirty, 0);
-    EXPECT_EQ(document::CellsFromSnapshot(document::TakeSnapshot(document::ValueGrid())),
-              document::CellsFromSnapshot(grid));
+    EXPECT_EQ(testsupport::CellsFromSnapshot(document::TakeSnapshot(document::ValueGrid())),
+              testsupport::CellsFromSnapshot(grid));
 
     ExpectBands(View().LayoutPicture(), {2, 5, 19});
     // The strip of backdrop above the bands, and the column right of them.

@@ -230,7 +230,7 @@ TEST_F(SpacingPanel, EditShowsTheFilesModelsAndLoadsTheFirstIntoTheFields) {
     EXPECT_EQ(Face(Button("ToolButtonSmallEdit")), QStringLiteral("SmallButtonEditOver"));
 }
 
-// Until the download of the system models is there, Web opens nothing and says nothing.
+// Web opens the download window of the system models, modally.
 TEST_F(SpacingPanel, WebOpensTheDownloadOfTheSystemModels) {
     OpenPanel();
     toolbar::Click(Button("ToolButtonSmallSync"));
