@@ -23,6 +23,39 @@ QByteArray NewGear() {
            presets_test::Record({"Eastgate", "Delay", "EG-D2", "Tape Delay"});
 }
 
+// Answers that must replace nothing, each with the reason the message gives. `good` is a whole
+// file of the kind asked for, `notTheFile` the reason for an answer that holds none of it.
+struct BadAnswer {
+    const char* name;
+    QByteArray reply; // empty: the server never answers
+    bool listening;
+    QString why;
+};
+std::vector<BadAnswer> BadAnswers(const QByteArray& good, const QString& notTheFile) {
+    QByteArray noise(200 * 1024, '\0');
+    QRandomGenerator random(30);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    const QByteArray half = good.left(good.size() / 2);
+    return {
+        {"not found", HttpAnswer("404 Not Found", "<html>gone</html>"), true,
+         "The server answered 404."},
+        {"cut short", HttpAnswer("200 OK", half, good.size()), true,
+         "The server's answer was cut short."},
+        {"no length, dropped halfway", HttpAnswerUntilClose("200 OK", half), true,
+         "The server's answer did not say where it ends, so it may have been cut short."},
+        {"empty", HttpAnswer("200 OK", ""), true, notTheFile},
+        {"random bytes", HttpAnswer("200 OK", noise), true, notTheFile},
+        {"a web page",
+         HttpAnswer("200 OK", "<html>\n<p>Moved, see a, b, c, 1, 2, 3</p>\n</html>\n"), true,
+         notTheFile},
+        {"too large", HttpAnswer("200 OK", good, platform::http::MaxBody + 1), true,
+         "The server's answer is too large."},
+        {"refused", {}, false, "Connection refused"},
+        {"stalled", {}, true, "The server did not answer in time."},
+    };
+}
+
 class DownloadTest : public PresetWindowsTest {
 protected:
     void TearDown() override {
@@ -67,6 +100,22 @@ protected:
         return names;
     }
     std::vector<QString> Messages() const { return shell::Messages(); }
+    // Serves one bad answer to the download that `update` asks for: the failure is told with its
+    // reason, the dialog is gone and the file is as it was.
+    void ExpectRefused(const BadAnswer& c, const std::function<void()>& update,
+                       const QString& file) {
+        platform::dialogs::ResetTestSeam();
+        const QByteArray oldFile = Read(file);
+        TinyServer server(c.reply);
+        PointAt(c.listening ? server.HostAndPort()
+                            : QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
+        ClickUpdate();
+        update();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], Failed + c.why);
+        EXPECT_FALSE(DownloadSystemGear::exists() || DownloadSystemPatchbays::exists());
+        EXPECT_EQ(Read(file), oldFile);
+    }
 };
 
 TEST_F(DownloadTest, UpdateFromWebReplacesTheEquipmentFileAndStartsTheSearchAfresh) {
@@ -111,42 +160,8 @@ TEST_F(DownloadTest, UpdateFromWebReplacesTheEquipmentFileAndStartsTheSearchAfre
     EXPECT_TRUE(quits.empty());
 }
 
-// Answers that must replace nothing, each with the reason the message gives. `good` is a whole
-// file of the kind asked for, `notTheFile` the reason for an answer that holds none of it.
-struct BadAnswer {
-    const char* name;
-    QByteArray reply; // empty: the server never answers
-    bool listening;
-    QString why;
-};
-std::vector<BadAnswer> BadAnswers(const QByteArray& good, const QString& notTheFile) {
-    QByteArray noise(200 * 1024, '\0');
-    QRandomGenerator random(30);
-    for (char& byte : noise)
-        byte = char(random.bounded(256));
-    const QByteArray half = good.left(good.size() / 2);
-    return {
-        {"not found", HttpAnswer("404 Not Found", "<html>gone</html>"), true,
-         "The server answered 404."},
-        {"cut short", HttpAnswer("200 OK", half, good.size()), true,
-         "The server's answer was cut short."},
-        {"no length, dropped halfway", HttpAnswerUntilClose("200 OK", half), true,
-         "The server's answer did not say where it ends, so it may have been cut short."},
-        {"empty", HttpAnswer("200 OK", ""), true, notTheFile},
-        {"random bytes", HttpAnswer("200 OK", noise), true, notTheFile},
-        {"a web page",
-         HttpAnswer("200 OK", "<html>\n<p>Moved, see a, b, c, 1, 2, 3</p>\n</html>\n"), true,
-         notTheFile},
-        {"too large", HttpAnswer("200 OK", good, platform::http::MaxBody + 1), true,
-         "The server's answer is too large."},
-        {"refused", {}, false, "Connection refused"},
-        {"stalled", {}, true, "The server did not answer in time."},
-    };
-}
-
 TEST_F(DownloadTest, AnAnswerThatIsNotAWholeEquipmentFileSaysWhyAndKeepsEverything) {
     StartWithFixtureGear();
-    const QByteArray oldFile = Read(QStringLiteral("systemgear.dat"));
     SystemPresetGearSearchableWindow& search = Search();
     QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
     QTest::keyClicks(search.TextSearch(), QStringLiteral("e"));
@@ -156,16 +171,8 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeEquipmentFileSaysWhyAndKeepsEverythi
     for (const BadAnswer& c :
          BadAnswers(NewGear(), QStringLiteral("The server's answer holds no equipment record."))) {
         SCOPED_TRACE(c.name);
-        platform::dialogs::ResetTestSeam();
-        TinyServer server(c.reply);
-        PointAt(c.listening ? server.HostAndPort()
-                            : QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
-        ClickUpdate();
-        UpdateGearFromWeb();
-        ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0], Failed + c.why);
-        EXPECT_FALSE(DownloadSystemGear::exists());
-        EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), oldFile);
+        ExpectRefused(
+            c, [this] { UpdateGearFromWeb(); }, QStringLiteral("systemgear.dat"));
         EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), 33);
         EXPECT_EQ(Models(), models);
         EXPECT_EQ(search.TextSearch()->Text(), QStringLiteral("e"));
@@ -195,7 +202,6 @@ TEST_F(DownloadTest, WebReplacesTheSystemModelsAndRefillsThePopup) {
 
 TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
     StartWithFixtureGear();
-    const QByteArray oldFile = Read(QStringLiteral("system.bay"));
     const QStringList oldModels = SystemModels();
     const int chosen = Editor().SystemBayCombo()->ListIndex();
     ASSERT_GT(oldModels.size(), 2);
@@ -206,16 +212,8 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
                        "The server answered 500."});
     for (const BadAnswer& c : answers) {
         SCOPED_TRACE(c.name);
-        platform::dialogs::ResetTestSeam();
-        TinyServer server(c.reply);
-        PointAt(c.listening ? server.HostAndPort()
-                            : QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
-        ClickUpdate();
-        UpdateModelsFromWeb();
-        ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0], Failed + c.why);
-        EXPECT_FALSE(DownloadSystemPatchbays::exists());
-        EXPECT_EQ(Read(QStringLiteral("system.bay")), oldFile);
+        ExpectRefused(
+            c, [this] { UpdateModelsFromWeb(); }, QStringLiteral("system.bay"));
         EXPECT_EQ(SystemModels(), oldModels);
         EXPECT_EQ(Editor().SystemBayCombo()->ListIndex(), chosen);
         EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), oldModels.size());
