@@ -1,8 +1,7 @@
 #include "app/PrefWindow.h"
 
-#include "document/LabelFiles.h"
-
 #include "app/App.h"
+#include "document/LabelFiles.h"
 #include "document/UndoRedoWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -153,22 +152,10 @@ void PrefWindow::PadTable() {
 
 void PrefWindow::Import() {
     auto* editor = ContainerControl1::MainEditor();
-    const QString path = platform::files::AppFile(kFile);
-    if (!platform::files::Exists(path)) {
-        if (editor) editor->FileFoundPref = false;
+    // Unreadable: the preferences stay as built.
+    if (!platform::ReadDataFile(*table_, kFile, TableColumns,
+                                editor ? &editor->FileFoundPref : nullptr))
         return;
-    }
-    if (editor) editor->FileFoundPref = true;
-    const auto lines = platform::files::ReadTextLines(path);
-    if (!lines) return; // unreadable: the preferences stay as built
-    table_->DeleteAllRows();
-    for (const QString& line : *lines) {
-        const QStringList fields = line.split(QLatin1Char(','));
-        QStringList cells;
-        for (int c = 0; c < TableColumns; ++c)
-            cells << (c < fields.size() ? fields[c].trimmed() : QString());
-        table_->AddRow(cells);
-    }
     PadTable();
 
     applying_ = true;

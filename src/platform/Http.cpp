@@ -1,15 +1,16 @@
 #include "platform/Http.h"
 
+#include "platform/Files.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 #include <memory>
 
 namespace platform::http {
 
-Result GetToFile(const QUrl& url, const QString& path, int timeoutMs) {
+Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check) {
     Result result;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
@@ -76,11 +77,18 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs) {
         result.error = QStringLiteral("The server's answer was cut short.");
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        result.error = file.errorString();
+    const bool chunked =
+        reply->rawHeader("Transfer-Encoding").trimmed().toLower().endsWith("chunked");
+    if (!length.isValid() && !chunked) {
+        result.error = QStringLiteral(
+            "The server's answer did not say where it ends, so it may have been cut short.");
         return result;
     }
+    if (check) {
+        result.error = check(body);
+        if (!result.error.isEmpty()) return result;
+    }
+    if (!files::WriteFile(path, body, &result.error)) return result;
     result.ok = true;
     return result;
 }

@@ -3,6 +3,7 @@
 // that takes no user input, so no command starts in the middle of a download.
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 namespace platform::http {
 
@@ -16,9 +17,15 @@ struct Result {
 // before anything is written.
 constexpr qint64 MaxBody = 16 * 1024 * 1024;
 
-// The file is replaced whole, and only by the complete body of a 200 answer: any other status, a
-// body shorter than announced, a refused connection, a larger answer than MaxBody or no answer
-// within timeoutMs (the whole transfer) leaves it as it was. Never throws for a network failure.
-Result GetToFile(const QUrl& url, const QString& path, int timeoutMs);
+// Says why the body of a 200 answer is not the file wanted; empty when it is.
+using BodyCheck = std::function<QString(const QByteArray& body)>;
+
+// The file is replaced whole (files::WriteFile), and only by a 200 answer that arrived whole and
+// that `check`, when given, takes. Whole means the server said where the body ends (its length,
+// or the last chunk) and all of it came: a body that merely stops when the connection closes
+// cannot be told from one broken off, and is refused. Any other status, a body cut short, a
+// refused connection, a larger answer than MaxBody or no answer within timeoutMs (the whole
+// transfer) leaves the file as it was. Never throws for a network failure.
+Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check = {});
 
 } // namespace platform::http

@@ -2,6 +2,7 @@
 #include "platform/Listbox.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/TextEdit.h"
 
@@ -691,6 +692,18 @@ void AddFieldRows(Listbox& table, const QStringList& lines, int fields) {
             values.removeLast();
         table.AddRow(values);
     }
+}
+
+bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found) {
+    const QString path = files::AppFile(name);
+    const bool there = files::Exists(path);
+    if (found) *found = there;
+    const std::optional<QStringList> lines =
+        there ? files::ReadTextLines(path) : std::optional<QStringList>();
+    if (!lines) return false;
+    table.DeleteAllRows();
+    AddFieldRows(table, *lines, fields);
+    return true;
 }
 
 } // namespace platform

@@ -436,4 +436,10 @@ private:
 constexpr int MaxFieldLength = 1024;
 void AddFieldRows(Listbox& table, const QStringList& lines, int fields);
 
+// Reads the data file `name` of the program's folder into `table`, one row per line
+// (AddFieldRows); true when it did. Only a file that is there and can be read replaces the table's
+// rows; otherwise the table stays as it was. `found`, when given, is set to whether the file is
+// there.
+bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found);
+
 } // namespace platform

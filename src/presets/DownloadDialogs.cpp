@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/Text.h"
 #include "presets/PresetTables.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
 #include "presets/UpdateServer.h"
@@ -11,8 +12,7 @@
 
 #include <QFontMetrics>
 
-DownloadDialog::DownloadDialog(const Design& design)
-    : fileName_(design.fileName), requestPath_(design.requestPath) {
+DownloadDialog::DownloadDialog(const Design& design) : design_(design) {
     // Movable and modal, without a close box: the buttons are the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetTitle(design.title);
@@ -62,9 +62,16 @@ void DownloadDialog::OnOpen() {
 }
 
 void DownloadDialog::Download() {
-    const platform::http::Result got =
-        platform::http::GetToFile(presets::UpdateUrl(requestPath_),
-                                  platform::files::AppFile(fileName_), presets::DownloadTimeoutMs);
+    platform::http::Result got;
+    const QUrl url = presets::UpdateUrl(design_.requestPath, &got.error);
+    // Only an answer that reads as the file may replace it: an empty or foreign one would empty
+    // the lists built from it.
+    const auto check = [this](const QByteArray& body) {
+        return design_.readsAsFile(platform::TextFileLines(body)) ? QString() : design_.notTheFile;
+    };
+    if (!url.isEmpty())
+        got = platform::http::GetToFile(url, platform::files::AppFile(design_.fileName),
+                                        presets::DownloadTimeoutMs, check);
     if (!got.ok) {
         // The old file, and all that was read from it, stay as they were.
         platform::dialogs::MsgBox(
@@ -82,7 +89,8 @@ DownloadSystemGear::DownloadSystemGear()
                       QStringLiteral("Click UPDATE below to download in install the latest System "
                                      "Equipment file."),
                       QRect(50, 20, 400, 20), QStringLiteral("systemgear.dat"),
-                      QStringLiteral("/gear/systemgear.dat")}) {
+                      QStringLiteral("/gear/systemgear.dat"), presets::HoldsEquipmentRecord,
+                      QStringLiteral("The server's answer holds no equipment record.")}) {
     setObjectName(QStringLiteral("DownloadSystemGear"));
 }
 
@@ -99,15 +107,15 @@ DownloadSystemPatchbays::DownloadSystemPatchbays()
                       QStringLiteral("Click UPDATE below to download in install the latest System "
                                      "Patchbay templates."),
                       QRect(0, 20, 500, 20), QStringLiteral("system.bay"),
-                      QStringLiteral("/gear/system.bay")}) {
+                      QStringLiteral("/gear/system.bay"), spacing::HoldsModel,
+                      QStringLiteral("The server's answer holds no patchbay model.")}) {
     setObjectName(QStringLiteral("DownloadSystemPatchbays"));
 }
 
+// Reading the models lists their names in the editor's system model pop-up too.
 void DownloadSystemPatchbays::Reload() {
     SystemPatchbays::instance().OpenSystemBays();
     Close();
-    if (ContainerControl1* editor = ContainerControl1::MainEditor())
-        editor->BuildSystemPatchbaysCombo();
 }
 
 // "Web" in the spacing panel.

@@ -6,6 +6,9 @@
 #include "platform/PushButton.h"
 #include "platform/Window.h"
 
+#include <QStringList>
+#include <functional>
+
 class DownloadDialog : public platform::Window {
     Q_OBJECT
 public:
@@ -26,6 +29,10 @@ protected:
         QString title, text;
         QRect textPlace;
         QString fileName, requestPath;
+        // Whether the lines of an answer read as the file: at least one record of it.
+        std::function<bool(const QStringList& lines)> readsAsFile;
+        // Why an answer that does not is refused.
+        QString notTheFile;
     };
     explicit DownloadDialog(const Design& design);
     // What follows a successful download, closing the dialog included.
@@ -34,7 +41,7 @@ protected:
     void OnOpen() override;
 
 private:
-    QString fileName_, requestPath_;
+    Design design_;
     platform::Label* label_ = nullptr;
     platform::PushButton* update_ = nullptr;
     platform::PushButton* cancel_ = nullptr;

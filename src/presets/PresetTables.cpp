@@ -6,12 +6,22 @@
 #include "platform/Text.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QShortcut>
 
 namespace presets {
 
 void ReadGearLines(platform::Listbox& table, const QStringList& lines) {
     platform::AddFieldRows(table, lines, SystemPresetGear::FileFields);
+}
+
+bool HoldsEquipmentRecord(const QStringList& lines) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
+    for (qsizetype row = 0; row < lines.size(); row += SystemPresetGear::RecordLines) {
+        const QStringList first = platform::LeadingFields(lines[row], SystemPresetGear::FileFields);
+        if (!first[7].isEmpty() && wholeNumber.match(first[6]).hasMatch()) return true;
+    }
+    return false;
 }
 
 QPoint CentredOnScreen(const QSize& size) {
@@ -43,18 +53,10 @@ void SystemPresetGear::OnOpen() {
 
 void SystemPresetGear::OpenUserGear() {
     ContainerControl1* editor = ContainerControl1::MainEditor();
-    const QString path = platform::files::AppFile(QStringLiteral("systemgear.dat"));
-    if (!platform::files::Exists(path)) {
-        if (editor) editor->FileFoundSystemPresetGear = false;
-        return;
-    }
-    if (editor) editor->FileFoundSystemPresetGear = true;
     // A file that is there but cannot be read keeps the table of the last read.
-    const auto lines = platform::files::ReadTextLines(path);
-    if (!lines) return;
-    list_->DeleteAllRows();
-    presets::ReadGearLines(*list_, *lines);
-    CreateIndex();
+    if (platform::ReadDataFile(*list_, QStringLiteral("systemgear.dat"), FileFields,
+                               editor ? &editor->FileFoundSystemPresetGear : nullptr))
+        CreateIndex();
 }
 
 void SystemPresetGear::CreateIndex() {

@@ -4,12 +4,13 @@
 
 namespace presets {
 
-QUrl UpdateUrl(const QString& path) {
+QUrl UpdateUrl(const QString& path, QString* error) {
     QString host = QString::fromLatin1(DefaultUpdateHost);
     int port = -1;
     const auto lines = platform::files::ReadTextLines(
         platform::files::AppFile(QString::fromLatin1(UpdateServerFile)));
-    QString setting = lines && !lines->isEmpty() ? lines->first().trimmed() : QString();
+    const QString read = lines && !lines->isEmpty() ? lines->first().trimmed() : QString();
+    QString setting = read;
     // A pasted address gives its host and port; the scheme and path are the program's own.
     if (setting.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) setting.remove(0, 7);
     if (const qsizetype slash = setting.indexOf(QLatin1Char('/')); slash >= 0)
@@ -29,7 +30,15 @@ QUrl UpdateUrl(const QString& path) {
     url.setHost(host);
     url.setPort(port);
     url.setPath(path);
-    return url;
+    if (url.isValid() && !url.host().isEmpty()) return url;
+    if (error) {
+        // A line of something else than a host (a binary file, say) is shown in part.
+        constexpr int Shown = 80;
+        const QString shown = read.size() > Shown ? read.left(Shown) + QStringLiteral("...") : read;
+        *error = QStringLiteral("The update server \"%1\" in %2 is not a host name.")
+                     .arg(shown, QString::fromLatin1(UpdateServerFile));
+    }
+    return {};
 }
 
 } // namespace presets

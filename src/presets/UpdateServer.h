@@ -14,7 +14,8 @@ constexpr auto DefaultUpdateHost = "updates.tolvo-quillmark.example";
 constexpr int DownloadTimeoutMs = 5000;
 
 // "http://" + the update server + path ("/gear/system.bay"); nothing else of it comes from the
-// user.
-QUrl UpdateUrl(const QString& path);
+// user. A setting that names no usable host gives an empty URL, and `error`, when given, says what
+// was read.
+QUrl UpdateUrl(const QString& path, QString* error = nullptr);
 
 } // namespace presets

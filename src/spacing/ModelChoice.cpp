@@ -5,12 +5,7 @@
 #include "spacing/PatchbayModels.h"
 
 void ContainerControl1::BuildSystemPatchbaysCombo() {
-    auto* combo = SystemBayCombo();
-    const auto* table = SystemPatchbays::instance().GridlistSystemBays();
-    combo->RemoveAllRows();
-    for (int row = 0; row < table->ListCount(); ++row)
-        combo->AddRow(table->Cell(row, 0));
-    combo->SetListIndexWithoutChange(-1);
+    spacing::ListModelNames(*SystemBayCombo(), *SystemPatchbays::instance().GridlistSystemBays());
 }
 
 void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {

@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kSystemFile = QStringLiteral("system.bay");
@@ -19,6 +21,16 @@ platform::Listbox* ModelTable(QWidget* parent, const QString& name) {
     list->SetColumnCount(spacing::ModelFields);
     list->hide();
     return list;
+}
+
+// Reads a model list file into its table and tells the editor whether the file was found; the
+// editor when the table was read and there is one to list the models.
+ContainerControl1* ReadModelFile(platform::Listbox& table, const QString& name,
+                                 bool ContainerControl1::*found) {
+    ContainerControl1* editor = ContainerControl1::MainEditor();
+    const bool read = platform::ReadDataFile(table, name, spacing::ModelFields,
+                                             editor ? &(editor->*found) : nullptr);
+    return read ? editor : nullptr;
 }
 
 void CautionUserFile() {
@@ -34,6 +46,26 @@ namespace spacing {
 
 void ReadModelList(platform::Listbox& table, const QStringList& lines) {
     platform::AddFieldRows(table, lines, ModelFields);
+}
+
+bool HoldsModel(const QStringList& lines) {
+    static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    auto isNumber = [](const QString& field) { return number.match(field).hasMatch(); };
+    for (const QString& line : lines) {
+        const QStringList model = platform::LeadingFields(line, ModelFields);
+        if (isNumber(model[1]) && isNumber(model[2]) && isNumber(model[3]) &&
+            (model[4].isEmpty() || isNumber(model[4])))
+            return true;
+    }
+    return false;
+}
+
+int ListModelNames(platform::PopupMenu& combo, const platform::Listbox& table) {
+    combo.RemoveAllRows();
+    for (int row = 0; row < table.ListCount(); ++row)
+        combo.AddRow(table.Cell(row, 0));
+    combo.SetListIndexWithoutChange(-1);
+    return table.ListCount();
 }
 
 QString ModelListText(const platform::Listbox& table) {
@@ -57,48 +89,20 @@ SystemPatchbays::SystemPatchbays() {
 }
 
 void SystemPatchbays::OpenSystemBays() {
-    ContainerControl1* editor = ContainerControl1::MainEditor();
-    const QString path = platform::files::AppFile(kSystemFile);
-    if (!platform::files::Exists(path)) {
-        if (editor) editor->FileFoundSystemBay = false;
-        return;
-    }
-    if (editor) editor->FileFoundSystemBay = true;
     // A file that is there but cannot be read leaves the models as they were.
-    const auto lines = platform::files::ReadTextLines(path);
-    if (!lines) return;
-    list_->DeleteAllRows();
-    spacing::ReadModelList(*list_, *lines);
+    ContainerControl1* editor =
+        ReadModelFile(*list_, kSystemFile, &ContainerControl1::FileFoundSystemBay);
     if (!editor) return;
-    auto* combo = editor->SystemBayCombo();
-    combo->RemoveAllRows();
-    for (int row = 0; row < list_->ListCount(); ++row) {
-        combo->AddRow(list_->Cell(row, 0));
-        ++SystemPatchbayRows;
-    }
-    combo->SetListIndexWithoutChange(-1);
+    editor->BuildSystemPatchbaysCombo();
+    SystemPatchbayRows += list_->ListCount();
 }
 
 void UserPatchbays::OpenUserBays() {
-    ContainerControl1* editor = ContainerControl1::MainEditor();
-    const QString path = platform::files::AppFile(kUserFile);
-    if (!platform::files::Exists(path)) {
-        if (editor) editor->FileFoundUserBay = false;
-        return;
-    }
-    if (editor) editor->FileFoundUserBay = true;
-    const auto lines = platform::files::ReadTextLines(path);
-    if (!lines) return;
-    list_->DeleteAllRows();
-    spacing::ReadModelList(*list_, *lines);
+    ContainerControl1* editor =
+        ReadModelFile(*list_, kUserFile, &ContainerControl1::FileFoundUserBay);
     if (!editor) return;
     auto* combo = editor->UserBayCombo();
-    combo->RemoveAllRows();
-    for (int row = 0; row < list_->ListCount(); ++row) {
-        combo->AddRow(list_->Cell(row, 0));
-        ++UserPatchbayRows;
-    }
-    combo->SetListIndexWithoutChange(-1);
+    UserPatchbayRows += spacing::ListModelNames(*combo, *list_);
     if (combo->ListCount() > 0) combo->SetListIndex(0);
 }
 

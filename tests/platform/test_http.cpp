@@ -24,13 +24,19 @@ protected:
 
 } // namespace
 
-TEST_F(HttpTest, SuccessReplacesTheFileWithTheBody) {
-    TinyServer server(HttpAnswer("200 OK", "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n"));
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(r.status, 200);
-    EXPECT_TRUE(server.request.startsWith("GET /gear/system.bay HTTP/1.1\r\n"));
-    EXPECT_EQ(Target(), (QStringList{"Model A,10,5,24,2", "Model B,12,5,48,0"}));
+TEST_F(HttpTest, AWholeAnswerReplacesTheFileWithTheBody) {
+    const QByteArray body = "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n";
+    // The server says where the body ends by its length, or by the last chunk.
+    for (const QByteArray& reply :
+         {HttpAnswer("200 OK", body), HttpAnswerChunked("200 OK", body)}) {
+        ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
+        TinyServer server(reply);
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.status, 200);
+        EXPECT_TRUE(server.request.startsWith("GET /gear/system.bay HTTP/1.1\r\n"));
+        EXPECT_EQ(Target(), (QStringList{"Model A,10,5,24,2", "Model B,12,5,48,0"}));
+    }
 }
 
 TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
@@ -43,6 +49,10 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
         {"not found", HttpAnswer("404 Not Found", "<html>missing</html>"), 404},
         {"server error", HttpAnswer("500 Internal Server Error", "oops"), 500},
         {"cut short", HttpAnswer("200 OK", "Model A,10", 500), 200},
+        {"chunks broken off", HttpAnswerChunked("200 OK", "Model A,10,5,24,2\r\n", false), 200},
+        // Whole or broken off, the client cannot tell: refused either way.
+        {"no length, ended by the close", HttpAnswerUntilClose("200 OK", "Model A,10,5,24,2\r\n"),
+         200},
         {"created, not ok", HttpAnswer("201 Created", "Model A,10,5,24,2\r\n"), 201},
         // Refused on its announced length, before a body the size of it is read.
         {"too large", HttpAnswer("200 OK", "Model A", http::MaxBody + 1), 200},
@@ -56,6 +66,21 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
         EXPECT_NE(r.error, QStringLiteral("The server did not answer in time.")) << c.name;
         EXPECT_EQ(Target(), QStringList{"old contents"}) << c.name;
     }
+}
+
+TEST_F(HttpTest, ABodyItsCheckRefusesLeavesTheFileAndSaysWhy) {
+    TinyServer server(HttpAnswer("200 OK", "<html>not a model list</html>"));
+    QByteArray checked;
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000,
+                                           [&checked](const QByteArray& body) {
+                                               checked = body;
+                                               return QStringLiteral("Not a model list.");
+                                           });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(checked, "<html>not a model list</html>");
+    EXPECT_EQ(r.error, QStringLiteral("Not a model list."));
+    EXPECT_EQ(Target(), QStringList{"old contents"});
 }
 
 TEST_F(HttpTest, SilentServerTimesOut) {

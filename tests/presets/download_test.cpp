@@ -1,6 +1,7 @@
 // The two preset downloads as the user meets them: "Update From Web" in the equipment search
 // window and "Web" in the spacing panel, against a small server of the test's own on 127.0.0.1
 // named in the update-server setting.
+#include "platform/Http.h"
 #include "preset_windows_fixture.h"
 #include "presets/DownloadDialogs.h"
 #include "presets/UpdateServer.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -19,6 +21,39 @@ const QString Succeeded = QStringLiteral("Download and update has been sucessful
 QByteArray NewGear() {
     return presets_test::Record({"Eastgate", "Reverb", "EG-R1", "Plate Reverb"}) +
            presets_test::Record({"Eastgate", "Delay", "EG-D2", "Tape Delay"});
+}
+
+// Answers that must replace nothing, each with the reason the message gives. `good` is a whole
+// file of the kind asked for, `notTheFile` the reason for an answer that holds none of it.
+struct BadAnswer {
+    const char* name;
+    QByteArray reply; // empty: the server never answers
+    bool listening;
+    QString why;
+};
+std::vector<BadAnswer> BadAnswers(const QByteArray& good, const QString& notTheFile) {
+    QByteArray noise(200 * 1024, '\0');
+    QRandomGenerator random(30);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    const QByteArray half = good.left(good.size() / 2);
+    return {
+        {"not found", HttpAnswer("404 Not Found", "<html>gone</html>"), true,
+         "The server answered 404."},
+        {"cut short", HttpAnswer("200 OK", half, good.size()), true,
+         "The server's answer was cut short."},
+        {"no length, dropped halfway", HttpAnswerUntilClose("200 OK", half), true,
+         "The server's answer did not say where it ends, so it may have been cut short."},
+        {"empty", HttpAnswer("200 OK", ""), true, notTheFile},
+        {"random bytes", HttpAnswer("200 OK", noise), true, notTheFile},
+        {"a web page",
+         HttpAnswer("200 OK", "<html>\n<p>Moved, see a, b, c, 1, 2, 3</p>\n</html>\n"), true,
+         notTheFile},
+        {"too large", HttpAnswer("200 OK", good, platform::http::MaxBody + 1), true,
+         "The server's answer is too large."},
+        {"refused", {}, false, "Connection refused"},
+        {"stalled", {}, true, "The server did not answer in time."},
+    };
 }
 
 class DownloadTest : public PresetWindowsTest {
@@ -65,6 +100,22 @@ protected:
         return names;
     }
     std::vector<QString> Messages() const { return shell::Messages(); }
+    // Serves one bad answer to the download that `update` asks for: the failure is told with its
+    // reason, the dialog is gone and the file is as it was.
+    void ExpectRefused(const BadAnswer& c, const std::function<void()>& update,
+                       const QString& file) {
+        platform::dialogs::ResetTestSeam();
+        const QByteArray oldFile = Read(file);
+        TinyServer server(c.reply);
+        PointAt(c.listening ? server.HostAndPort()
+                            : QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
+        ClickUpdate();
+        update();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], Failed + c.why);
+        EXPECT_FALSE(DownloadSystemGear::exists() || DownloadSystemPatchbays::exists());
+        EXPECT_EQ(Read(file), oldFile);
+    }
 };
 
 TEST_F(DownloadTest, UpdateFromWebReplacesTheEquipmentFileAndStartsTheSearchAfresh) {
@@ -109,42 +160,19 @@ TEST_F(DownloadTest, UpdateFromWebReplacesTheEquipmentFileAndStartsTheSearchAfre
     EXPECT_TRUE(quits.empty());
 }
 
-TEST_F(DownloadTest, AFailedEquipmentDownloadSaysWhyAndKeepsEverything) {
-    struct Case {
-        const char* name;
-        QByteArray reply; // empty: the server never answers
-        bool listening;
-        QString why;
-    };
-    const Case cases[] = {
-        {"not found", HttpAnswer("404 Not Found", "<html>gone</html>"), true,
-         "The server answered 404."},
-        {"cut short", HttpAnswer("200 OK", NewGear().left(300), NewGear().size()), true,
-         "The server's answer was cut short."},
-        {"refused", {}, false, "Connection refused"},
-        {"stalled", {}, true, "The server did not answer in time."},
-    };
+TEST_F(DownloadTest, AnAnswerThatIsNotAWholeEquipmentFileSaysWhyAndKeepsEverything) {
     StartWithFixtureGear();
-    const QByteArray oldFile = Read(QStringLiteral("systemgear.dat"));
     SystemPresetGearSearchableWindow& search = Search();
     QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
     QTest::keyClicks(search.TextSearch(), QStringLiteral("e"));
     const QStringList models = Models();
     ASSERT_EQ(models.size(), 4);
     ClickRow(search.Listbox1(), 2);
-    for (const Case& c : cases) {
+    for (const BadAnswer& c :
+         BadAnswers(NewGear(), QStringLiteral("The server's answer holds no equipment record."))) {
         SCOPED_TRACE(c.name);
-        platform::dialogs::ResetTestSeam();
-        TinyServer server(c.reply);
-        PointAt(c.listening ? server.HostAndPort()
-                            : QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
-        ClickUpdate();
-        UpdateGearFromWeb();
-        ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_TRUE(Messages()[0].startsWith(Failed)) << Messages()[0].toStdString();
-        EXPECT_TRUE(Messages()[0].endsWith(c.why)) << Messages()[0].toStdString();
-        EXPECT_FALSE(DownloadSystemGear::exists());
-        EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), oldFile);
+        ExpectRefused(
+            c, [this] { UpdateGearFromWeb(); }, QStringLiteral("systemgear.dat"));
         EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), 33);
         EXPECT_EQ(Models(), models);
         EXPECT_EQ(search.TextSearch()->Text(), QStringLiteral("e"));
@@ -172,20 +200,37 @@ TEST_F(DownloadTest, WebReplacesTheSystemModelsAndRefillsThePopup) {
     EXPECT_FALSE(DownloadSystemPatchbays::exists());
 }
 
-TEST_F(DownloadTest, AFailedModelDownloadKeepsTheFileAndThePopup) {
-    TinyServer server(HttpAnswer("500 Internal Server Error", "Tiny Bay,5,5,12,0\n"));
-    PointAt(server.HostAndPort());
+TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
+    StartWithFixtureGear();
+    const QStringList oldModels = SystemModels();
+    const int chosen = Editor().SystemBayCombo()->ListIndex();
+    ASSERT_GT(oldModels.size(), 2);
+    auto answers = BadAnswers("Tiny Bay,5,5,12,0\nHuge Bay,20,10,96,3\nMid Bay,8,7,24\n",
+                              QStringLiteral("The server's answer holds no patchbay model."));
+    answers.push_back({"server error",
+                       HttpAnswer("500 Internal Server Error", "Tiny Bay,5,5,12,0\n"), true,
+                       "The server answered 500."});
+    for (const BadAnswer& c : answers) {
+        SCOPED_TRACE(c.name);
+        ExpectRefused(
+            c, [this] { UpdateModelsFromWeb(); }, QStringLiteral("system.bay"));
+        EXPECT_EQ(SystemModels(), oldModels);
+        EXPECT_EQ(Editor().SystemBayCombo()->ListIndex(), chosen);
+        EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), oldModels.size());
+    }
+}
+
+TEST_F(DownloadTest, ASettingThatNamesNoHostSaysWhatWasReadAndAsksNoServer) {
     StartWithFixtureGear();
     const QByteArray oldFile = Read(QStringLiteral("system.bay"));
-    const QStringList oldModels = SystemModels();
-    ASSERT_GT(oldModels.size(), 2);
+    PointAt(QStringLiteral(" :8080 "));
     ClickUpdate();
     UpdateModelsFromWeb();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], Failed + QStringLiteral("The server answered 500."));
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{
+                  Failed + "The update server \":8080\" in updateserver.txt is not a host name."});
     EXPECT_EQ(Read(QStringLiteral("system.bay")), oldFile);
-    EXPECT_EQ(SystemModels(), oldModels);
-    EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), oldModels.size());
+    EXPECT_FALSE(DownloadSystemPatchbays::exists());
 }
 
 TEST_F(DownloadTest, CancelAndEscapeLeaveWithoutARequestAndReturnPressesNothing) {
@@ -227,20 +272,31 @@ TEST(UpdateServer, TheSettingNamesHostAndPortAndNothingElseOfTheAddress) {
     TempAppFolder folder;
     struct Case {
         QByteArray setting; // null: no setting file
-        QString url;
+        QString url;        // empty: no usable host, and the error quotes what was read
+        QString read;
     } cases[] = {
-        {QByteArray(), "http://updates.tolvo-quillmark.example/gear/system.bay"},
-        {"\n", "http://updates.tolvo-quillmark.example/gear/system.bay"},
-        {"127.0.0.1:8081\n", "http://127.0.0.1:8081/gear/system.bay"},
-        {"HTTP://127.0.0.1:8081/gear/other.bay", "http://127.0.0.1:8081/gear/system.bay"},
-        {"  mirror.studio.example  \r\nignored\n", "http://mirror.studio.example/gear/system.bay"},
+        {QByteArray(), "http://updates.tolvo-quillmark.example/gear/system.bay", ""},
+        {"\n", "http://updates.tolvo-quillmark.example/gear/system.bay", ""},
+        {"127.0.0.1:8081\n", "http://127.0.0.1:8081/gear/system.bay", ""},
+        {"HTTP://127.0.0.1:8081/gear/other.bay", "http://127.0.0.1:8081/gear/system.bay", ""},
+        {"  mirror.studio.example  \r\nignored\n", "http://mirror.studio.example/gear/system.bay",
+         ""},
+        {":8080\n", "", ":8080"},
+        {"mirror studio\n", "", "mirror studio"},
+        {"127.0.0.1:99999", "", "127.0.0.1:99999"},
+        {"http://[::1\n", "", "http://[::1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting.toStdString());
         QFile::remove(folder.Path(QString::fromLatin1(presets::UpdateServerFile)));
         if (!c.setting.isNull())
             folder.Write(QString::fromLatin1(presets::UpdateServerFile), c.setting);
-        EXPECT_EQ(presets::UpdateUrl(QStringLiteral("/gear/system.bay")).toString(), c.url);
+        QString error;
+        EXPECT_EQ(presets::UpdateUrl(QStringLiteral("/gear/system.bay"), &error).toString(), c.url);
+        EXPECT_EQ(error, c.url.isEmpty() ? QStringLiteral("The update server \"%1\" in "
+                                                          "updateserver.txt is not a host name.")
+                                               .arg(c.read)
+                                         : QString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "preset_windows_fixture.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -15,10 +16,15 @@ struct Hostile {
     int lines; // rows the table gets
 };
 
-std::vector<Hostile> HostileInputs() {
+QByteArray Binary() {
     QByteArray binary;
     for (int i = 0; i < 64 * 1024; ++i)
         binary += char((i * 131 + 7) & 0xFF);
+    return binary;
+}
+
+std::vector<Hostile> HostileInputs() {
+    const QByteArray binary = Binary();
     const int binaryLines = platform::TextFileLines(binary).size();
     return {
         {"binary", binary, binaryLines},
@@ -110,6 +116,32 @@ TEST_F(PresetWindowsTest, EveryFuzzSeedReadsIntoBothTables) {
         EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), lines);
         EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), lines);
     }
+}
+
+// A download replaces its file only with an answer that reads as at least one record of it: the
+// files the program ships must pass, the bytes no server should send must not.
+TEST(PresetReaders, OnlyAFileOfItsKindHoldsARecord) {
+    auto shipped = [](const char* name) {
+        QFile file(QStringLiteral(QM_SOURCE_DIR "/data/") + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return platform::TextFileLines(file.readAll());
+    };
+    EXPECT_TRUE(presets::HoldsEquipmentRecord(shipped("systemgear.dat")));
+    EXPECT_TRUE(spacing::HoldsModel(shipped("system.bay")));
+    EXPECT_TRUE(spacing::HoldsModel(shipped("user.bay")));
+    // A model without group spacing, and a record after one that only looks like a first line.
+    EXPECT_TRUE(spacing::HoldsModel({QStringLiteral("Mid Bay, 8 , 7.5, 24")}));
+    EXPECT_TRUE(presets::HoldsEquipmentRecord(
+        platform::TextFileLines(",M,T,0,,,x,Name,Model\n" + QByteArray(7, '\n') +
+                                presets_test::Record({"A", "T", "M1", "One"}))));
+    // A record's lines shifted by one line no longer start a record.
+    EXPECT_FALSE(presets::HoldsEquipmentRecord(
+        platform::TextFileLines("\n" + presets_test::Record({"A", "T", "M1", "One"}))));
+    EXPECT_FALSE(
+        spacing::HoldsModel({QStringLiteral("Bay,eight,7,24,0"), QStringLiteral("Bay,8,7")}));
+    const QByteArray binary = Binary();
+    EXPECT_FALSE(spacing::HoldsModel(platform::TextFileLines(binary)));
+    EXPECT_FALSE(presets::HoldsEquipmentRecord(platform::TextFileLines(binary)));
 }
 
 } // namespace

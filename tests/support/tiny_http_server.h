@@ -42,6 +42,25 @@ inline QByteArray HttpAnswer(const QByteArray& status, const QByteArray& body, q
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
+// An HTTP/1.1 reply that gives no length: its body ends where the connection closes.
+inline QByteArray HttpAnswerUntilClose(const QByteArray& status, const QByteArray& body) {
+    return "HTTP/1.1 " + status + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// An HTTP/1.1 reply in chunks of at most 16 bytes, ended by the last chunk unless `finished` is
+// false (then it breaks off after the chunks).
+inline QByteArray HttpAnswerChunked(const QByteArray& status, const QByteArray& body,
+                                    bool finished = true) {
+    QByteArray reply =
+        "HTTP/1.1 " + status + "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    for (qsizetype at = 0; at < body.size(); at += 16) {
+        const QByteArray chunk = body.mid(at, 16);
+        reply += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    if (finished) reply += "0\r\n\r\n";
+    return reply;
+}
+
 // A port on 127.0.0.1 where nothing listens.
 inline quint16 ClosedPort() {
     QTcpServer probe;
