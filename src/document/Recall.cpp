@@ -1,5 +1,6 @@
 // Reading the shown patchbay block of the value grid back into the editor.
 #include "document/StripFont.h"
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Exceptions.h"
@@ -93,8 +94,10 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
         grid::ListboxMergable* strip = strips[k / 2];
         const int row = k % 2;
         const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
-        const ValueRow spans(values, base + 4 + k), lines(values, base + 10 + k),
-            bold(values, base + 14 + k);
+        const auto& top = document::TopStripRows; // k runs on into the bottom strip's rows
+        const ValueRow spans(values, base + top[document::MergeKind] + k),
+            lines(values, base + top[document::LineKind] + k),
+            bold(values, base + top[document::BoldKind] + k);
         // The run last merged: runs only start or grow at the column being built, so a column
         // past its end, where nothing was merged, is a plain cell.
         grid::CellInfo run;
