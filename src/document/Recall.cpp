@@ -1,4 +1,5 @@
 // Reading the shown patchbay block of the value grid back into the editor.
+#include "document/Recalling.h"
 #include "document/StripFont.h"
 #include "document/StripRows.h"
 #include "document/ValueWindow.h"
@@ -15,19 +16,6 @@ using document::SetVG;
 using document::VG;
 
 namespace {
-
-// IsRecalling silences the change marks of the fields and font controls: it must not outlive
-// the recall, whichever way the recall ends.
-class RecallingScope {
-public:
-    explicit RecallingScope(ContainerControl1& editor) : editor_(editor) {
-        editor_.IsRecalling = true;
-    }
-    ~RecallingScope() { editor_.IsRecalling = false; }
-
-private:
-    ContainerControl1& editor_;
-};
 
 // The strips are rebuilt cell by cell, and each cell asked for its own repaint; held here, they
 // repaint once, whole, when the rebuild is done.

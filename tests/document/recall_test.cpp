@@ -1,4 +1,5 @@
 // Recalling a patchbay block into the strips, the fields and the font controls.
+#include "document/Recalling.h"
 #include "document/StripFont.h"
 #include "document/StripRows.h"
 #include "document_fixture.h"
@@ -148,6 +149,20 @@ TEST_F(RecallTest, BadMergeSpansAreSkippedOrCutAndRecallFinishes) {
 TEST_F(RecallTest, AFailedRecallDoesNotLeaveTheChangeMarksSilenced) {
     ed->CurrentValueRows = 950; // a block running past the grid's last row
     EXPECT_THROW(ed->RecallPatchbay(), platform::OutOfBoundsException);
+    EXPECT_FALSE(ed->IsRecalling);
+}
+
+// A recall inside another (a patchbay switch, an undo) must not end the outer one's silence, nor
+// may a failing one leave it on.
+TEST_F(RecallTest, ARecallInsideAnotherKeepsTheOuterSilenceAndEndsWithIt) {
+    {
+        const RecallingScope outer(*ed);
+        ed->RecallPatchbay();
+        EXPECT_TRUE(ed->IsRecalling);
+        ed->CurrentValueRows = 950;
+        EXPECT_THROW(ed->RecallPatchbay(), platform::OutOfBoundsException);
+        EXPECT_TRUE(ed->IsRecalling);
+    }
     EXPECT_FALSE(ed->IsRecalling);
 }
 
