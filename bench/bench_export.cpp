@@ -1,7 +1,8 @@
 // A picture export of 19 labelled patchbays from "OK" on, the wait for the progress box aside: 19
 // recalls and screenshots of the editor written as JPEG files, the editor put back, and the layout
 // picture stacked from the files for the export view. Beside it, 19 plain JPEG writes of one
-// screenshot at the same quality, which is most of what an export costs.
+// screenshot at the same quality, which is most of what an export costs; SideBySide runs the two by
+// turns and reports the medians and their ratio.
 #include "BenchSupport.h"
 #include "app/MainEditingWindow.h"
 #include "document/ValueWindow.h"
@@ -17,6 +18,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -57,40 +60,68 @@ Fixture& F() {
     return *fixture;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// One export of all 19 patchbays from what the run's timer starts, in seconds; the ticking of
+// the boxes before it and the closing of the export view after it are not counted.
+double ExportOnce(benchmark::State& state) {
+    JPEGPatchbaySelectionWindow& w = JPEGPatchbaySelectionWindow::instance();
+    for (int n = 1; n <= 19; ++n)
+        w.CheckBox(n)->SetValue(true);
+    const Clock::time_point start = Clock::now();
+    w.First();
+    const double seconds = Seconds(start);
+    if (PrintPatchbayCanvasWindow::instance().LayoutPicture().height() != 6130)
+        state.SkipWithError("the layout picture is not whole");
+    PrintPatchbayCanvasWindow::instance().Close();
+    QCoreApplication::sendPostedEvents();
+    return seconds;
+}
+
+// The reference: one screenshot of the editor written 19 times as a JPEG at quality 100, in
+// seconds.
+double PlainWritesOnce(const QImage& shot, const QTemporaryDir& dir) {
+    const Clock::time_point start = Clock::now();
+    for (int k = 1; k <= 19; ++k) {
+        QImageWriter writer(QDir(dir.path()).filePath(QStringLiteral("%1.jpg").arg(k)), "jpg");
+        writer.setQuality(100);
+        benchmark::DoNotOptimize(writer.write(shot));
+    }
+    return Seconds(start);
+}
+
 void BM_ExportNineteenPatchbays(benchmark::State& state) {
     Fixture& f = F();
-    JPEGPatchbaySelectionWindow& w = JPEGPatchbaySelectionWindow::instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int n = 1; n <= 19; ++n)
-            w.CheckBox(n)->SetValue(true);
-        state.ResumeTiming();
-        w.First(); // what the run's timer starts
-        state.PauseTiming();
-        if (PrintPatchbayCanvasWindow::instance().LayoutPicture().height() != 6130)
-            state.SkipWithError("the layout picture is not whole");
-        PrintPatchbayCanvasWindow::instance().Close();
-        QCoreApplication::sendPostedEvents();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(ExportOnce(state));
     benchmark::DoNotOptimize(f.editor->CurrentBay);
 }
-BENCHMARK(BM_ExportNineteenPatchbays)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExportNineteenPatchbays)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
-// The reference: one screenshot of the editor written 19 times as a JPEG at quality 100.
 void BM_PlainJpegWrites(benchmark::State& state) {
-    Fixture& f = F();
-    const QImage shot = f.editor->grab().toImage();
+    const QImage shot = F().editor->grab().toImage();
     QTemporaryDir dir;
-    for (auto _ : state) {
-        for (int k = 1; k <= 19; ++k) {
-            QImageWriter writer(QDir(dir.path()).filePath(QStringLiteral("%1.jpg").arg(k)), "jpg");
-            writer.setQuality(100);
-            benchmark::DoNotOptimize(writer.write(shot));
-        }
-    }
+    for (auto _ : state)
+        state.SetIterationTime(PlainWritesOnce(shot, dir));
 }
-BENCHMARK(BM_PlainJpegWrites)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainJpegWrites)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The two by turns: the medians and their ratio.
+void SideBySide(benchmark::State& state) {
+    const QImage shot = F().editor->grab().toImage();
+    QTemporaryDir dir;
+    bench::ByTurns(
+        state, [&] { return ExportOnce(state); }, [&] { return PlainWritesOnce(shot, dir); },
+        "export_ms", "writes_ms");
+}
+BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
 

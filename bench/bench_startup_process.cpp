@@ -6,6 +6,8 @@
 //
 // Times are wall-clock: the time to "shown" is the benchmark's time; exit_ms counts the leaving
 // too. SideBySide runs the two by turns and reports the medians and their ratio.
+#include "BenchSupport.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -76,13 +78,6 @@ Start RunOnce(const std::string& path) {
     return result;
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 void SetPlatform() {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
@@ -100,7 +95,7 @@ void Measure(benchmark::State& state, const char* name) {
         state.SetIterationTime(s.shown);
         exits.push_back(s.exited);
     }
-    state.counters["exit_ms"] = Median(exits) * 1e3;
+    state.counters["exit_ms"] = bench::Median(exits) * 1e3;
 }
 
 void ProgramShown(benchmark::State& state) {
@@ -113,37 +108,20 @@ void BareQtShown(benchmark::State& state) {
 }
 BENCHMARK(BareQtShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The two by turns, the order swapped every round, so a change in the machine's load falls on
-// both alike.
+// The two by turns: the medians and their ratio.
 void SideBySide(benchmark::State& state) {
     SetPlatform();
     const std::string program = Beside(kProgram);
     const std::string bare = Beside(kBare);
-    std::vector<double> programTimes, bareTimes;
-    bool programFirst = true;
-    for (auto _ : state) {
-        Start p, b;
-        if (programFirst) {
-            p = RunOnce(program);
-            b = RunOnce(bare);
-        } else {
-            b = RunOnce(bare);
-            p = RunOnce(program);
-        }
-        programFirst = !programFirst;
-        if (!p.error.empty() || !b.error.empty()) {
-            state.SkipWithError((p.error.empty() ? b.error : p.error).c_str());
-            break;
-        }
-        state.SetIterationTime(p.shown);
-        programTimes.push_back(p.shown);
-        bareTimes.push_back(b.shown);
-    }
-    const double programMs = Median(programTimes) * 1e3;
-    const double bareMs = Median(bareTimes) * 1e3;
-    state.counters["program_ms"] = programMs;
-    state.counters["bare_ms"] = bareMs;
-    state.counters["ratio"] = bareMs > 0 ? programMs / bareMs : 0;
+    auto shown = [&state](const std::string& path) {
+        const Start s = RunOnce(path);
+        if (s.error.empty()) return s.shown;
+        state.SkipWithError(s.error.c_str());
+        return -1.0;
+    };
+    bench::ByTurns(
+        state, [&] { return shown(program); }, [&] { return shown(bare); }, "program_ms",
+        "bare_ms");
 }
 BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 

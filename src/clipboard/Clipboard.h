@@ -2,22 +2,20 @@
 // What Copy, Cut and Paste share: the rows each strip's cells take in a patchbay block (and,
 // row for row, in the paste buffer), the copy of the selection into the buffer, and the clearing
 // of a cut's cells.
+#include "document/StripRows.h"
+
 #include <array>
 
 class ContainerControl1;
 
 namespace clipboard {
 
-// The block rows of strip row 0 of a strip (1 top, 2 bottom) for the five kinds of cell a paste
-// moves, in this order: text, merge span, divider line, bold, colour. Strip row 1 is one lower.
-inline constexpr int Kinds = 5;
-inline constexpr int MergeKind = 1;
-inline constexpr int LineKind = 2;
-inline constexpr int ColourKind = 4;
-inline const std::array<int, Kinds>& StripRows(int strip) {
-    static constexpr std::array<int, Kinds> top{0, 4, 10, 14, 22}, bottom{2, 6, 12, 16, 24};
-    return strip == 2 ? bottom : top;
-}
+// A paste moves all five kinds of a strip's cells (document/StripRows.h).
+inline constexpr int Kinds = document::StripKinds;
+using document::ColourKind;
+using document::LineKind;
+using document::MergeKind;
+using document::StripRows;
 inline bool IsStrip(int strip) {
     return strip == 1 || strip == 2;
 }

@@ -1,5 +1,6 @@
 // Between the strip being edited and the value grid: the strip row offsets and the commits.
 #include "document/CellText.h"
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 
@@ -21,21 +22,14 @@ void ContainerControl1::SetMainEditor(ContainerControl1* editor) {
 // Before the first click (GridSelected 0) the top strip is the one being edited, offsets
 // included: with the offsets all 0 an edit would write flags or colours into the text rows.
 void ContainerControl1::SetVaraiblesForReplacement() {
-    if (GridSelected == 0 || GridSelected == 1) {
-        GridlistValue = GridList();
-        StripValueColor = 22;
-        StripValueMerge = 4;
-        StripValueText = 0;
-        StripValueBorder = 10;
-        StripValueBold = 14;
-    } else if (GridSelected == 2) {
-        GridlistValue = GridList2();
-        StripValueColor = 24;
-        StripValueMerge = 6;
-        StripValueText = 2;
-        StripValueBorder = 12;
-        StripValueBold = 16;
-    }
+    if (GridSelected < 0 || GridSelected > 2) return;
+    GridlistValue = GridSelected == 2 ? GridList2() : GridList();
+    const auto& rows = document::StripRows(GridSelected);
+    StripValueText = rows[document::TextKind];
+    StripValueMerge = rows[document::MergeKind];
+    StripValueBorder = rows[document::LineKind];
+    StripValueBold = rows[document::BoldKind];
+    StripValueColor = rows[document::ColourKind];
 }
 
 void ContainerControl1::CommitCell() {

@@ -1,6 +1,7 @@
 // Importing one patchbay's label from another label file of this version.
 #include "document/ImportWindow.h"
 #include "document/LabelFile.h"
+#include "document/Recalling.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -23,32 +24,6 @@ QString VersionImportMessage(const QString& version) {
                           "version.") +
            eol + QStringLiteral("Then you will be able to import.");
 }
-
-// The shown patchbay as it was before the temporary layout: its spacing fields and its strips.
-class ShownPatchbay {
-public:
-    explicit ShownPatchbay(ContainerControl1& ed) : ed_(ed) {
-        fields_[0] = ed.TextFieldHeight()->Text();
-        fields_[1] = ed.TextFieldWidth()->Text();
-        fields_[2] = ed.TextFieldPoints()->Text();
-        fields_[3] = ed.TextFieldGaps()->Text();
-    }
-    void Restore() {
-        ed_.IsRecalling = true;
-        ed_.TextFieldHeight()->SetText(fields_[0]);
-        ed_.TextFieldWidth()->SetText(fields_[1]);
-        ed_.TextFieldPoints()->SetText(fields_[2]);
-        ed_.TextFieldGaps()->SetText(fields_[3]);
-        ed_.IsRecalling = false;
-        ed_.RecallPatchbayForPasteAndUndo();
-        ed_.GridList()->setVisible(true);
-        ed_.GridList2()->setVisible(true);
-    }
-
-private:
-    ContainerControl1& ed_;
-    QString fields_[4];
-};
 
 } // namespace
 

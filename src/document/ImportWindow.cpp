@@ -139,20 +139,6 @@ void Import::_CreateControls0() {
     makeLabel("LabelTo", 58, "Import Patchbay Label To:");
 }
 
-#define QM_IMPORT_CONTROL(Kind, Name)                                                              \
-    Kind* Import::Name() const {                                                                   \
-        return findChild<Kind*>(QStringLiteral(#Name));                                            \
-    }
-QM_IMPORT_CONTROL(platform::PushButton, CancelButton)
-QM_IMPORT_CONTROL(platform::Canvas, CanvasCopyLabel)
-QM_IMPORT_CONTROL(platform::PopupMenu, PatchbayInventoryCopyTO)
-QM_IMPORT_CONTROL(platform::Canvas, ToolButtonSmallCopyLabel)
-QM_IMPORT_CONTROL(platform::Label, SmallLabelCopy)
-QM_IMPORT_CONTROL(platform::Label, LabelFrom)
-QM_IMPORT_CONTROL(platform::PopupMenu, PatchbayInventoryCopyFROM)
-QM_IMPORT_CONTROL(platform::Label, LabelTo)
-#undef QM_IMPORT_CONTROL
-
 QString Import::EntryText(int bay, bool used) {
     QString text = QStringLiteral("Patchbay ") + QString::number(bay);
     if (!used) text += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/Listbox.h"
+#include "platform/NamedControl.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/Window.h"
@@ -32,14 +33,14 @@ public:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    platform::PushButton* CancelButton() const;
-    platform::Canvas* CanvasCopyLabel() const;
-    platform::PopupMenu* PatchbayInventoryCopyTO() const;
-    platform::Canvas* ToolButtonSmallCopyLabel() const;
-    platform::Label* SmallLabelCopy() const;
-    platform::Label* LabelFrom() const;
-    platform::PopupMenu* PatchbayInventoryCopyFROM() const;
-    platform::Label* LabelTo() const;
+    QM_CONTROL(platform::PushButton, CancelButton)
+    QM_CONTROL(platform::Canvas, CanvasCopyLabel)
+    QM_CONTROL(platform::PopupMenu, PatchbayInventoryCopyTO)
+    QM_CONTROL(platform::Canvas, ToolButtonSmallCopyLabel)
+    QM_CONTROL(platform::Label, SmallLabelCopy)
+    QM_CONTROL(platform::Label, LabelFrom)
+    QM_CONTROL(platform::PopupMenu, PatchbayInventoryCopyFROM)
+    QM_CONTROL(platform::Label, LabelTo)
 
     void CancelButton_Action();
     void PatchbayInventoryCopyTO_Open();

@@ -6,6 +6,7 @@
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
+#include "document/Recalling.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -24,32 +26,13 @@ constexpr char CannotBeFound[] = "The file you selected cannot be found.  It may
 // What an open that ends without replacing the document gives back.
 struct OpenState {
     QString title;
-    QString fields[4] = {};
-    bool fieldsSaved = false;
+    std::optional<ShownPatchbay> shown = {}; // taken once the file was read
 };
-
-void SaveSpacingFields(ContainerControl1& ed, OpenState& state) {
-    state.fields[0] = ed.TextFieldHeight()->Text();
-    state.fields[1] = ed.TextFieldWidth()->Text();
-    state.fields[2] = ed.TextFieldPoints()->Text();
-    state.fields[3] = ed.TextFieldGaps()->Text();
-    state.fieldsSaved = true;
-}
 
 // The open ends with the old document: editable again, its strips and spacing shown, and still
 // marked changed when the prompt's No had cleared the mark.
 void KeepDocument(ContainerControl1& ed, const OpenState& state) {
-    if (state.fieldsSaved) {
-        ed.IsRecalling = true;
-        ed.TextFieldHeight()->SetText(state.fields[0]);
-        ed.TextFieldWidth()->SetText(state.fields[1]);
-        ed.TextFieldPoints()->SetText(state.fields[2]);
-        ed.TextFieldGaps()->SetText(state.fields[3]);
-        ed.IsRecalling = false;
-        ed.RecallPatchbayForPasteAndUndo();
-        ed.GridList()->setVisible(true);
-        ed.GridList2()->setVisible(true);
-    }
+    if (state.shown) state.shown->Restore();
     ed.IsOpening = false;
     ed.ConvertedFile = 0;
     if (ed.ChangesDiscarded) {
@@ -72,7 +55,7 @@ enum class ReadOutcome { Read, Unreadable, Corrupt };
 ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
     const std::optional<QByteArray> bytes = platform::files::ReadFile(path);
     if (!bytes) return ReadOutcome::Unreadable;
-    SaveSpacingFields(ed, state);
+    state.shown.emplace(ed);
     ed.LabelSpacingTemporary();
     const document::ReadShape shape = document::PutLabelFile(document::ValueGrid(), *bytes);
     if (shape.olderLayout)

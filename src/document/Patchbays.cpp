@@ -1,4 +1,5 @@
 // Which patchbay is shown, copying one patchbay's label onto another, and the patchbay pop-ups.
+#include "document/Recalling.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
@@ -18,11 +19,7 @@ void ContainerControl1::RecallPatchbay1() {
 
 void ContainerControl1::RecallButton() {
     {
-        IsRecalling = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{IsRecalling};
+        const RecallingScope recalling(*this);
         CommitPatchbayONLY();
         CurrentBay = std::clamp(PatchbayInventoryCombo()->ListIndex(), 0, 18) + 1;
         CurrentValueRows = (CurrentBay - 1) * ValueWindow::BlockRows;

@@ -1,5 +1,7 @@
 // Reading the shown patchbay block of the value grid back into the editor.
+#include "document/Recalling.h"
 #include "document/StripFont.h"
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Exceptions.h"
@@ -14,19 +16,6 @@ using document::SetVG;
 using document::VG;
 
 namespace {
-
-// IsRecalling silences the change marks of the fields and font controls: it must not outlive
-// the recall, whichever way the recall ends.
-class RecallingScope {
-public:
-    explicit RecallingScope(ContainerControl1& editor) : editor_(editor) {
-        editor_.IsRecalling = true;
-    }
-    ~RecallingScope() { editor_.IsRecalling = false; }
-
-private:
-    ContainerControl1& editor_;
-};
 
 // The strips are rebuilt cell by cell, and each cell asked for its own repaint; held here, they
 // repaint once, whole, when the rebuild is done.
@@ -93,8 +82,10 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
         grid::ListboxMergable* strip = strips[k / 2];
         const int row = k % 2;
         const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
-        const ValueRow spans(values, base + 4 + k), lines(values, base + 10 + k),
-            bold(values, base + 14 + k);
+        const auto& top = document::TopStripRows; // k runs on into the bottom strip's rows
+        const ValueRow spans(values, base + top[document::MergeKind] + k),
+            lines(values, base + top[document::LineKind] + k),
+            bold(values, base + top[document::BoldKind] + k);
         // The run last merged: runs only start or grow at the column being built, so a column
         // past its end, where nothing was merged, is a plain cell.
         grid::CellInfo run;

@@ -1,5 +1,6 @@
 // Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
 // button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
+#include "document/Recalling.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -11,11 +12,7 @@ namespace {
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
 // fields, notes, client name, font and size, without counting as an edit.
 void ShowRestoredGrid(ContainerControl1& editor) {
-    editor.IsRecalling = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{editor.IsRecalling};
+    const RecallingScope recalling(editor);
     editor.RecallFieldsAndFont();
     editor.RecallPatchbayForPasteAndUndo();
     // The font menu follows the restored font, so that choosing the undone font again is a

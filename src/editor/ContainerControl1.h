@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/MenuItem.h"
+#include "platform/NamedControl.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/Separator.h"
@@ -199,10 +200,6 @@ public:
     void _CreateControls4();
 
     // ---- control accessors, in creation order -----------------------------------------------
-#define QM_CONTROL(Kind, Name)                                                                     \
-    Kind* Name() const {                                                                           \
-        return Find<Kind>(QStringLiteral(#Name));                                                  \
-    }
     // second toolbar band and its panels
     QM_CONTROL(platform::Canvas, CanvasTopBackground)
     QM_CONTROL(platform::Canvas, CanvasCopyLabel)
@@ -346,7 +343,6 @@ public:
     QM_CONTROL(platform::PushButton, buttonprintcanvas)
     QM_CONTROL(platform::PushButton, ChangeBackground)
     QM_CONTROL(platform::PopupMenu, SystemPresetCombo)
-#undef QM_CONTROL
 
     // ---- tool buttons -----------------------------------------------------------------------
     // A tool button shows its picture, its "Over" variant while the pointer is inside, its "Down"

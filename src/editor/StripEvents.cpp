@@ -2,6 +2,7 @@
 // and focus loss, and the one way the editor opens a cell editor (EditCurrentCell). Also where
 // every strip, jack row, field and panel control is connected to its handler.
 #include "document/CellText.h"
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -251,7 +252,7 @@ void ContainerControl1::StripCellLostFocus(int number, int row, int column) {
         if (text.contains(u',')) RefuseComma();
         text = clean;
     }
-    const int valueRow = CurrentValueRows + (number == 2 ? 2 : 0) + row;
+    const int valueRow = CurrentValueRows + document::StripRows(number)[document::TextKind] + row;
     if (text == document::VG(valueRow, column)) return;
     TempFileUndoMethod();
     document::SetVG(valueRow, column, text);

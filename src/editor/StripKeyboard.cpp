@@ -1,6 +1,7 @@
 // The strips' keyboard while no cell editor is open: the arrows and Tab move the current cell over
 // merged runs and between the strips, Backspace and Delete clear, Return edits, and a digit or a
 // letter replaces the cell's text and opens its editor.
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Keyboard.h"
@@ -18,8 +19,10 @@ int SpanWidth(const QString& span) {
     return int(std::min(std::trunc(v), 1000.0));
 }
 
-constexpr int TopMergeBase = 4;
-constexpr int BottomMergeBase = 6;
+// The block row of a strip's merge spans, strip row 0.
+int MergeBase(int strip) {
+    return document::StripRows(strip)[document::MergeKind];
+}
 
 } // namespace
 
@@ -73,7 +76,7 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     shift = 0;
     GridSelected = number;
     SetVaraiblesForReplacement();
-    const int ownBase = number == 1 ? TopMergeBase : BottomMergeBase;
+    const int ownBase = MergeBase(number);
     const int code = key.size() == 1 ? key.at(0).unicode() : 0;
     const bool hasCell = mRow < strip->ListCount() && mColumn < strip->ColumnCount();
 
@@ -82,7 +85,9 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
         strip->SetCell(mRow, mColumn, QString());
         if (mColumn < ValueWindow::Columns) {
             TempFileUndoMethod();
-            document::SetVG(CurrentValueRows + (number == 2 ? 2 : 0) + mRow, mColumn, QString());
+            document::SetVG(CurrentValueRows + document::StripRows(number)[document::TextKind] +
+                                mRow,
+                            mColumn, QString());
         }
         TitleUnsavedChanges();
     };
@@ -92,7 +97,7 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
         GridSelected = other;
         mRow = target;
         row = target;
-        column = RunStartSnap(other == 1 ? TopMergeBase : BottomMergeBase, target, mColumn);
+        column = RunStartSnap(MergeBase(other), target, mColumn);
         Strip(other)->InvalidateCell(-1, -1);
     };
 

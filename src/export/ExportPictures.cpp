@@ -27,13 +27,12 @@ QImage NewLayoutPicture(const QImage& backdrop, int bands) {
     return picture;
 }
 
-void DrawBand(QImage& layout, int k, const QImage& screenshot) {
-    if (k < 1 || screenshot.isNull()) return;
+void DrawBand(QImage& layout, int k, const QImage& band) {
+    if (k < 1 || band.isNull()) return;
     QPainter painter(&layout);
     platform::QtGraphics g(&painter, layout.width(), layout.height());
-    // The band is cut from the screenshot at its own size, never scaled.
-    g.DrawPicture(screenshot, 0, HeaderHeight + BandPitch * (k - 1), BandWidth, BandHeight, 0,
-                  BandSourceTop, BandWidth, BandHeight);
+    // At its own size, never scaled.
+    g.DrawPicture(band, 0, HeaderHeight + BandPitch * (k - 1));
 }
 
 QByteArray JpegBytes(const QImage& picture, QString* why) {
@@ -110,8 +109,10 @@ bool Write(int k, const QImage& picture, QString* why) {
     return false;
 }
 
-QImage Read(int k, QString* why) {
+QImage ReadBand(int k, QString* why) {
     QImageReader reader(Path(k), "jpg");
+    // The reader stops decoding below the clip, which is most of the picture.
+    reader.setClipRect(QRect(0, BandSourceTop, BandWidth, BandHeight));
     QImage picture = reader.read();
     if (picture.isNull() && why) *why = reader.errorString();
     return picture;

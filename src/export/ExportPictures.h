@@ -23,8 +23,8 @@ inline constexpr int HeaderHeight = 50;
 QSize LayoutPictureSize(int bands);
 // The layout picture before its bands: white, with the backdrop drawn unscaled from its corner.
 QImage NewLayoutPicture(const QImage& backdrop, int bands);
-// Draws band k (from 1) of screenshot into the layout picture.
-void DrawBand(QImage& layout, int k, const QImage& screenshot);
+// Draws band k (from 1), as ReadBand cuts it from its screenshot, into the layout picture.
+void DrawBand(QImage& layout, int k, const QImage& band);
 
 // The picture as JPEG bytes at quality 100; empty, with the reason in why, when it cannot be made.
 QByteArray JpegBytes(const QImage& picture, QString* why);
@@ -38,8 +38,10 @@ bool Begin(QString* why);
 QString Path(int k);
 // Writes screenshot k; false, with the reason, when it cannot be written whole.
 bool Write(int k, const QImage& picture, QString* why);
-// Reads screenshot k; a null picture, with the reason, when it cannot be read.
-QImage Read(int k, QString* why);
+// Reads the band of screenshot k that the layout picture shows: BandWidth by BandHeight from row
+// BandSourceTop, less where the screenshot is smaller. Only the rows down to the band's end are
+// decoded. A null picture, with the reason, when it cannot be read.
+QImage ReadBand(int k, QString* why);
 // Deletes screenshots 1..count, then the folder when it is the export's own.
 void Discard(int count);
 // Tests put the screenshots into a folder they choose and keep; "" gives every export a

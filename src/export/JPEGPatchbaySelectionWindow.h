@@ -11,6 +11,7 @@
 #include "platform/CheckBox.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
+#include "platform/NamedControl.h"
 #include "platform/PushButton.h"
 #include "platform/RadioButton.h"
 #include "platform/ScrollBar.h"
@@ -54,10 +55,6 @@ public:
     void Layout();
     void CreateControls();
 
-#define QM_CONTROL(Kind, Name)                                                                     \
-    Kind* Name() const {                                                                           \
-        return findChild<Kind*>(QStringLiteral(#Name));                                            \
-    }
     QM_CONTROL(platform::Canvas, Canvas2)
     QM_CONTROL(platform::Label, Label2)
     QM_CONTROL(platform::PushButton, PushButton1)
@@ -69,7 +66,6 @@ public:
     QM_CONTROL(platform::CheckBox, CheckBoxBackground)
     QM_CONTROL(platform::Timer, Timer1)
     QM_CONTROL(platform::Timer, Timer2)
-#undef QM_CONTROL
     // CheckBox1 .. CheckBox19: the box of patchbay n.
     platform::CheckBox* CheckBox(int n) const;
 
@@ -93,9 +89,7 @@ public:
     void AfterCreateFiles();
 
     // From "OK" until the run has ended; user input reaches no window meanwhile.
-    bool Running() const {
-        return blocker_ != nullptr;
-    }
+    bool Running() const { return blocker_ != nullptr; }
 
 private:
     // What the run changes, as it was before.

@@ -161,7 +161,7 @@ bool PrintPatchbayCanvasWindow::Compose(const QImage& backdrop, QString* why) {
     bool complete = true;
     for (int k = 1; k <= count; ++k) {
         QString reason;
-        const QImage shot = exporting::screenshots::Read(k, &reason);
+        const QImage shot = exporting::screenshots::ReadBand(k, &reason);
         if (shot.isNull()) {
             if (complete && why) *why = reason;
             complete = false;

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/ContainerControl.h"
 #include "platform/Label.h"
+#include "platform/NamedControl.h"
 #include "platform/ScrollBar.h"
 #include "platform/Window.h"
 
@@ -39,10 +40,6 @@ public:
 
     void Layout();
     void CreateControls();
-#define QM_CONTROL(Kind, Name)                                                                     \
-    Kind* Name() const {                                                                           \
-        return findChild<Kind*>(QStringLiteral(#Name));                                            \
-    }
     QM_CONTROL(ContainerControl2, ContainerControl21)
     QM_CONTROL(platform::ScrollBar, ScrollBarV)
     QM_CONTROL(platform::Canvas, ToolButtonSave)
@@ -50,14 +47,11 @@ public:
     QM_CONTROL(platform::ScrollBar, ScrollBarH)
     QM_CONTROL(platform::Canvas, ToolButtonCancel)
     QM_CONTROL(platform::Label, MenuLabelCancel)
-#undef QM_CONTROL
 
     // The end of an export run: the layout picture of the export's screenshots over the
     // backdrop the run was made with, shown.
     void ShowExport(const QImage& backdrop);
-    const QImage& LayoutPicture() const {
-        return picture_;
-    }
+    const QImage& LayoutPicture() const { return picture_; }
 
     void ScrollBarV_ValueChanged();
     void ScrollBarH_ValueChanged();

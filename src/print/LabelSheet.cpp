@@ -1,5 +1,6 @@
 #include "print/LabelSheet.h"
 
+#include "document/StripRows.h"
 #include "platform/Text.h"
 
 #include <QRegularExpression>
@@ -25,20 +26,17 @@ double Number(const QString& text) {
     return Bounded(platform::Val(text));
 }
 
-// The block rows one strip reads, from the top strip's; the bottom strip's are two further on.
+// The block rows one strip (1 top, 2 bottom) reads, of its strip row 0; strip row 1 is the next.
 struct PassRows {
-    int text = 0; // strip row 0; strip row 1 is the next
-    int merge = 4;
-    int line = 10;
-    int bold = 14;
-    int color = 22;
-    void NextStrip() {
-        text += 2;
-        merge += 2;
-        line += 2;
-        bold += 2;
-        color += 2;
-    }
+    explicit PassRows(const std::array<int, document::StripKinds>& rows)
+        : text(rows[document::TextKind]), merge(rows[document::MergeKind]),
+          line(rows[document::LineKind]), bold(rows[document::BoldKind]),
+          color(rows[document::ColourKind]) {}
+    int text;
+    int merge;
+    int line;
+    int bold;
+    int color;
 };
 
 // The vertical places of one pass, moved together from pass to pass.
@@ -264,11 +262,11 @@ void DrawLabelSheet(platform::Graphics& g, const SheetSource& s) {
     place.bottom = geo.bottom;
     place.upperBaseline = geo.upperBaseline;
     place.lowerBaseline = geo.lowerBaseline;
-    PassRows rows;
     // The second copy of a strip starts a little less than half the label's length further left,
     // so a label longer than the page shows its right-hand part there.
     const int secondCopyMargin = Int(s.leftMarginVariable - Bounded(s.labelLengthPrint) / 2.2);
-    for (int strip = 0; strip < 2; ++strip) {
+    for (int strip = 1; strip <= 2; ++strip) {
+        const PassRows rows(document::StripRows(strip));
         for (int copy = 0; copy < 2; ++copy) {
             const int leftMargin = copy == 0 ? s.leftMarginVariable : secondCopyMargin;
             DrawFills(g, s, geo, rows, place, leftMargin);
@@ -278,7 +276,6 @@ void DrawLabelSheet(platform::Graphics& g, const SheetSource& s) {
             place.Move(90);
         }
         place.Move(20);
-        rows.NextStrip();
     }
     for (int round = 0; round < 2; ++round) {
         DrawGuides(g, place);

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
+#include "platform/NamedControl.h"
 #include "platform/RadioButton.h"
 #include "platform/TextField.h"
 #include "platform/Timer.h"
@@ -35,10 +36,6 @@ public:
     void _CreateControls0();
     void _CreateControls1();
 
-#define QM_CONTROL(Kind, Name)                                                                     \
-    Kind* Name() const {                                                                           \
-        return findChild<Kind*>(QStringLiteral(#Name));                                            \
-    }
     QM_CONTROL(platform::Timer, Timer1)
     QM_CONTROL(platform::Canvas, HiddenInfo)
     QM_CONTROL(platform::Label, Label4)
@@ -74,7 +71,6 @@ public:
     QM_CONTROL(platform::GroupBox, GroupBox1)
     QM_CONTROL(platform::RadioButton, Landscape)
     QM_CONTROL(platform::RadioButton, Portrait)
-#undef QM_CONTROL
 
     // Handlers
     void Timer1_Action();
@@ -117,9 +113,7 @@ public:
     // The drawn sheet: erased to white, drawn over, shown.
     void ClearSheet();
     void DrawSheet(const print::SheetSource& source);
-    const QImage& Sheet() const {
-        return sheet_;
-    }
+    const QImage& Sheet() const { return sheet_; }
     // Centres the window on the available screen, 75 down; then keeps it wholly on the screen.
     void PlaceOnScreen();
     void KeepOnScreen();

@@ -2,6 +2,7 @@
 // command on release. Undo and Redo act only while enabled; Merge, Draw and Bold also show their
 // pressed picture while the current cell carries their attribute.
 #include "app/PrefWindow.h"
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
@@ -10,21 +11,20 @@ namespace {
 
 constexpr platform::Color FrameGrey = platform::RGB(220, 220, 220);
 
-// A button tied to one attribute of the current cell: the value-grid row that holds it, counted
-// from the shown block and the current strip row, for the top and the bottom strip.
+// A button tied to one attribute of the current cell: the kind of strip cell that holds it.
 struct CellAttribute {
-    int topRow;
-    int bottomRow;
+    int kind;
     bool anyText; // a merge span counts whatever its text; bold and lines only as "1"
 };
-constexpr CellAttribute MergeSpan{4, 6, true};
-constexpr CellAttribute DividerLine{10, 12, false};
-constexpr CellAttribute BoldText{14, 16, false};
+constexpr CellAttribute MergeSpan{document::MergeKind, true};
+constexpr CellAttribute DividerLine{document::LineKind, false};
+constexpr CellAttribute BoldText{document::BoldKind, false};
 
 // Before the first click and after a deselection no cell is current: nothing is set.
 bool Has(const ContainerControl1& ed, const CellAttribute& a) {
-    const int k = ed.GridSelected == 1 ? a.topRow : ed.GridSelected == 2 ? a.bottomRow : -1;
-    if (k < 0 || ed.mRow < 0 || ed.mRow > 1 || ed.mColumn < 0 || ed.mColumn >= ValueWindow::Columns)
+    if (ed.GridSelected != 1 && ed.GridSelected != 2) return false;
+    const int k = document::StripRows(ed.GridSelected)[size_t(a.kind)];
+    if (ed.mRow < 0 || ed.mRow > 1 || ed.mColumn < 0 || ed.mColumn >= ValueWindow::Columns)
         return false;
     const QString text = document::VG(ed.CurrentValueRows + k + ed.mRow, ed.mColumn);
     return a.anyText ? !text.isEmpty() : text == QLatin1String("1");

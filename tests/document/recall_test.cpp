@@ -1,5 +1,7 @@
 // Recalling a patchbay block into the strips, the fields and the font controls.
+#include "document/Recalling.h"
 #include "document/StripFont.h"
+#include "document/StripRows.h"
 #include "document_fixture.h"
 
 namespace {
@@ -148,6 +150,36 @@ TEST_F(RecallTest, AFailedRecallDoesNotLeaveTheChangeMarksSilenced) {
     ed->CurrentValueRows = 950; // a block running past the grid's last row
     EXPECT_THROW(ed->RecallPatchbay(), platform::OutOfBoundsException);
     EXPECT_FALSE(ed->IsRecalling);
+}
+
+// A recall inside another (a patchbay switch, an undo) must not end the outer one's silence, nor
+// may a failing one leave it on.
+TEST_F(RecallTest, ARecallInsideAnotherKeepsTheOuterSilenceAndEndsWithIt) {
+    {
+        const RecallingScope outer(*ed);
+        ed->RecallPatchbay();
+        EXPECT_TRUE(ed->IsRecalling);
+        ed->CurrentValueRows = 950;
+        EXPECT_THROW(ed->RecallPatchbay(), platform::OutOfBoundsException);
+        EXPECT_TRUE(ed->IsRecalling);
+    }
+    EXPECT_FALSE(ed->IsRecalling);
+}
+
+// The one table of strip rows names the rows the value grid's own captions describe.
+TEST_F(RecallTest, StripRowsAreTheRowsTheBlockCaptionsName) {
+    const QStringList& captions = ValueWindow::BlockCaptions();
+    const char* kinds[document::StripKinds] = {"Text", "Merged", "Border", "Bold", "Color"};
+    for (int strip : {1, 2})
+        for (int kind = 0; kind < document::StripKinds; ++kind)
+            for (int row : {0, 1}) {
+                const int at = document::StripRows(strip)[size_t(kind)] + row;
+                EXPECT_EQ(captions.value(at),
+                          QStringLiteral("%1 %2 %3")
+                              .arg(QLatin1String(kinds[kind]), row == 0 ? "Top" : "Bottom")
+                              .arg(strip))
+                    << strip << " " << kind << " " << row;
+            }
 }
 
 TEST_F(RecallTest, EachPatchbayKeepsItsOwnLabelFontAndSize) {

@@ -104,6 +104,33 @@ TEST_F(ExportTest, AScreenshotThatCannotBeReadBackLeavesItsBandBlankAndSaysSo) {
     EXPECT_TRUE(QFileInfo::exists(shots.path()));
 }
 
+// A band is its screenshot's rows from the face down, to the pixel, as the whole file reads, up to
+// where the next band, or the picture's end, covers it.
+TEST_F(ExportTest, EachBandIsItsScreenshotsFaceToThePixel) {
+    QTemporaryDir shots;
+    exporting::screenshots::SetFolderForTest(shots.path());
+    ASSERT_TRUE(exporting::screenshots::Begin(nullptr));
+    QImage shot(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            shot.setPixel(x, y, qRgb(y % 256, (x + 3 * y) % 256, (x / 8) % 256));
+    for (int k = 1; k <= 2; ++k)
+        ASSERT_TRUE(exporting::screenshots::Write(k, shot, nullptr));
+    const QImage face =
+        QImage(exporting::screenshots::Path(1), "jpg")
+            .copy(0, exporting::BandSourceTop, exporting::BandWidth, exporting::BandHeight);
+    ASSERT_EQ(face.format(), QImage::Format_RGB32);
+    Selection().HowManyPatchbaysExported = 2;
+    View().ShowExport(pictures::white());
+    const QImage& picture = View().LayoutPicture();
+    const int pitch = exporting::BandPitch, top = exporting::HeaderHeight;
+    for (int band = 0; band < 2; ++band)
+        EXPECT_EQ(picture.copy(0, top + band * pitch, exporting::BandWidth, pitch),
+                  face.copy(0, 0, face.width(), pitch))
+            << band + 1;
+    EXPECT_TRUE(shell::Messages().empty());
+}
+
 TEST_F(ExportTest, TheProgressBoxAsksToWaitInTheMiddleOfTheScreen) {
     platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 877));
     ProgressWindow& box = ProgressWindow::instance();
