@@ -66,6 +66,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
         SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
     }
     TitleUnsavedChanges();
+    CellHighlightingButtons();
 }
 
 void ContainerControl1::RedoRecallFromTempfile() {
@@ -80,6 +81,7 @@ void ContainerControl1::RedoRecallFromTempfile() {
     SetToolButtonEnabled(ToolbuttonRedo(), false);
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     TitleUnsavedChanges();
+    CellHighlightingButtons();
 }
 
 void ContainerControl1::ResetUndoRedo() {

@@ -44,5 +44,7 @@ void ContainerControl1::CheckForMergedMakingSmaller() {
             for (int group : {0, 4, 14, 10, 22})
                 SetVG(base + group + k, j, QString());
     }
+    // A dissolved run shows again what its columns hold, as the next recall of the label would.
+    RebuildStripsFromValueGrid();
     ResetUndoRedo();
 }

@@ -70,6 +70,7 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     mRow = std::clamp(mRow, 0, 1);
     mColumn = std::clamp(mColumn, 0, last);
     int row = mRow, column = mColumn;
+    const int shiftBefore = shift;
     shift = 0;
     GridSelected = number;
     SetVaraiblesForReplacement();
@@ -80,10 +81,11 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     auto clearCurrent = [&] {
         if (!hasCell) return;
         strip->SetCell(mRow, mColumn, QString());
-        if (mColumn < ValueWindow::Columns) {
-            TempFileUndoMethod();
-            document::SetVG(CurrentValueRows + (number == 2 ? 2 : 0) + mRow, mColumn, QString());
-        }
+        const int valueRow = CurrentValueRows + (number == 2 ? 2 : 0) + mRow;
+        // An empty cell emptied again is no edit: no undo step, no unsaved mark.
+        if (mColumn >= ValueWindow::Columns || document::VG(valueRow, mColumn).isEmpty()) return;
+        TempFileUndoMethod();
+        document::SetVG(valueRow, mColumn, QString());
         TitleUnsavedChanges();
     };
     auto moveToOtherStrip = [&](int target) {
@@ -106,6 +108,11 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
             return false;
         }
         Delete();
+        // The range stays selected, as it was drawn: Shift+Delete can follow on the same cells.
+        shift = shiftBefore;
+        strip->InvalidateCell(-1, -1);
+        CellHighlightingButtons();
+        return true;
     } else if (code == 13) {
         EditCurrentCell(mRow, mColumn);
     } else if (code == 30) {
