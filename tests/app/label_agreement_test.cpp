@@ -36,20 +36,10 @@ public:
         return strip == 2 ? ed->GridList2() : ed->GridList();
     }
     void ClickCell(int strip, int row, int column, bool shift = false) {
-        platform::keyboard::State state;
-        state.shift = shift;
-        platform::keyboard::SetTestState(state);
-        grid::ListboxMergable* s = Strip(strip);
-        QTest::mouseClick(s->viewport(), Qt::LeftButton,
-                          shift ? Qt::ShiftModifier : Qt::KeyboardModifiers(),
-                          s->CellRect(row, column).center());
-        platform::keyboard::SetTestState(std::nullopt);
+        shell::ClickStripCell(*ed, strip, row, column, shift);
     }
-    // A key at the focused widget of the active window, as the user types it.
     static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, Qt::Key(key), modifiers);
+        shell::KeyAtFocus(key, modifiers);
     }
     // Clicks a cell and types its name: the first letter opens the cell's editor, the rest go
     // into it. The editor stays open until the next click ends it.
