@@ -75,6 +75,31 @@ void ContainerControl1::Paste() {
     // Nothing to write changes nothing: no undo level, no change mark, a cut stays pending.
     if (!WritesCells(*this)) return;
 
+    const platform::Listbox& buffer = *PasteWindow::instance().GridlistMerged();
+    const auto& to = clipboard::StripRows(GridSelected);
+    const auto& from = clipboard::StripRows(GridCopied);
+    auto eachCell = [&](auto&& cell) {
+        for (int j = 0; j < RowstoPaste; ++j)
+            for (int k = 0; k < ColumnstoPaste; ++k)
+                for (int kind = 0; kind < clipboard::Kinds; ++kind)
+                    cell(CurrentValueRows + to[size_t(kind)] + mRow + j, mColumn + k,
+                         buffer.Cell(from[size_t(kind)] + RowCopied + j, StartingPoint + k));
+    };
+    bool changes = IsCutting;
+    eachCell([&](int row, int column, const QString& text) {
+        changes = changes || document::VG(row, column) != text;
+    });
+    const int firstColumn = mColumn;
+    // The next cell to paste into: after the last column pasted, so that a paste of the same
+    // cells there, past the label's end, is refused.
+    mColumn = firstColumn + ColumnstoPaste;
+    // Cells pasted onto the same cells change nothing: no undo level, no change mark.
+    if (!changes) {
+        ShowCurrentCellText();
+        CellHighlightingButtons();
+        return;
+    }
+
     // One undo level for the paste and, when it moves cut cells, for their clearing as well.
     TempFileUndoMethod();
     if (IsCutting) {
@@ -83,19 +108,19 @@ void ContainerControl1::Paste() {
         EndPendingCut();
         TitleUnsavedChanges();
     }
-
-    const platform::Listbox& buffer = *PasteWindow::instance().GridlistMerged();
-    const auto& to = clipboard::StripRows(GridSelected);
-    const auto& from = clipboard::StripRows(GridCopied);
+    mColumn = firstColumn;
+    eachCell([](int row, int column, const QString& text) { document::SetVG(row, column, text); });
+    mColumn = firstColumn + ColumnstoPaste;
+    // A pasted run that reaches a neighbouring run joins it on the strip: the stored spans and
+    // texts say the same.
+    SetVaraiblesForReplacement();
     for (int j = 0; j < RowstoPaste; ++j)
-        for (int k = 0; k < ColumnstoPaste; ++k)
-            for (int kind = 0; kind < clipboard::Kinds; ++kind)
-                document::SetVG(CurrentValueRows + to[size_t(kind)] + mRow + j, mColumn + k,
-                                buffer.Cell(from[size_t(kind)] + RowCopied + j, StartingPoint + k));
-    // The next cell to paste into, kept inside the strip.
-    mColumn = std::min(mColumn + ColumnstoPaste, last);
+        TidyRunsOfRow(mRow + j);
 
     RecallPatchbayForPasteAndUndo();
+    // The layout puts a current cell past the strip back to its start: the paste's stays there.
+    mColumn = firstColumn + ColumnstoPaste;
     ShowCurrentCellText(); // the field follows the cell the paste ends on
     TitleUnsavedChanges();
+    CellHighlightingButtons();
 }

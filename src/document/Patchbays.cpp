@@ -81,6 +81,8 @@ void ContainerControl1::RebuildDropdown() {
 // the settings captions and the project's own cells (client name, version, print offsets), those
 // stay as they are.
 void ContainerControl1::CopyLabel() {
+    // The cut cells may be overwritten by the copy: a later paste must not clear what it brought.
+    EndPendingCut();
     TempFileUndoMethod();
     const int from = std::clamp(PatchbayInventoryCopyFROM()->ListIndex(), 0, 18);
     const int to = std::clamp(PatchbayInventoryCopyTO()->ListIndex(), 0, 18);

@@ -117,7 +117,8 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
             if (lines[c] == QLatin1String("1") && cell.LeftColumn == c)
                 for (int r = cell.TopRow; r < cell.TopRow + cell.Rows; ++r)
                     strip->platform::Listbox::SetCellBorderLeft(r, c, platform::BorderThickSolid);
-            if (bold[c] == QLatin1String("1"))
+            // A run is bold by its first column's flag, as the printed sheet reads it.
+            if (bold[c] == QLatin1String("1") && cell.LeftColumn == c)
                 strip->platform::Listbox::SetCellBold(cell.TopRow, cell.LeftColumn, true);
         }
     }

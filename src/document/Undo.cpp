@@ -63,6 +63,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
         SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
     }
     TitleUnsavedChanges();
+    CellHighlightingButtons();
 }
 
 void ContainerControl1::RedoRecallFromTempfile() {
@@ -77,6 +78,7 @@ void ContainerControl1::RedoRecallFromTempfile() {
     SetToolButtonEnabled(ToolbuttonRedo(), false);
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     TitleUnsavedChanges();
+    CellHighlightingButtons();
 }
 
 void ContainerControl1::ResetUndoRedo() {

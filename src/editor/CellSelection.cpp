@@ -16,16 +16,19 @@ QString Number(int n) {
 } // namespace
 
 // A range always runs from its smaller corner to its larger one, so a Shift-click left of (or
-// above) the current cell selects what it shows; the current cell stays the anchor.
+// above) the anchor selects what it shows. The anchor is the cell last clicked (or reached by the
+// keys), also after a range command has moved the current cell past its range.
 void ContainerControl1::CellClickMethod() {
     DidClickSomewhere = 1;
     SetVaraiblesForReplacement();
     if (platform::keyboard::ShiftKey()) {
         toRow = RowActual;
         toColumn = ColumnActual;
-        const int firstRow = std::min(mRow, toRow), lastRow = std::max(mRow, toRow);
-        const int firstColumn = std::min(mColumn, toColumn);
-        const int lastColumn = std::max(mColumn, toColumn);
+        const int firstRow = std::min(anchorRow, toRow), lastRow = std::max(anchorRow, toRow);
+        const int firstColumn = std::min(anchorColumn, toColumn);
+        const int lastColumn = std::max(anchorColumn, toColumn);
+        mRow = anchorRow;
+        mColumn = anchorColumn;
         TextRow()->SetText(Number(firstRow));
         TextColumn()->SetText(Number(firstColumn));
         TextRow1()->SetText(Number(lastRow));
@@ -60,6 +63,8 @@ void ContainerControl1::CellClickMethod() {
 }
 
 void ContainerControl1::SelectOnlyCurrentCell() {
+    anchorRow = mRow;
+    anchorColumn = mColumn;
     TextRow()->SetText(Number(mRow));
     TextColumn()->SetText(Number(mColumn));
     TextRow1()->SetText(QString());

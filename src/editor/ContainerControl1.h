@@ -728,6 +728,18 @@ public:
     // A merged run that starts left of `first` and reaches into it is cut back to end before
     // `first`, in the strip and in the value grid alike.
     void TrimRunEnteringRange(int row, int first);
+    // True when the current cell (mRow, mColumn) is a cell of the strip being edited.
+    bool CurrentCellOnStrip() const;
+    // Makes strip row `row` of the strip being edited hold in the value grid exactly the runs the
+    // strip shows: one span per run, and no text, span or divider line under a run's covered
+    // columns, whose bold flags follow the run's first column.
+    void TidyRunsOfRow(int row);
+    // TidyRunsOfRow, then both strips rebuilt from the value grid and the toolbar following.
+    void ShowRunsAsStored(int row);
+    // The selection's anchor: the cell a Shift-click draws a range from. A plain click and the
+    // keys set it; a range command leaves it where it was.
+    int anchorRow = 0;
+    int anchorColumn = 0;
     // The colour code the program writes for a colour: "&h00" and RRGGBB in upper case.
     static QString ColourCode(platform::Color colour);
 

@@ -1,48 +1,67 @@
 // Bold: the current cell switched on or off, a range set bold or plain. Bold lives twice, as the
 // strip cell's style and as the flag "1" in the shown block's bold rows, and both change together.
+// A merged run is bold when its first column's flag is "1": the strips, the label file and the
+// printed sheet all read it there, and every column of a run carries the same flag, so that a file
+// reads the same whichever of its columns a reader looks at.
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
 
 namespace {
 
+QString Flag(bool on) {
+    return on ? QStringLiteral("1") : QString();
+}
+
 void SetBold(ContainerControl1& ed, grid::ListboxMergable& strip, int row, int column, bool on) {
-    document::SetVG(ed.CurrentValueRows + ed.StripValueBold + row, column,
-                    on ? QStringLiteral("1") : QString());
+    document::SetVG(ed.CurrentValueRows + ed.StripValueBold + row, column, Flag(on));
     if (row < strip.ListCount() && column < strip.ColumnCount()) strip.SetCellBold(row, column, on);
 }
 
-// The range form of both commands: every column of the anchor's and the far corner's rows.
+// The range form of both commands: every column of the anchor's and the far corner's rows. A
+// range whose cells all hold the bold asked for changes nothing and takes no undo step.
 void BoldRange(ContainerControl1& ed, bool on) {
     const ContainerControl1::CommandRange range = ed.RangeOfCommand();
     grid::ListboxMergable* strip = ed.GridlistValue;
-    for (int c = range.first; c <= range.last; ++c) {
-        SetBold(ed, *strip, range.anchorRow, c, on);
-        SetBold(ed, *strip, range.endRow, c, on);
+    bool changes = false;
+    for (int c = range.first; c <= range.last && !changes; ++c)
+        for (int row : {range.anchorRow, range.endRow})
+            changes = changes ||
+                      document::VG(ed.CurrentValueRows + ed.StripValueBold + row, c) != Flag(on) ||
+                      strip->CellBold(row, c) != on;
+    if (changes) {
+        ed.TempFileUndoMethod();
+        for (int c = range.first; c <= range.last; ++c) {
+            SetBold(ed, *strip, range.anchorRow, c, on);
+            SetBold(ed, *strip, range.endRow, c, on);
+        }
     }
     ed.CloseRange(range);
-    ed.TitleUnsavedChanges();
+    if (changes) ed.TitleUnsavedChanges();
 }
 
 } // namespace
 
 void ContainerControl1::BoldMultiple() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
     grid::ListboxMergable* strip = GridlistValue;
     if (!strip) return;
     if (shift == 1) {
         BoldRange(*this, true);
     } else if (shift == 0) {
-        // The strip's style decides, not the stored flag: the two may differ in a covered cell.
-        if (mRow < 0 || mRow > 1 || mColumn < 0 || mColumn >= EditColumns()) return;
-        SetBold(*this, *strip, mRow, mColumn, !strip->CellBold(mRow, mColumn));
+        if (!CurrentCellOnStrip()) return;
+        TempFileUndoMethod();
+        // The strip's style decides; the whole run the cell lies in takes the new flag.
+        const bool on = !strip->CellBold(mRow, mColumn);
+        const grid::CellInfo run = strip->CellInfo(mRow, mColumn);
+        for (int c = run.LeftColumn; c < run.LeftColumn + run.Columns && c < EditColumns(); ++c)
+            SetBold(*this, *strip, mRow, c, on);
         TitleUnsavedChanges();
+        CellHighlightingButtons();
     }
 }
 
 void ContainerControl1::UnBoldMultiple() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
     if (!GridlistValue) return;
     BoldRange(*this, false);

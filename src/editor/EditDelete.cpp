@@ -11,7 +11,6 @@
 using document::SetVG;
 
 void ContainerControl1::Delete() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
     grid::ListboxMergable* strip = GridlistValue;
     if (!strip) return;
@@ -20,32 +19,51 @@ void ContainerControl1::Delete() {
     const int columns = EditColumns();
     const bool hasRange = !TextColumn1()->Text().isEmpty();
     const int rows = RowsSelected == 2 ? 2 : 1;
-    if (rows == 2) mRow = 0;
-    mRow = std::clamp(mRow, 0, 1);
-    auto clearText = [&](int row, int column) {
-        if (row < strip->ListCount() && column < strip->ColumnCount())
-            strip->SetCell(row, column, QString());
-        SetVG(CurrentValueRows + StripValueText + row, column, QString());
-    };
-    if (mColumn >= 0 && mColumn < columns) clearText(mRow, mColumn);
-    if (hasRange) {
-        const CommandRange range = RangeOfCommand();
-        for (int r = mRow; r < mRow + rows; ++r) {
-            if (full && range.first <= range.last) TrimRunEnteringRange(r, range.first);
+    const int firstRow = rows == 2 ? 0 : std::clamp(mRow, 0, 1);
+    const CommandRange range = RangeOfCommand();
+    // The same walk twice: first to see whether it changes anything (a delete of empty cells
+    // takes no undo step and leaves the document clean), then to change it.
+    auto walk = [&](bool apply) {
+        bool changes = false;
+        auto clear = [&](int row, int column, int valueRow, bool stripSide) {
+            const QString& now = document::VG(valueRow, column);
+            changes = changes || !now.isEmpty() ||
+                      (stripSide && row < strip->ListCount() && column < strip->ColumnCount() &&
+                       !strip->Cell(row, column).isEmpty());
+            if (!apply) return;
+            if (stripSide && row < strip->ListCount() && column < strip->ColumnCount())
+                strip->SetCell(row, column, QString());
+            SetVG(valueRow, column, QString());
+        };
+        const int current = std::clamp(mRow, 0, 1);
+        if (mColumn >= 0 && mColumn < columns)
+            clear(rows == 2 ? 0 : current, mColumn,
+                  CurrentValueRows + StripValueText + (rows == 2 ? 0 : current), true);
+        if (!hasRange) return changes;
+        for (int r = firstRow; r < firstRow + rows; ++r) {
+            if (apply && full && range.first <= range.last) TrimRunEnteringRange(r, range.first);
             for (int c = range.first; c <= range.last; ++c) {
-                clearText(r, c);
-                if (full) {
-                    SetVG(CurrentValueRows + StripValueMerge + r, c, QString());
-                    SetVG(CurrentValueRows + StripValueBold + r, c, QString());
-                    strip->SetCellBold(r, c, false);
-                    if (c > range.first) {
-                        SetVG(CurrentValueRows + StripValueBorder + r, c, QString());
-                        strip->SetCellBorderLeft(r, c, 1, 1, platform::BorderDefault);
-                    }
-                    strip->UnMergeCells(r, c);
+                clear(r, c, CurrentValueRows + StripValueText + r, true);
+                if (!full) continue;
+                clear(r, c, CurrentValueRows + StripValueMerge + r, false);
+                clear(r, c, CurrentValueRows + StripValueBold + r, false);
+                if (c > range.first) clear(r, c, CurrentValueRows + StripValueBorder + r, false);
+                if (!apply) {
+                    changes =
+                        changes || (r < strip->ListCount() && strip->CellInfo(r, c).Columns > 1);
+                    continue;
                 }
+                strip->SetCellBold(r, c, false);
+                if (c > range.first) strip->SetCellBorderLeft(r, c, 1, 1, platform::BorderDefault);
+                strip->UnMergeCells(r, c);
             }
         }
-    }
+        return changes;
+    };
+    if (rows == 2) mRow = 0;
+    mRow = std::clamp(mRow, 0, 1);
+    if (!walk(false)) return;
+    TempFileUndoMethod();
+    walk(true);
     TitleUnsavedChanges();
 }

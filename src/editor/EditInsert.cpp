@@ -46,7 +46,10 @@ void ContainerControl1::Insert() {
     for (const auto& [c, label] : writes) {
         document::SetVG(textRow, c, label);
     }
+    // A label written into a cell a run covers would never be shown: the label keeps none there.
+    TidyRunsOfRow(std::clamp(mRow, 0, 1));
     mColumn = column;
     TitleUnsavedChanges();
     RecallPatchbay();
+    CellHighlightingButtons();
 }

@@ -64,8 +64,16 @@ void ContainerControl1::InsertGear() {
     const auto cell = [&](int line, int column) { return gear.RecordCell(record, line, column); };
     const int upperPoints = PointCount(cell(0, PointsColumn));
     const int lowerPoints = PointCount(cell(4, PointsColumn));
-    if (upperPoints < 0 || lowerPoints < 0 || upperPoints > MostPoints || lowerPoints > MostPoints)
+    // A record with more points than a record holds, or a count that is no number, is broken:
+    // the user is told, as of a record that does not fit, and nothing is written.
+    if (upperPoints < 0 || lowerPoints < 0 || upperPoints > MostPoints ||
+        lowerPoints > MostPoints) {
+        App::instance().MessageBoxHandler = platform::dialogs::MsgBox(
+            QStringLiteral("This equipment label cannot be inserted: its number of points is not "
+                           "a number from 0 to 24."),
+            48);
         return;
+    }
 
     SetVaraiblesForReplacement();
     if (!GridlistValue) return;
@@ -121,7 +129,11 @@ void ContainerControl1::InsertGear() {
     };
     if (end <= lastPoint) drawBoth(end);
     if (lowerStart > 0) drawBoth(lowerStart);
+    // Texts a record keeps under its runs are never shown: the label holds none there.
+    TidyRunsOfRow(0);
+    TidyRunsOfRow(1);
     mColumn = end;
     TitleUnsavedChanges();
     RecallPatchbay();
+    CellHighlightingButtons();
 }

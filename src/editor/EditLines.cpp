@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,54 +33,64 @@ int StepOver(const ContainerControl1& ed, int row, int column) {
     return span >= 1 ? int(std::min(std::trunc(span), 1000.0)) : 1;
 }
 
-bool CurrentCellEditable(const ContainerControl1& ed) {
-    return ed.GridlistValue && ed.mRow >= 0 && ed.mRow <= 1 && ed.mColumn >= 0 &&
-           ed.mColumn < ed.EditColumns();
-}
-
 } // namespace
 
 void ContainerControl1::DrawMultiple() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
     if (!GridlistValue) return;
     if (shift == 0) {
-        if (!CurrentCellEditable(*this)) return;
+        if (!CurrentCellOnStrip()) return;
+        TempFileUndoMethod();
         SetLine(*this, mRow, mColumn, !HasLine(*this, mRow, mColumn));
         TitleUnsavedChanges();
+        CellHighlightingButtons();
     } else if (shift == 1) {
         const CommandRange range = RangeOfCommand();
         const int rows[2] = {range.twoRows ? 0 : range.anchorRow, 1};
-        for (int i = 0; i < (range.twoRows ? 2 : 1); ++i) {
+        // The cells that get a line: each run's and each single cell's first column.
+        std::vector<std::pair<int, int>> cells;
+        bool changes = false;
+        for (int i = 0; i < (range.twoRows ? 2 : 1); ++i)
             for (int c = range.first; c <= range.last; c += StepOver(*this, rows[i], c)) {
-                SetLine(*this, rows[i], c, true);
+                cells.emplace_back(rows[i], c);
+                changes = changes || !HasLine(*this, rows[i], c);
             }
+        if (changes) {
+            TempFileUndoMethod();
+            for (const auto& [row, c] : cells)
+                SetLine(*this, row, c, true);
         }
         CloseRange(range);
-        TitleUnsavedChanges();
+        if (changes) TitleUnsavedChanges();
     }
 }
 
 void ContainerControl1::RemoveDrawMultiple() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
     if (!GridlistValue) return;
     const CommandRange range = RangeOfCommand();
-    for (int c = range.first; c <= range.last; ++c) {
-        SetLine(*this, range.anchorRow, c, false);
-        SetLine(*this, range.endRow, c, false);
-        if (range.twoRows) {
-            SetLine(*this, 0, c, false);
-            SetLine(*this, 1, c, false);
-            mRow = 1;
-        }
+    const bool twoRows = range.twoRows && range.first <= range.last;
+    std::vector<int> rows{range.anchorRow, range.endRow};
+    if (range.twoRows) rows = {0, 1};
+    bool changes = false;
+    for (int c = range.first; c <= range.last; ++c)
+        for (int row : rows)
+            changes = changes ||
+                      !document::VG(CurrentValueRows + StripValueBorder + row, c).isEmpty() ||
+                      GridlistValue->CellBorderLeft(row, c) != platform::BorderDefault;
+    if (changes) {
+        TempFileUndoMethod();
+        for (int c = range.first; c <= range.last; ++c)
+            for (int row : rows)
+                SetLine(*this, row, c, false);
     }
+    if (twoRows) mRow = 1;
     CloseRange(range);
-    TitleUnsavedChanges();
+    if (changes) TitleUnsavedChanges();
 }
 
 void ContainerControl1::DrawNoUndo() {
     SetVaraiblesForReplacement();
-    if (!CurrentCellEditable(*this) || HasLine(*this, mRow, mColumn)) return;
+    if (!CurrentCellOnStrip() || HasLine(*this, mRow, mColumn)) return;
     SetLine(*this, mRow, mColumn, true);
 }

@@ -24,7 +24,8 @@ void ContainerControl1::CenterMergeMultiple() {
     grid::ListboxMergable* strip = GridlistValue;
     if (!strip) return;
     const CommandRange range = RangeOfCommand();
-    const int r = rangeForm ? range.anchorRow : std::clamp(mRow, 0, 1);
+    // A range merges in the anchor's row, the row the range was drawn from.
+    const int r = std::clamp(rangeForm ? anchorRow : mRow, 0, 1);
     const int f = rangeForm ? range.first : mColumn;
     const int lastPoint = LastPointColumn();
     // A run needs a second column inside the label, and a range its columns in order: anything
@@ -39,6 +40,7 @@ void ContainerControl1::CenterMergeMultiple() {
             strip->UnMergeCells(r, f);
             strip->SetCellAlignment(r, f, platform::AlignCenter);
             SetVG(MergeRow(*this, r), f, QString());
+            ShowRunsAsStored(r);
             TitleUnsavedChanges();
             return;
         }
@@ -70,21 +72,38 @@ void ContainerControl1::CenterMergeMultiple() {
             SetVG(colourRow, c, colour);
         }
     }
+    ShowRunsAsStored(r);
     TitleUnsavedChanges();
 }
 
 void ContainerControl1::UnCenterMergeMultiple() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
     grid::ListboxMergable* strip = GridlistValue;
     if (!strip) return;
     const CommandRange range = RangeOfCommand();
-    const int r = range.anchorRow;
+    const int r = std::clamp(anchorRow, 0, 1);
+    // A range without a run in it changes nothing and takes no undo step.
+    bool changes = false;
+    for (int c = range.first; c <= range.last && !changes; ++c)
+        changes = !VG(MergeRow(*this, r), c).isEmpty() ||
+                  (r < strip->ListCount() && strip->CellInfo(r, c).Columns > 1);
+    if (!changes) return;
+    TempFileUndoMethod();
     if (range.first <= range.last) TrimRunEnteringRange(r, range.first);
     for (int c = range.first; c <= range.last; ++c) {
         strip->UnMergeCells(r, c);
         strip->SetCellAlignment(r, c, platform::AlignCenter);
         SetVG(MergeRow(*this, r), c, QString());
     }
+    ShowRunsAsStored(r);
     TitleUnsavedChanges();
+}
+
+// A merge joins the runs it touches on the strip, and a run dissolved may have held another one
+// stored inside it: the row's spans are made those of the runs shown, and the strips shown from
+// them again, so that the label looks the same after a save and on the printed sheet.
+void ContainerControl1::ShowRunsAsStored(int row) {
+    TidyRunsOfRow(row);
+    RebuildStripsFromValueGrid();
+    CellHighlightingButtons();
 }

@@ -1,6 +1,7 @@
 // What the editing commands share: the range a command works on, read once and kept within the
 // strip, the strip's last point column, closing a range, and cutting back a run that reaches into
 // a range from its left.
+#include "document/MergeRuns.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
@@ -49,11 +50,40 @@ ContainerControl1::CommandRange ContainerControl1::RangeOfCommand() const {
 
 void ContainerControl1::CloseRange(const CommandRange& range) {
     shift = 0;
-    mColumn = range.endField + 1;
+    // The cell after the range, but never one past the strip: a command there would change
+    // nothing the user can see.
+    mColumn = std::clamp(range.endField + 1, 0, std::max(EditColumns() - 1, 0));
     TextRow1()->SetText(QString());
     TextColumn1()->SetText(QString());
     // The range's cells and the new current cell change their look together.
     if (GridlistValue) GridlistValue->InvalidateCell(-1, -1);
+    CellHighlightingButtons();
+}
+
+bool ContainerControl1::CurrentCellOnStrip() const {
+    const grid::ListboxMergable* strip = GridlistValue;
+    return strip && mRow >= 0 && mRow <= 1 && mRow < strip->ListCount() && mColumn >= 0 &&
+           mColumn < EditColumns();
+}
+
+void ContainerControl1::TidyRunsOfRow(int row) {
+    if (!GridlistValue || row < 0 || row > 1) return;
+    const int textRow = CurrentValueRows + StripValueText + row;
+    const int spanRow = CurrentValueRows + StripValueMerge + row;
+    const int lineRow = CurrentValueRows + StripValueBorder + row;
+    const int boldRow = CurrentValueRows + StripValueBold + row;
+    const auto runs =
+        document::RunsOfRow([&](int c) { return document::VG(spanRow, c); }, EditColumns());
+    for (const document::MergeRun& run : runs) {
+        const QString bold = document::VG(boldRow, run.first);
+        document::SetVG(spanRow, run.first, QString::number(run.columns));
+        for (int c = run.first + 1; c < run.first + run.columns; ++c) {
+            document::SetVG(textRow, c, QString());
+            document::SetVG(spanRow, c, QString());
+            document::SetVG(lineRow, c, QString());
+            document::SetVG(boldRow, c, bold);
+        }
+    }
 }
 
 void ContainerControl1::TrimRunEnteringRange(int row, int first) {

@@ -47,5 +47,7 @@ void ContainerControl1::CheckForMergedMakingSmaller() {
             for (int group : document::TopStripRows)
                 SetVG(base + group + k, j, QString());
     }
+    // A dissolved run shows again what its columns hold, as the next recall of the label would.
+    RebuildStripsFromValueGrid();
     ResetUndoRedo();
 }

@@ -73,6 +73,7 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     mRow = std::clamp(mRow, 0, 1);
     mColumn = std::clamp(mColumn, 0, last);
     int row = mRow, column = mColumn;
+    const int shiftBefore = shift;
     shift = 0;
     GridSelected = number;
     SetVaraiblesForReplacement();
@@ -83,12 +84,12 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     auto clearCurrent = [&] {
         if (!hasCell) return;
         strip->SetCell(mRow, mColumn, QString());
-        if (mColumn < ValueWindow::Columns) {
-            TempFileUndoMethod();
-            document::SetVG(CurrentValueRows + document::StripRows(number)[document::TextKind] +
-                                mRow,
-                            mColumn, QString());
-        }
+        const int valueRow =
+            CurrentValueRows + document::StripRows(number)[document::TextKind] + mRow;
+        // An empty cell emptied again is no edit: no undo step, no unsaved mark.
+        if (mColumn >= ValueWindow::Columns || document::VG(valueRow, mColumn).isEmpty()) return;
+        TempFileUndoMethod();
+        document::SetVG(valueRow, mColumn, QString());
         TitleUnsavedChanges();
     };
     auto moveToOtherStrip = [&](int target) {
@@ -111,6 +112,11 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
             return false;
         }
         Delete();
+        // The range stays selected, as it was drawn: Shift+Delete can follow on the same cells.
+        shift = shiftBefore;
+        strip->InvalidateCell(-1, -1);
+        CellHighlightingButtons();
+        return true;
     } else if (code == 13) {
         EditCurrentCell(mRow, mColumn);
     } else if (code == 30) {

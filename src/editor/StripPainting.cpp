@@ -1,6 +1,7 @@
 // Painting the strips' cells: the cell colour from the value grid, the current cell and the
 // selected range over it, and the colour of selected text. Painting only reads: the selection,
 // the toolbar and the strip being edited change where their causes change.
+#include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
@@ -41,7 +42,7 @@ bool ContainerControl1::StripBackgroundPaint(int number, platform::Graphics& g, 
 
     if ((row == 0 || row == 1) && column >= 0 && column <= points + 1 &&
         column < ValueWindow::Columns) {
-        const int colourRow = (number == 2 ? 24 : 22) + row;
+        const int colourRow = document::StripRows(number)[document::ColourKind] + row;
         const QString code = document::VG(CurrentValueRows + colourRow, column);
         if (!code.isEmpty()) {
             g.SetForeColor(ColourOfCode(code));

@@ -1,5 +1,6 @@
 #include "print/LabelSheet.h"
 
+#include "document/MergeRuns.h"
 #include "document/StripRows.h"
 #include "platform/Text.h"
 
@@ -139,23 +140,44 @@ void DrawGuides(platform::Graphics& g, const PassPlace& place) {
     g.DrawLine(0, place.bottom, 2000, place.bottom);
 }
 
+// What the strip shows of one strip row: for each column, the columns of the run starting there
+// (0 where none starts), and -1 under a run, where the strip shows no text.
+std::vector<int> ShownRuns(const SheetSource& s, const SheetGeometry& geo, int mergeRow) {
+    const int columns = std::clamp(Int(geo.points) + (geo.hasGap ? 1 : 0), 0, SheetColumns);
+    std::vector<int> shown(size_t(SheetColumns), 0);
+    for (const document::MergeRun& run :
+         document::RunsOfRow([&](int c) { return s.Cell(mergeRow, c); }, columns)) {
+        shown[size_t(run.first)] = run.columns;
+        for (int c = run.first + 1; c < run.first + run.columns; ++c)
+            shown[size_t(c)] = -1;
+    }
+    return shown;
+}
+
 void DrawDividers(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
                   const PassRows& rows, const PassPlace& place, int leftMargin) {
     g.SetForeColor(Black);
+    // A line stored under a run is not shown on the strip, and not printed through the run.
+    const std::vector<int> shown[2] = {ShownRuns(s, geo, rows.merge),
+                                       ShownRuns(s, geo, rows.merge + 1)};
     for (const Column& col : Walk(geo, leftMargin, 27)) {
         const int x = Int(col.left);
-        if (s.Cell(rows.line, col.c) == QLatin1String("1"))
+        if (s.Cell(rows.line, col.c) == QLatin1String("1") && shown[0][size_t(col.c)] >= 0)
             g.DrawLine(x, place.top, x, place.centre);
-        if (s.Cell(rows.line + 1, col.c) == QLatin1String("1"))
+        if (s.Cell(rows.line + 1, col.c) == QLatin1String("1") && shown[1][size_t(col.c)] >= 0)
             g.DrawLine(x, place.bottom, x, place.centre);
     }
 }
 
 // Where a text starts so that it is centred over its column or over the run it starts.
-double TextX(const SheetGeometry& geo, const Column& col, const QString& merge, double w) {
+// shown: the columns of the run as the strip shows it, which differs from the stored span only
+// where runs were joined or cut at the strip's end.
+double TextX(const SheetGeometry& geo, const Column& col, const QString& merge, int shown,
+             double w) {
     const double l = col.left, p = geo.pitch, g = geo.gapWidth;
     if (merge.isEmpty()) return l - w / 2 + (col.stretch == Stretch::Gap ? g : p) / 2;
-    const double m = Number(merge);
+    double m = Number(merge);
+    if (shown >= 1 && shown != Int(m)) m = shown;
     const int span = Int(m);
     switch (col.stretch) {
     case Stretch::FirstHalf:
@@ -174,13 +196,14 @@ double TextX(const SheetGeometry& geo, const Column& col, const QString& merge, 
 }
 
 void PlaceText(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
-               const Column& col, int textRow, int mergeRow, int boldRow, int baseline) {
+               const Column& col, int textRow, int mergeRow, int boldRow, int shown, int baseline) {
     const QString& text = s.Cell(textRow, col.c);
-    if (text.isEmpty()) return;
+    // A text under a run is not shown on the strip and is not printed over the run's own.
+    if (text.isEmpty() || shown < 0) return;
     // Placed by its regular width, also when it prints bold.
     const double w = g.StringWidth(text);
     g.SetBold(s.Cell(boldRow, col.c) == QLatin1String("1"));
-    g.DrawString(text, Int(TextX(geo, col, s.Cell(mergeRow, col.c), w)), baseline);
+    g.DrawString(text, Int(TextX(geo, col, s.Cell(mergeRow, col.c), shown, w)), baseline);
     g.SetBold(false);
 }
 
@@ -188,6 +211,8 @@ void DrawTexts(platform::Graphics& g, const SheetSource& s, const SheetGeometry&
                const PassRows& rows, const PassPlace& place, int leftMargin) {
     g.SetForeColor(Black);
     g.SetBold(false);
+    const std::vector<int> shown[2] = {ShownRuns(s, geo, rows.merge),
+                                       ShownRuns(s, geo, rows.merge + 1)};
     for (const Column& col : Walk(geo, leftMargin, 25)) {
         const int baselines[2] = {place.upperBaseline, place.lowerBaseline};
         if (col.stretch == Stretch::Gap) {
@@ -195,15 +220,16 @@ void DrawTexts(platform::Graphics& g, const SheetSource& s, const SheetGeometry&
             for (int r = 0; r < 2; ++r)
                 if (!s.Cell(rows.merge + r, col.c).isEmpty())
                     PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r,
-                              baselines[r]);
+                              shown[r][size_t(col.c)], baselines[r]);
             for (int r = 0; r < 2; ++r)
                 if (s.Cell(rows.merge + r, col.c).isEmpty())
                     PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r,
-                              baselines[r]);
+                              shown[r][size_t(col.c)], baselines[r]);
             continue;
         }
         for (int r = 0; r < 2; ++r)
-            PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r, baselines[r]);
+            PlaceText(g, s, geo, col, rows.text + r, rows.merge + r, rows.bold + r,
+                      shown[r][size_t(col.c)], baselines[r]);
     }
 }
 

@@ -26,20 +26,10 @@ protected:
         ShellTest::TearDown();
     }
     void ClickCell(int strip, int row, int column, bool shift = false) {
-        platform::keyboard::State state;
-        state.shift = shift;
-        platform::keyboard::SetTestState(state);
-        grid::ListboxMergable* s = strip == 2 ? ed->GridList2() : ed->GridList();
-        QTest::mouseClick(s->viewport(), Qt::LeftButton,
-                          shift ? Qt::ShiftModifier : Qt::KeyboardModifiers(),
-                          s->CellRect(row, column).center());
-        platform::keyboard::SetTestState(std::nullopt);
+        shell::ClickStripCell(*ed, strip, row, column, shift);
     }
-    // A key at the focused widget of the active window, as the user types it.
     static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, Qt::Key(key), modifiers);
+        shell::KeyAtFocus(key, modifiers);
     }
     ContainerControl1* ed = nullptr;
 };

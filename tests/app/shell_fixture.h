@@ -13,6 +13,7 @@
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Keyboard.h"
 #include "presets/PresetTables.h"
 #include "spacing/PatchbayModels.h"
 #include "support/app_folder.h"
@@ -49,6 +50,27 @@ inline std::vector<QString> Messages() {
     for (const auto& shown : platform::dialogs::Log())
         if (shown.kind == platform::dialogs::Shown::Message) texts.push_back(shown.text);
     return texts;
+}
+
+// A click on a cell of a strip (1 top, 2 bottom) at the control under the mouse, with Shift held
+// or not.
+inline void ClickStripCell(ContainerControl1& editor, int strip, int row, int column,
+                           bool shift = false) {
+    platform::keyboard::State state;
+    state.shift = shift;
+    platform::keyboard::SetTestState(state);
+    grid::ListboxMergable* s = strip == 2 ? editor.GridList2() : editor.GridList();
+    QTest::mouseClick(s->viewport(), Qt::LeftButton,
+                      shift ? Qt::ShiftModifier : Qt::KeyboardModifiers(),
+                      s->CellRect(row, column).center());
+    platform::keyboard::SetTestState(std::nullopt);
+}
+
+// A key at the focused widget of the active window, as the user types it.
+inline void KeyAtFocus(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
 } // namespace shell

@@ -49,9 +49,11 @@ TEST_F(CutTest, CutAndPasteMoveTheCellsAsOneUndoStep) {
     EXPECT_FALSE(ed->IsCutting);
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(VG(Row(1, 0, 1), 10 + k), QStringLiteral("T%1").arg(3 + k));
+        // Column 12 lies under the pasted run: it keeps no text and no line of its own there,
+        // as the strip shows it.
+        EXPECT_EQ(VG(Row(1, 0, 1), 10 + k), k == 2 ? QString() : QStringLiteral("T%1").arg(3 + k));
         EXPECT_EQ(VG(Row(1, 1, 1), 10 + k), k == 1 ? QStringLiteral("2") : QString());
-        EXPECT_EQ(VG(Row(1, 2, 1), 10 + k), QStringLiteral("1"));
+        EXPECT_EQ(VG(Row(1, 2, 1), 10 + k), k == 2 ? QString() : QStringLiteral("1"));
         EXPECT_EQ(VG(Row(1, 3, 1), 10 + k), QStringLiteral("1"));
         // The source is emptied but for its colours and the line at its left edge.
         EXPECT_EQ(VG(Row(1, 0, 0), 3 + k), QString());
@@ -144,7 +146,8 @@ TEST_F(CutTest, PastedOverTheirOwnPlaceTheCutCellsStay) {
     Ctrl(Qt::Key_X);
     Click(1, 0, 5);
     Ctrl(Qt::Key_V);
-    const QString texts[] = {"", "", "A", "B", "C", "D"};
+    // B lay hidden under A's run, and lies under it again where it lands.
+    const QString texts[] = {"", "", "A", "", "C", "D"};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(VG(Row(1, 0, 0), 3 + k), texts[k]) << 3 + k;
     EXPECT_EQ(VG(Row(1, 1, 0), 3), QString());

@@ -74,15 +74,17 @@ TEST_F(PasteTest, AtTheLabelsEndOnlyWhatFitsIsPasted) {
                 EXPECT_EQ(VG(Row(2, 0, 0), c.at + k), QString(QChar('A' + k))) << k;
             EXPECT_EQ(ed->UndoCurrentLevel, 1);
             EXPECT_EQ(ed->FileIsDirty, 1);
-            // The current cell stays on the label's last column, never past it, and a further
-            // paste of more than one column from there is refused.
+            // The current cell is the one after the last column pasted, also past the label's
+            // last column, and a further paste from there is refused, not written over it.
             const int last = Strip(2)->ColumnCount() - 1;
-            EXPECT_EQ(ed->mColumn, std::min(c.at + c.columns, last));
-            if (c.at + c.columns > last && c.columns > 1) {
+            EXPECT_EQ(ed->mColumn, c.at + c.columns);
+            if (c.at + c.columns > last) {
                 platform::dialogs::ResetTestSeam();
+                const QString kept = VG(Row(2, 0, 0), last);
                 Ctrl(Qt::Key_V);
                 EXPECT_EQ(Messages(), std::vector<QString>{kBorder});
-                EXPECT_EQ(ed->mColumn, last);
+                EXPECT_EQ(ed->mColumn, last + 1);
+                EXPECT_EQ(VG(Row(2, 0, 0), last), kept);
             }
         }
         TearDown();
@@ -168,9 +170,14 @@ TEST_F(PasteTest, EveryKindOfCellGoesToTheTargetRowsOfTheOtherStrip) {
 
     Click(1, 0, 11);
     ContextMenu(1, 0, 11, QStringLiteral("Paste"));
+    // Under the run at 11..12 column 12 keeps no text, and the run's bold, as the strip shows.
     for (int kind = 0; kind < 5; ++kind)
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(VG(Row(1, kind, 0), 11 + k), cells[kind][k]) << kind << "," << k;
+        for (int k = 0; k < 3; ++k) {
+            QString expected = cells[kind][k];
+            if (k == 1 && kind == 0) expected.clear();
+            if (k == 1 && kind == 3) expected = cells[kind][0];
+            EXPECT_EQ(VG(Row(1, kind, 0), 11 + k), expected) << kind << "," << k;
+        }
     EXPECT_EQ(VG(18, 11), QString());
     EXPECT_EQ(VG(18, 12), QStringLiteral("kept"));
     EXPECT_EQ(ed->mColumn, 14);
@@ -232,13 +239,14 @@ TEST_F(PasteTest, TheCurrentCellFieldShowsTheCellThePasteEndsOn) {
     SetVG(2, 47, QStringLiteral("Last"));
     ed->RecallPatchbay();
     CopyTopRow(2);
-    // Pasted at 5 and 6, the current cell is 7; pasted up to the last column, it stays there.
+    // Pasted at 5 and 6, the current cell is 7; pasted up to the last column, the current cell
+    // lies past the label and the field shows no cell.
     PasteAt(5);
     EXPECT_EQ(ed->mColumn, 7);
     EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("Bass"));
     PasteAt(46);
-    EXPECT_EQ(ed->mColumn, 47);
-    EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("B"));
+    EXPECT_EQ(ed->mColumn, 48);
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QString());
 }
 
 TEST_F(PasteTest, APasteWithNothingToWriteChangesNothing) {

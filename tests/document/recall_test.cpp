@@ -66,9 +66,10 @@ TEST_F(RecallTest, StripsShowTextsRunsLinesAndBoldOfTheStoredBlock) {
     EXPECT_EQ(ed->FileIsDirty, 0);
 }
 
-// Runs that overlap join into one; the flags of a run's covered columns act on its first cell,
-// whose attributes the run shows; the covered cells keep none of their own, so a run split
-// again shows them as plain cells.
+// Runs that overlap join into one; a line flag of a run's covered column acts on its first cell,
+// whose attributes the run shows, but the run is bold only by its first column's flag, as the
+// printed sheet reads it; the covered cells keep none of their own, so a run split again shows
+// them as plain cells.
 TEST_F(RecallTest, OverlappingRunsJoinAndCoveredColumnsActOnTheRunsFirstCell) {
     const int b = 50;
     for (int c = 0; c < 12; ++c)
@@ -84,7 +85,7 @@ TEST_F(RecallTest, OverlappingRunsJoinAndCoveredColumnsActOnTheRunsFirstCell) {
     platform::Listbox* cells = top; // the cells themselves, not redirected to a run's first
     EXPECT_EQ(RunOf(top, 0, 5), Span(2, 4));
     EXPECT_EQ(top->Cell(0, 5), QStringLiteral("t2"));
-    EXPECT_TRUE(top->CellBold(0, 2));
+    EXPECT_FALSE(top->CellBold(0, 2)); // bold only under the run, at column 4
     EXPECT_EQ(top->CellBorderLeft(0, 2), platform::BorderThickSolid);
     for (int c = 3; c <= 5; ++c) {
         SCOPED_TRACE(c);

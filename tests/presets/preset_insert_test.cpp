@@ -54,6 +54,9 @@ protected:
         GearRow tooMany = many;
         tooMany.count = "25";
         gear += GearRecord("HUGE", tooMany, Four("D"));
+        GearRow noCount = Four("N");
+        noCount.count = "four";
+        gear += GearRecord("NOCOUNT", Four("M"), noCount);
         gear += GearRecord("SHORT", Four("E"), {"2", {"F1", "F2"}, {}, {}});
         // The file's last record is cut short after its lower row's texts.
         const QByteArray cut = GearRecord("CUT", Four("G"), {"2", {"H1", "H2"}, {"2"}, {"1"}});
@@ -192,9 +195,11 @@ TEST_F(PresetInsert, AnEquipmentRecordFillsBothRowsAndIsClosedByLines) {
         Dimensions("48", c.gap);
         ClickCell(1, 0, c.start);
         InsertGear(QStringLiteral("FOUR"));
+        // The run shows its first point's text; the texts the record keeps under it are no part
+        // of the label, which the strip, the file and the sheet show alike.
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(VG(0, c.columns[size_t(k)]), QStringLiteral("A%1").arg(k + 1));
-            EXPECT_EQ(VG(1, c.columns[size_t(k)]), QStringLiteral("B%1").arg(k + 1));
+            EXPECT_EQ(VG(0, c.columns[size_t(k)]), k == 0 ? QStringLiteral("A1") : QString());
+            EXPECT_EQ(VG(1, c.columns[size_t(k)]), k == 0 ? QStringLiteral("B1") : QString());
         }
         // The run of four covers the gap when it lies across it, in both rows.
         EXPECT_EQ(VG(4, c.columns[0]), QLatin1String(c.span));
@@ -218,15 +223,22 @@ TEST_F(PresetInsert, AnEquipmentRecordFillsBothRowsAndIsClosedByLines) {
 
 // A record that does not fit is refused whole, before anything is written: the upper row, the
 // lower row (tested before the upper one is written), a count past 24 points.
+// A record with more points than a row holds, or a count that is no number, is told as well.
 TEST_F(PresetInsert, ARecordThatDoesNotFitInsertsNothing) {
+    static const char* const Broken = "This equipment label cannot be inserted: its number of "
+                                      "points is not a number from 0 to 24.";
     const struct {
         const char* gap;
         const char* model;
         int start;
-        bool message;
+        const char* message;
     } cases[] = {
-        {"0", "FOUR", 45, true},  {"10", "FOUR", 46, true}, {"0", "TALL", 30, true},
-        {"10", "TALL", 30, true}, {"0", "HUGE", 0, false},
+        {"0", "FOUR", 45, "There are not enough patchpoints to inset this label."},
+        {"10", "FOUR", 46, "There are not enough patchpoints to inset this label."},
+        {"0", "TALL", 30, "There are not enough patchpoints to inset this label."},
+        {"10", "TALL", 30, "There are not enough patchpoints to inset this label."},
+        {"0", "HUGE", 0, Broken},
+        {"0", "NOCOUNT", 0, Broken},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.model << " from " << c.start);
@@ -236,10 +248,7 @@ TEST_F(PresetInsert, ARecordThatDoesNotFitInsertsNothing) {
         platform::dialogs::ResetTestSeam();
         ClickCell(1, 0, c.start);
         InsertGear(QLatin1String(c.model));
-        EXPECT_EQ(shell::Messages(),
-                  c.message ? std::vector<QString>{QStringLiteral(
-                                  "There are not enough patchpoints to inset this label.")}
-                            : std::vector<QString>{});
+        EXPECT_EQ(shell::Messages(), std::vector<QString>{QLatin1String(c.message)});
         for (int row : {0, 1, 4, 5, 10, 11})
             for (int col = 0; col < 49; ++col)
                 EXPECT_EQ(VG(row, col), QString()) << row;
@@ -269,7 +278,8 @@ TEST_F(PresetInsert, NoRecordIsInsertedWithoutAClickedCellOrANumberedRecord) {
     // A lower row shorter than the upper: the closing lines follow the lower row.
     InsertGear(QStringLiteral("SHORT"));
     EXPECT_EQ(Texts(1, 2, 3), QStringList({"F1", "F2"}));
-    EXPECT_EQ(VG(10, 4), QStringLiteral("1"));
+    // In the upper row column 4 lies under the record's run, where no line shows.
+    EXPECT_EQ(VG(10, 4), QString());
     EXPECT_EQ(VG(11, 4), QStringLiteral("1"));
     EXPECT_EQ(ed->UndoCurrentLevel, 1);
     ed->UndoRecallFromTempfile();
@@ -281,7 +291,7 @@ TEST_F(PresetInsert, ALastRecordCutShortInsertsWhatItHolds) {
     Dimensions("48", "0");
     ClickCell(1, 0, 2);
     InsertGear(QStringLiteral("CUT"));
-    EXPECT_EQ(Texts(0, 2, 5), QStringList({"G1", "G2", "G3", "G4"}));
+    EXPECT_EQ(Texts(0, 2, 5), QStringList({"G1", "", "", ""})); // a run over the four
     EXPECT_EQ(VG(4, 2), QStringLiteral("4"));
     EXPECT_EQ(Texts(1, 2, 3), QStringList({"H1", "H2"}));
     EXPECT_EQ(VG(5, 2), QString()); // the lower row's spans were cut off
@@ -298,7 +308,7 @@ TEST_F(PresetInsert, TheRecordOrPresetChosenBySearchOrKeysIsWhatInsertWrites) {
     QTest::keyClicks(w.TextSearch(), QStringLiteral("tal"));
     ASSERT_EQ(Highlighted(w.Listbox1()), std::vector<int>{0});
     QTest::mouseClick(w.ButtonInsert(), Qt::LeftButton);
-    EXPECT_EQ(Texts(0, 2, 5), QStringList({"C1", "C2", "C3", "C4"}));
+    EXPECT_EQ(Texts(0, 2, 5), QStringList({"C1", "", "", ""})); // a run over the four
 
     ClickCell(1, 1, 2);
     SystemPresetListboxWindow& picker = Picker();

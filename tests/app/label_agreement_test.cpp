@@ -1,0 +1,475 @@
+// Sequences of editing commands, typed and clicked as the user does them in the main window, after
+// which the strip on screen, the label saved and opened again and the printed sheet must show the
+// same label: the same runs, texts and bold. Also the undo steps and the toolbar those commands
+// leave, and the selection a range command leaves.
+#include "platform/Keyboard.h"
+#include "platform/RecordingGraphics.h"
+#include "print/LabelSheet.h"
+#include "shell_fixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using document::SetVG;
+using document::VG;
+
+class LabelAgreement : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CopyAllShipped();
+        Start();
+        ed = &Editor();
+        SetVG(9, 2, QStringLiteral("48"));
+        SetVG(9, 3, QStringLiteral("0"));
+        ed->RecallPatchbay();
+        ed->FileIsDirty = 0;
+        ed->ResetUndoRedo();
+    }
+    void TearDown() override {
+        platform::keyboard::SetTestState(std::nullopt);
+        ShellTest::TearDown();
+    }
+    grid::ListboxMergable* Strip(int strip) const {
+        return strip == 2 ? ed->GridList2() : ed->GridList();
+    }
+    void ClickCell(int strip, int row, int column, bool shift = false) {
+        shell::ClickStripCell(*ed, strip, row, column, shift);
+    }
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        shell::KeyAtFocus(key, modifiers);
+    }
+    // Clicks a cell and types its name: the first letter opens the cell's editor, the rest go
+    // into it. The editor stays open until the next click ends it.
+    void Type(int strip, int row, int column, const QString& text) {
+        ClickCell(strip, row, column);
+        QTest::keyClick(QApplication::focusWidget(), text.at(0).toLatin1());
+        platform::TextEdit* editor = Strip(strip)->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text.mid(1));
+    }
+    void Range(int strip, int row, int first, int lastRow, int last) {
+        ClickCell(strip, row, first);
+        ClickCell(strip, lastRow, last, true);
+    }
+
+    // The label as the strips show it: each shown cell or run that holds a text, a run or bold,
+    // as "strip.row.column+columns:text", a "*" after a bold one.
+    QStringList Screen() const {
+        QStringList cells;
+        for (int s = 1; s <= 2; ++s)
+            for (int r = 0; r < 2; ++r) {
+                grid::ListboxMergable* strip = Strip(s);
+                for (int c = 0; c < strip->ColumnCount(); ++c) {
+                    const grid::CellInfo info = strip->CellInfo(r, c);
+                    if (info.LeftColumn != c) continue;
+                    const QString text = strip->Cell(r, c);
+                    const bool bold = strip->CellBold(r, c);
+                    if (text.isEmpty() && info.Columns == 1 && !bold) continue;
+                    cells << QStringLiteral("%1.%2.%3+%4:%5%6")
+                                 .arg(s)
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(info.Columns)
+                                 .arg(text, bold ? QStringLiteral("*") : QString());
+                }
+            }
+        return cells;
+    }
+    // The strip texts of the printed sheet, "*" after a bold one, sorted: each strip is printed
+    // twice.
+    QStringList Printed() const {
+        platform::RecordingGraphics g(1200, 900);
+        print::DrawLabelSheet(g, ed->PrintSheetSource());
+        QStringList texts;
+        for (const platform::DrawOp& op : g.Log().OfKind(platform::DrawOp::Text))
+            if (op.AbsY() > 80) texts << op.text + (op.bold ? QStringLiteral("*") : QString());
+        texts.sort();
+        return texts;
+    }
+    static QStringList PrintedFrom(const QStringList& screen) {
+        QStringList texts;
+        for (const QString& cell : screen) {
+            const QString shown = cell.section(u':', 1);
+            if (shown.isEmpty() || shown == QLatin1String("*")) continue;
+            texts << shown << shown;
+        }
+        texts.sort();
+        return texts;
+    }
+    QStringList Reopened() {
+        const QString path = Path(QStringLiteral("agree.lbl"));
+        platform::dialogs::QueueFileAnswer(path);
+        ed->SavingAsFiles();
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        platform::dialogs::QueueFileAnswer(path);
+        ed->OpeningFiles();
+        return Screen();
+    }
+    // The three views of the label, and that they agree with what the user should see.
+    void ExpectAgreement(const QStringList& expected) {
+        const QStringList screen = Screen();
+        EXPECT_EQ(screen, expected) << "on screen";
+        EXPECT_EQ(Printed(), PrintedFrom(screen)) << "on the printed sheet";
+        EXPECT_EQ(Reopened(), screen) << "after save and open";
+        EXPECT_EQ(Printed(), PrintedFrom(screen)) << "printed after save and open";
+    }
+
+    ContainerControl1* ed = nullptr;
+};
+
+// Each sequence starts on an empty label of 48 points without a group gap.
+TEST_F(LabelAgreement, BoldAndRunsAgreeOnScreenInTheFileAndOnTheSheet) {
+    const struct {
+        const char* name;
+        std::function<void(LabelAgreement&)> steps;
+        QStringList expected;
+    } cases[] = {
+        {"bold range merged, then its bold switched off",
+         [](LabelAgreement& t) {
+             t.Type(1, 0, 5, QStringLiteral("Mon"));
+             t.Range(1, 0, 5, 0, 7);
+             Key(Qt::Key_B);
+             t.Range(1, 0, 5, 0, 7);
+             Key(Qt::Key_F);
+             t.ClickCell(1, 0, 5);
+             Key(Qt::Key_B);
+         },
+         {"1.0.5+3:Mon"}},
+        {"a plain cell merged with a bold one",
+         [](LabelAgreement& t) {
+             t.Type(1, 0, 10, QStringLiteral("A"));
+             t.Type(1, 0, 11, QStringLiteral("B"));
+             t.ClickCell(1, 0, 11);
+             Key(Qt::Key_B);
+             t.ClickCell(1, 0, 10);
+             Key(Qt::Key_F);
+         },
+         {"1.0.10+2:A"}},
+        {"a bold cell merged with a plain one",
+         [](LabelAgreement& t) {
+             t.Type(2, 1, 10, QStringLiteral("A"));
+             t.Type(2, 1, 11, QStringLiteral("B"));
+             t.ClickCell(2, 1, 10);
+             Key(Qt::Key_B);
+             Key(Qt::Key_F);
+         },
+         {"2.1.10+2:A*"}},
+        {"a range merged over a run whose covered column was bold, undone and redone",
+         [](LabelAgreement& t) {
+             t.Type(1, 1, 20, QStringLiteral("C"));
+             t.Range(1, 1, 20, 1, 22);
+             Key(Qt::Key_B);
+             t.ClickCell(1, 1, 20);
+             Key(Qt::Key_F);
+             Key(Qt::Key_B); // the run of two plain again
+             t.Range(1, 1, 20, 1, 23);
+             Key(Qt::Key_F);
+             Key(Qt::Key_Z);
+             Key(Qt::Key_Y);
+         },
+         {"1.1.20+4:C"}},
+        {"a cell merged with the run after it, then that run dissolved",
+         [](LabelAgreement& t) {
+             t.Type(1, 0, 41, QStringLiteral("X"));
+             t.Range(1, 0, 41, 0, 43);
+             Key(Qt::Key_F);
+             t.Type(1, 0, 40, QStringLiteral("Dr"));
+             t.ClickCell(1, 0, 40);
+             Key(Qt::Key_F);
+             Key(Qt::Key_F);
+         },
+         {"1.0.40+1:Dr"}},
+        {"a run pasted so that it reaches the next run",
+         [](LabelAgreement& t) {
+             t.Type(2, 0, 2, QStringLiteral("P"));
+             t.Range(2, 0, 2, 0, 4);
+             Key(Qt::Key_F);
+             t.Type(2, 0, 8, QStringLiteral("Q"));
+             t.Range(2, 0, 8, 0, 10);
+             Key(Qt::Key_F);
+             t.ClickCell(2, 0, 2);
+             Key(Qt::Key_C);
+             t.ClickCell(2, 0, 6);
+             Key(Qt::Key_V);
+         },
+         {"2.0.2+3:P", "2.0.6+5:P"}},
+        {"a numbering preset inserted over a run",
+         [](LabelAgreement& t) {
+             t.Type(1, 1, 2, QStringLiteral("R"));
+             t.Range(1, 1, 2, 1, 5);
+             Key(Qt::Key_F);
+             t.ClickCell(1, 1, 0);
+             t.ed->SystemPresetCombo()->SetListIndex(5); // "1-8"
+             Key(Qt::Key_I);
+         },
+         {"1.1.0+1:1", "1.1.1+1:2", "1.1.2+4:3", "1.1.6+1:7", "1.1.7+1:8"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh label for each case.
+        for (int r = 0; r < 26; ++r)
+            for (int col = 0; col < 49; ++col)
+                if (r != 8 && r != 9) SetVG(r, col, QString());
+        ed->RecallPatchbay();
+        c.steps(*this);
+        ExpectAgreement(c.expected);
+    }
+}
+
+// A label stored by an earlier version with a text under a run, a second run stored inside a
+// run, and a bold flag only under a run: the sheet prints what the strip shows.
+TEST_F(LabelAgreement, AStoredLabelPrintsAsItsStripShowsIt) {
+    SetVG(0, 2, QStringLiteral("Run"));
+    SetVG(4, 2, QStringLiteral("3"));
+    SetVG(0, 3, QStringLiteral("hidden"));
+    SetVG(1, 10, QStringLiteral("Joined"));
+    SetVG(5, 10, QStringLiteral("2"));
+    SetVG(5, 11, QStringLiteral("3"));
+    SetVG(1, 11, QStringLiteral("inner"));
+    SetVG(2, 20, QStringLiteral("Plain"));
+    SetVG(6, 20, QStringLiteral("2"));
+    SetVG(16, 21, QStringLiteral("1"));
+    ed->RecallPatchbay();
+    ExpectAgreement({"1.0.2+3:Run", "1.1.10+4:Joined", "2.0.20+2:Plain"});
+    // The joined run is centred over its four columns on the sheet, as on the strip.
+    platform::RecordingGraphics g(1200, 900);
+    print::DrawLabelSheet(g, ed->PrintSheetSource());
+    const auto joined = g.Log().TextOps(QStringLiteral("Joined"));
+    const auto run = g.Log().TextOps(QStringLiteral("Run"));
+    ASSERT_FALSE(joined.empty());
+    ASSERT_FALSE(run.empty());
+    const double pitch = (joined[0].AbsX() + 6 * 7 / 2.0 - (run[0].AbsX() + 3 * 7 / 2.0)) / 8.5;
+    EXPECT_NEAR(pitch, 7 * print::PrintScale, 1.0);
+}
+
+TEST_F(LabelAgreement, CopyLabelEndsAPendingCut) {
+    const char* mine[] = {"a", "b", "c", "d"};
+    const char* theirs[] = {"w", "x", "y", "z"};
+    for (int k = 0; k < 4; ++k) {
+        SetVG(0, 1 + k, QLatin1String(mine[k]));
+        SetVG(50, 1 + k, QLatin1String(theirs[k]));
+    }
+    ed->RecallPatchbay();
+    Range(1, 0, 1, 0, 4);
+    Key(Qt::Key_X);
+    ed->PatchbayInventoryCopyFROM()->SetListIndex(1);
+    ed->PatchbayInventoryCopyTO()->SetListIndex(0);
+    ed->CopyLabel();
+    ClickCell(1, 1, 10);
+    Key(Qt::Key_V);
+    ExpectAgreement({"1.0.1+1:w", "1.0.2+1:x", "1.0.3+1:y", "1.0.4+1:z", "1.1.10+1:a", "1.1.11+1:b",
+                     "1.1.12+1:c", "1.1.13+1:d"});
+}
+
+// The Bold, Line and Merge buttons and the swatches show the current cell's state as soon as a
+// command from the keyboard has run, and again after Undo and Redo.
+TEST_F(LabelAgreement, TheToolbarFollowsEveryCommandAtOnce) {
+    auto picture = [&](platform::Canvas* button) { return ed->ToolButtonPicture(button); };
+    const struct {
+        int key;
+        std::function<platform::Canvas*(ContainerControl1&)> button;
+        const char* on;
+        const char* off;
+    } cases[] = {
+        {Qt::Key_B, [](ContainerControl1& e) { return e.ToolButtonBold(); }, "ButtonBoldDown",
+         "ButtonBold"},
+        {Qt::Key_D, [](ContainerControl1& e) { return e.ToolButtonDraw(); }, "ButtonLineDown",
+         "ButtonLine"},
+        {Qt::Key_F, [](ContainerControl1& e) { return e.ToolButtonMerge(); }, "ButtonCenterDown",
+         "ButtonCenter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        ClickCell(1, 0, 30);
+        platform::Canvas* button = c.button(*ed);
+        ASSERT_EQ(picture(button), QLatin1String(c.off));
+        Key(c.key);
+        EXPECT_EQ(picture(button), QLatin1String(c.on)) << "after the command";
+        Key(Qt::Key_Z);
+        EXPECT_EQ(picture(button), QLatin1String(c.off)) << "after Undo";
+        Key(Qt::Key_Y);
+        EXPECT_EQ(picture(button), QLatin1String(c.on)) << "after Redo";
+        Key(Qt::Key_Z);
+    }
+    // A colour moves the current cell on: the swatches show the next cell, then the coloured
+    // one again once the colour is undone and the cell clicked.
+    Range(1, 0, 30, 0, 31);
+    Key(Qt::Key_3);
+    EXPECT_EQ(picture(ed->ToolButtonOrange()), QStringLiteral("ButtonOrange"));
+    EXPECT_EQ(picture(ed->ToolButtonWhite()), QStringLiteral("ButtonWhiteDown"));
+    ClickCell(1, 0, 31);
+    Key(Qt::Key_4);
+    ClickCell(1, 0, 31);
+    EXPECT_EQ(picture(ed->ToolButtonGreen()), QStringLiteral("ButtonGreenDown"));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(picture(ed->ToolButtonGreen()), QStringLiteral("ButtonGreen"));
+    EXPECT_EQ(picture(ed->ToolButtonOrange()), QStringLiteral("ButtonOrangeDown"));
+}
+
+// A range ending at the strip's last column leaves the current cell on the strip; every command
+// after it takes one undo step for its one change, and a command that changes nothing takes none
+// and leaves the document clean.
+TEST_F(LabelAgreement, UndoStepsMatchTheChangesMade) {
+    Range(1, 0, 40, 0, 47);
+    Key(Qt::Key_B);
+    EXPECT_EQ(ed->mColumn, 47);
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    Key(Qt::Key_B); // the last column plain again
+    EXPECT_EQ(VG(14, 47), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 2);
+    Key(Qt::Key_Z);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(VG(14, 40), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+
+    ed->FileIsDirty = 0;
+    ed->ResetUndoRedo();
+    const struct {
+        const char* name;
+        std::function<void(LabelAgreement&)> steps;
+    } nothing[] = {
+        {"Backspace on an empty cell",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 1, 3);
+             Key(Qt::Key_Backspace, Qt::NoModifier);
+         }},
+        {"Delete on an empty range",
+         [](LabelAgreement& t) {
+             t.Range(1, 1, 3, 1, 6);
+             Key(Qt::Key_Delete, Qt::NoModifier);
+         }},
+        {"a colour on a cell of that colour",
+         [](LabelAgreement& t) {
+             SetVG(22, 12, QStringLiteral("&h00FFB03B"));
+             t.ClickCell(1, 0, 12);
+             t.ed->FileIsDirty = 0;
+             Key(Qt::Key_3);
+         }},
+        {"bold on a bold range",
+         [](LabelAgreement& t) {
+             for (int c = 14; c <= 16; ++c)
+                 SetVG(15, c, QStringLiteral("1"));
+             t.ed->RecallPatchbay();
+             t.Range(1, 1, 14, 1, 16);
+             Key(Qt::Key_B);
+         }},
+        {"Remove Merge in Selection where nothing is merged",
+         [](LabelAgreement& t) {
+             t.Range(2, 0, 3, 0, 6);
+             t.ed->UnCenterMergeMultiple();
+         }},
+        {"a paste onto the same cells",
+         [](LabelAgreement& t) {
+             SetVG(2, 30, QStringLiteral("Same"));
+             t.ed->RecallPatchbay();
+             t.ClickCell(2, 0, 30);
+             Key(Qt::Key_C);
+             Key(Qt::Key_V);
+         }},
+    };
+    for (const auto& c : nothing) {
+        SCOPED_TRACE(c.name);
+        c.steps(*this);
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+    }
+}
+
+TEST_F(LabelAgreement, RangesKeepTheirAnchor) {
+    // A two-row merge drawn from the lower row merges the lower row.
+    Range(1, 1, 15, 0, 18);
+    Key(Qt::Key_F);
+    EXPECT_EQ(VG(5, 15), QStringLiteral("4"));
+    EXPECT_EQ(VG(4, 15), QString());
+    EXPECT_EQ(ed->GridList()->CellInfo(1, 18).LeftColumn, 15);
+    EXPECT_EQ(ed->GridList()->CellInfo(0, 16).Columns, 1);
+
+    // Delete leaves the range selected: Shift+Delete can follow on the same cells.
+    SetVG(2, 4, QStringLiteral("x"));
+    SetVG(6, 4, QStringLiteral("2"));
+    ed->RecallPatchbay();
+    Range(2, 0, 3, 0, 6);
+    Key(Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(VG(2, 4), QString());
+    EXPECT_EQ(ed->shift, 1);
+    EXPECT_EQ(ed->TextColumn1()->Text(), QStringLiteral("6"));
+    platform::keyboard::State held;
+    held.shift = true;
+    platform::keyboard::SetTestState(held);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    platform::keyboard::SetTestState(std::nullopt);
+    EXPECT_EQ(VG(6, 4), QString());
+
+    // After a range command the next Shift-click ranges from the same anchor.
+    Range(1, 0, 10, 0, 12);
+    Key(Qt::Key_B);
+    ClickCell(1, 0, 14, true);
+    EXPECT_EQ(ed->TextColumn()->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ed->TextColumn1()->Text(), QStringLiteral("14"));
+}
+
+// A paste that fills the strip's last column leaves the current cell past it, so the same paste
+// again is refused rather than written over the last column.
+TEST_F(LabelAgreement, APasteAtTheLastColumnIsNotRepeatedOverIt) {
+    SetVG(0, 2, QStringLiteral("One"));
+    ed->RecallPatchbay();
+    ClickCell(1, 0, 2);
+    Key(Qt::Key_C);
+    ClickCell(1, 0, 46);
+    Key(Qt::Key_V);
+    EXPECT_EQ(VG(0, 46), QStringLiteral("One"));
+    Key(Qt::Key_V);
+    EXPECT_EQ(VG(0, 47), QStringLiteral("One"));
+    EXPECT_EQ(ed->mColumn, 48);
+    platform::dialogs::ResetTestSeam();
+    ed->FileIsDirty = 0;
+    Key(Qt::Key_V);
+    EXPECT_EQ(VG(0, 47), QStringLiteral("One"));
+    EXPECT_EQ(ed->mColumn, 48);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(shell::Messages(),
+              std::vector<QString>{QStringLiteral(
+                  "You are thrying to paste outside the borders of the patchbay label. This "
+                  "paste event has been aborted.")});
+}
+
+// The sequence after which an extra undo step was seen: each command that changes the label
+// takes exactly one undo step, and undoing them all leaves Undo disabled.
+TEST_F(LabelAgreement, APasteSequenceTakesOneUndoStepPerChange) {
+    SetVG(0, 1, QStringLiteral("Src"));
+    SetVG(0, 2, QStringLiteral("Two"));
+    ed->RecallPatchbay();
+    ClickCell(1, 0, 1);
+    Key(Qt::Key_C);
+    auto showPatchbay = [&](int index) {
+        ed->PatchbayInventoryCombo()->SetListIndex(index);
+        ed->RecallButton();
+    };
+    showPatchbay(1);
+    ClickCell(1, 0, 5);
+    Key(Qt::Key_V);
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    Key(Qt::Key_Return, Qt::NoModifier);
+    ClickCell(1, 0, 9);
+    EXPECT_EQ(ed->UndoCurrentLevel, 1) << "an editor opened and closed unchanged";
+    Key(Qt::Key_V);
+    EXPECT_EQ(ed->UndoCurrentLevel, 2);
+    showPatchbay(0);
+    Range(1, 0, 1, 0, 2);
+    Key(Qt::Key_X);
+    ClickCell(2, 0, 6);
+    Key(Qt::Key_V);
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    EXPECT_EQ(VG(2, 6), QStringLiteral("Src"));
+    EXPECT_EQ(VG(0, 1), QString());
+    Key(Qt::Key_Z);
+    EXPECT_EQ(VG(0, 1), QStringLiteral("Src"));
+    EXPECT_EQ(VG(2, 6), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    EXPECT_FALSE(ed->ToolbuttonUndo()->isEnabled());
+}
+
+} // namespace
