@@ -114,9 +114,11 @@ TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
     EXPECT_TRUE(QFileInfo::exists(shot));
     EXPECT_EQ(Selection().HowManyPatchbaysExported, 1);
 
-    // Saved elsewhere, it is there whole; a cancelled dialog, as Cancel, ends the view too.
-    Save(Path(QStringLiteral("layout.jpg")));
-    ExpectBands(QImage(Path(QStringLiteral("layout.jpg")), "jpg"), {2});
+    // Saved elsewhere, named without an extension, it is there whole as a JPEG file; a
+    // cancelled dialog, as Cancel, ends the view too.
+    Save(Path(QStringLiteral("layoutA")));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("layoutA"))));
+    ExpectBands(QImage(Path(QStringLiteral("layoutA.jpg")), "jpg"), {2});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(PrintPatchbayCanvasWindow::exists());
     EXPECT_FALSE(QFileInfo::exists(shot));
