@@ -7,6 +7,16 @@
 
 namespace {
 
+// Red export screenshots of the given numbers, in a folder of the test's own.
+void WriteRedShots(const QTemporaryDir& folder, std::initializer_list<int> numbers) {
+    exporting::screenshots::SetFolderForTest(folder.path());
+    ASSERT_TRUE(exporting::screenshots::Begin(nullptr));
+    QImage red(1920, 1080, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (int k : numbers)
+        ASSERT_TRUE(exporting::screenshots::Write(k, red, nullptr));
+}
+
 TEST_F(ExportTest, TheViewScrollsExactlyOverThePicture) {
     for (int n = 1; n <= 19; ++n)
         FillPatchbay(n);
@@ -49,12 +59,7 @@ TEST_F(ExportTest, TheViewScrollsExactlyOverThePicture) {
 // Its lowest rows and its horizontal scroll bar can be reached on every screen.
 TEST_F(ExportTest, TheViewLiesWhollyOnTheScreen) {
     QTemporaryDir shots;
-    exporting::screenshots::SetFolderForTest(shots.path());
-    ASSERT_TRUE(exporting::screenshots::Begin(nullptr));
-    QImage red(1920, 1080, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    for (int k = 1; k <= 3; ++k)
-        ASSERT_TRUE(exporting::screenshots::Write(k, red, nullptr));
+    ASSERT_NO_FATAL_FAILURE(WriteRedShots(shots, {1, 2, 3}));
     const struct {
         QRect screen;
         bool belowMiddle; // else down to the screen's lower edge
@@ -133,12 +138,7 @@ TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
 
 TEST_F(ExportTest, AScreenshotThatCannotBeReadBackLeavesItsBandBlankAndSaysSo) {
     QTemporaryDir shots;
-    exporting::screenshots::SetFolderForTest(shots.path());
-    ASSERT_TRUE(exporting::screenshots::Begin(nullptr));
-    QImage red(1920, 1080, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(exporting::screenshots::Write(1, red, nullptr));
-    ASSERT_TRUE(exporting::screenshots::Write(3, red, nullptr));
+    ASSERT_NO_FATAL_FAILURE(WriteRedShots(shots, {1, 3}));
     QFile broken(exporting::screenshots::Path(2));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
