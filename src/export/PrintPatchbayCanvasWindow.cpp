@@ -109,8 +109,9 @@ void PrintPatchbayCanvasWindow::CreateControls() {
 }
 
 void PrintPatchbayCanvasWindow::OnOpen() {
-    const QRect screen = AvailableScreen();
-    move(int((screen.width() - width()) / 2.0), int((screen.height() - height()) / 2.0) + 75);
+    // Whole on the screen, so that its lowest rows and its horizontal scroll bar can be reached;
+    // on a low screen it is made lower and scrolls the rest.
+    PlaceOnScreen(75);
 }
 
 void PrintPatchbayCanvasWindow::OnResized() {

@@ -1,8 +1,6 @@
 #include "help/HelpWindow.h"
 
 #include <QPalette>
-#include <QWindow>
-#include <algorithm>
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -43,29 +41,8 @@ void HelpWindow::Show() {
     activateWindow();
 }
 
-QRect HelpWindow::Placement(const QRect& available, const QSize& size, const QMargins& frame) {
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    const int width = std::max(std::min(size.width(), available.width() - frameWidth), 64);
-    const int height = std::max(std::min(size.height(), available.height() - frameHeight), 64);
-    const int outerWidth = width + frameWidth;
-    const int outerHeight = height + frameHeight;
-    int left = int((available.width() - outerWidth) / 2.0);
-    int top = int((available.height() - outerHeight) / 2.0 + 100);
-    // The offset below the middle must not push the lower edge off the screen.
-    top = std::max(std::min(top, available.height() - outerHeight), 0);
-    left = std::max(left, 0);
-    return {available.x() + left, available.y() + top, width, height};
-}
-
 void HelpWindow::OnOpen() {
-    // The frame the desktop puts around the window counts: all of it stays on the screen. A
-    // window manager that tells its frame only once the window is mapped is not waited for.
-    create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect place = Placement(AvailableScreen(), size(), frame);
-    resize(place.size());
-    move(place.topLeft()); // the frame's top-left corner
+    PlaceOnScreen(100);
 }
 
 #include "moc_HelpWindow.cpp"

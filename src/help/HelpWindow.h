@@ -5,8 +5,6 @@
 #include "help/ContainerControlHelp.h"
 #include "platform/Window.h"
 
-#include <QMargins>
-#include <QRect>
 #include <QSize>
 
 class HelpWindow : public platform::Window, public platform::GlobalWindow<HelpWindow> {
@@ -23,14 +21,10 @@ public:
 
     ContainerControlHelp* ContainerControlHelp1() const;
 
-    // Where the window opens on a screen whose free area is available: centred across and 100
-    // pixels below the middle, as far as that keeps it whole on the screen, frame included; a
-    // screen too small for the page gets a window as large as the screen, showing the page's
-    // top-left part. The result is the frame's top-left corner and the window's own size.
-    static QRect Placement(const QRect& available, const QSize& size, const QMargins& frame);
-
 protected:
-    void OnOpen() override; // places the window
+    // Centred across and 100 pixels below the middle, whole on the screen; a screen too small
+    // for the page gets a window as large as the screen, showing the page's top-left part.
+    void OnOpen() override;
 
 private:
     void Layout();

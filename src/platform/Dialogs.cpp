@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -94,14 +95,29 @@ int ShowMessageBox(const QString& text, int flags, const QString& title) {
     }
 }
 
+// The extension a file dialog adds to a name typed without one: the first file type's, or else
+// that of the name it proposes.
+QString DefaultSuffix(const QList<FileType>& types, const QString& proposed) {
+    if (!types.isEmpty() && !types.first().extensions.isEmpty())
+        return types.first().extensions.first();
+    return QFileInfo(proposed).suffix();
+}
+
+// As the dialog does it: only a file name without any dot gets the extension.
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + u'.' + suffix;
+}
+
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QList<FileType>& types,
                       const QString& title, const QString& start) {
     QFileDialog dialog(QApplication::activeWindow(), title, start, FilterText(types));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    if (!types.isEmpty() && !types.first().extensions.isEmpty())
-        dialog.setDefaultSuffix(types.first().extensions.first());
+    dialog.setDefaultSuffix(
+        DefaultSuffix(types, mode == QFileDialog::AcceptSave ? start : QString()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
@@ -110,6 +126,9 @@ QString FileAnswer(Shown::Kind kind, QFileDialog::AcceptMode mode, const QList<F
                    const QString& title, const QString& start) {
     std::optional<QString> path = Take(S().files);
     if (!path) path = TestMode() ? QString() : RunFileDialog(mode, types, title, start);
+    // Also for a test's answer, which stands for a name typed in the dialog.
+    if (mode == QFileDialog::AcceptSave)
+        path = WithDefaultSuffix(*path, DefaultSuffix(types, start));
     Shown shown{kind};
     shown.title = title;
     shown.detail = kind == Shown::SaveFile ? start : FilterText(types);

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
 
 namespace platform {
 
@@ -61,6 +63,34 @@ QRect Window::AvailableScreen() {
 
 void Window::SetTestAvailableScreen(std::optional<QRect> rect) {
     TestScreen() = rect;
+}
+
+QRect Window::Placement(const QRect& available, const QSize& size, const QSize& minimum,
+                        const QMargins& frame, int belowMiddle) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int width =
+        std::max(std::min(size.width(), available.width() - frameWidth), minimum.width());
+    const int height =
+        std::max(std::min(size.height(), available.height() - frameHeight), minimum.height());
+    const int outerWidth = width + frameWidth;
+    const int outerHeight = height + frameHeight;
+    int left = int((available.width() - outerWidth) / 2.0);
+    int top = int((available.height() - outerHeight) / 2.0 + belowMiddle);
+    // The offset below the middle must not push the lower edge off the screen.
+    top = std::max(std::min(top, available.height() - outerHeight), 0);
+    left = std::max(left, 0);
+    return {available.x() + left, available.y() + top, width, height};
+}
+
+void Window::PlaceOnScreen(int belowMiddle) {
+    // The frame the desktop puts around the window counts: all of it stays on the screen. A
+    // window manager that tells its frame only once the window is mapped is not waited for.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect place = Placement(AvailableScreen(), size(), minimumSize(), frame, belowMiddle);
+    resize(place.size());
+    move(place.topLeft()); // the frame's top-left corner
 }
 
 void Window::setVisible(bool visible) {

@@ -4,8 +4,10 @@
 // One instance per window class: derive from GlobalWindow<T> as well, and T::instance() creates
 // the window on first use and keeps it; closing it discards it, and the next instance() call
 // makes a fresh one at once.
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -36,6 +38,13 @@ public:
     static QRect AvailableScreen();
     static void SetTestAvailableScreen(std::optional<QRect> rect);
 
+    // Where a window opens on a screen whose free area is available: centred across and
+    // belowMiddle pixels below the middle, as far as that keeps it whole on the screen, frame
+    // included; on a screen too small for it the window is made as large as the screen allows
+    // (never below minimum). The result is the frame's top-left corner and the window's own size.
+    static QRect Placement(const QRect& available, const QSize& size, const QSize& minimum,
+                           const QMargins& frame, int belowMiddle);
+
     // Called by GlobalWindow: what to do when this instance is closed for good.
     void SetDiscard(std::function<void()> discard) { discard_ = std::move(discard); }
 
@@ -45,6 +54,8 @@ protected:
     virtual void OnClose() {}
     virtual void OnResized() {}
     virtual void OnMoved() {}
+    // Resizes and moves the window to its Placement on the available screen; for OnOpen.
+    void PlaceOnScreen(int belowMiddle);
     // Positive dy scrolls down, positive dx right, in wheel notches. True: handled.
     virtual bool OnMouseWheel(int x, int y, int dx, int dy) {
         Q_UNUSED(x)

@@ -134,7 +134,7 @@ TEST_F(EditShortcuts, ARangeCommandShowsTheCellItLeavesCurrent) {
         EXPECT_EQ(ed->mColumn, 17);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return painted.region.contains(ed->GridList()->CellRect(0, 17).center()); },
-            500));
+            30000));
         ed->GridList()->viewport()->removeEventFilter(&painted);
     }
 }

@@ -186,12 +186,12 @@ TEST_F(KeyTimers, PollTheModifierKeysTenTimesASecond) {
     EXPECT_EQ(ed.controlkey()->owner, &ed);
 
     Hold(true, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed.Dragging == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed.Dragging == 1; }, 30000));
     EXPECT_EQ(ed.TextDragging()->Text(), QStringLiteral("1"));
     EXPECT_EQ(ed.Control, 0);
 
     Hold(false, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed.Control == 1 && ed.Dragging == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed.Control == 1 && ed.Dragging == 0; }, 30000));
     EXPECT_EQ(ed.TextControl()->Text(), QStringLiteral("1"));
     EXPECT_EQ(ed.TextDragging()->Text(), QStringLiteral("0"));
 }

@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QResizeEvent>
 #include <QtTest/qtestspontaneevent.h>
+#include <optional>
 
 namespace {
 
@@ -38,6 +40,19 @@ EditorLook Look(ContainerControl1& ed) {
     return l;
 }
 
+// Whether the progress box was up when the run began, however long the machine took to get
+// there: the run's first step makes the main window the size of the pictures.
+class RunStart : public QObject {
+public:
+    std::optional<bool> boxShown;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && !boxShown &&
+            static_cast<QResizeEvent*>(e)->size() == QSize(1920, 1080))
+            boxShown = ProgressWindow::exists() && ProgressWindow::instance().isVisible();
+        return false;
+    }
+};
+
 TEST_F(ExportTest, ThreePatchbaysBecomeOnePictureOfTheirStripsAndTheEditorIsAsItWas) {
     for (int n : {2, 5, 7, 19})
         FillPatchbay(n);
@@ -50,14 +65,15 @@ TEST_F(ExportTest, ThreePatchbaysBecomeOnePictureOfTheirStripsAndTheEditorIsAsIt
     Write(QStringLiteral("screen1.jpg"), "mine");
 
     JPEGPatchbaySelectionWindow::SetRunDelayMilliseconds(150);
+    RunStart runStart;
+    MainEditingWindow::instance().installEventFilter(&runStart);
     ChooseExportAsImage();
     for (int n : {2, 5, 19})
         Tick(n);
     PressOK();
     EXPECT_FALSE(Selection().isVisible());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return ProgressWindow::exists() && ProgressWindow::instance().isVisible(); }));
     ASSERT_TRUE(QTest::qWaitFor([] { return ViewShown(); }, 120000));
+    EXPECT_EQ(runStart.boxShown, std::optional<bool>(true));
     EXPECT_FALSE(ProgressWindow::instance().isVisible());
     EXPECT_FALSE(Selection().isVisible());
 

@@ -7,6 +7,16 @@
 
 namespace {
 
+// Red export screenshots of the given numbers, in a folder of the test's own.
+void WriteRedShots(const QTemporaryDir& folder, std::initializer_list<int> numbers) {
+    exporting::screenshots::SetFolderForTest(folder.path());
+    ASSERT_TRUE(exporting::screenshots::Begin(nullptr));
+    QImage red(1920, 1080, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (int k : numbers)
+        ASSERT_TRUE(exporting::screenshots::Write(k, red, nullptr));
+}
+
 TEST_F(ExportTest, TheViewScrollsExactlyOverThePicture) {
     for (int n = 1; n <= 19; ++n)
         FillPatchbay(n);
@@ -15,7 +25,8 @@ TEST_F(ExportTest, TheViewScrollsExactlyOverThePicture) {
     PrintPatchbayCanvasWindow& v = View();
     EXPECT_EQ(v.Title(), QStringLiteral("Patchbay Graphic Export"));
     EXPECT_EQ(v.size(), QSize(1200, 800));
-    EXPECT_EQ(v.pos(), QPoint(120, 125));
+    // 75 pixels below the middle would put its lower edge below this screen's.
+    EXPECT_EQ(v.frameGeometry().bottom(), 899);
     ASSERT_EQ(v.LayoutPicture().size(), QSize(1920, 6130));
 
     const struct {
@@ -45,6 +56,55 @@ TEST_F(ExportTest, TheViewScrollsExactlyOverThePicture) {
     EXPECT_TRUE(Near(shown.pixelColor(InBand(1, at)), BayColor(1)));
 }
 
+// Its lowest rows and its horizontal scroll bar can be reached on every screen.
+TEST_F(ExportTest, TheViewLiesWhollyOnTheScreen) {
+    QTemporaryDir shots;
+    ASSERT_NO_FATAL_FAILURE(WriteRedShots(shots, {1, 2, 3}));
+    const struct {
+        QRect screen;
+        bool belowMiddle; // else down to the screen's lower edge
+        bool fullSize;    // else as high as the screen allows
+    } cases[] = {
+        {{0, 0, 1920, 1080}, true, true},   // room enough: 75 pixels below the middle
+        {{0, 0, 1440, 900}, false, true},   // no room for the 75 pixels
+        {{0, 0, 1366, 768}, false, false},  // lower than the window
+        {{0, 27, 1366, 741}, false, false}, // below a panel
+        {{70, 0, 1296, 768}, false, false}, // beside a dock
+    };
+    for (const auto& c : cases) {
+        const QRect& screen = c.screen;
+        SCOPED_TRACE(testing::Message() << screen.x() << "," << screen.y() << " " << screen.width()
+                                        << "x" << screen.height());
+        PrintPatchbayCanvasWindow::discard();
+        platform::Window::SetTestAvailableScreen(screen);
+        Selection().HowManyPatchbaysExported = 3;
+        PrintPatchbayCanvasWindow& v = View();
+        v.ShowExport(pictures::white());
+        QCoreApplication::processEvents();
+        const QRect frame = v.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_LE(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())), 1);
+        if (c.belowMiddle)
+            EXPECT_NEAR(frame.top() - screen.top(), (screen.height() - frame.height()) / 2 + 75, 1);
+        else
+            EXPECT_EQ(frame.bottom(), screen.bottom());
+        if (c.fullSize)
+            EXPECT_EQ(v.size(), QSize(1200, 800));
+        else
+            EXPECT_EQ(frame.height(), screen.height());
+        EXPECT_EQ(v.width(), 1200);
+        // The scroll bar along the bottom, and the picture's last row at the end of the other.
+        const QRect bar(v.ScrollBarH()->mapTo(&v, QPoint(0, 0)), v.ScrollBarH()->size());
+        EXPECT_EQ(bar.bottom(), v.height() - 1);
+        EXPECT_EQ(bar.width(), v.width() - 15);
+        v.ScrollBarV()->SetValue(v.ScrollBarV()->Maximum());
+        EXPECT_EQ(v.ContainerControl21()->PatchbayCanvasCopy()->geometry().bottom(),
+                  v.ContainerControl21()->height() - 1);
+        EXPECT_EQ(v.ContainerControl21()->geometry().bottom(), bar.top() - 1);
+    }
+    EXPECT_TRUE(shell::Messages().empty());
+}
+
 TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
     FillPatchbay(2);
     ChooseExportAsImage();
@@ -59,9 +119,11 @@ TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
     EXPECT_TRUE(QFileInfo::exists(shot));
     EXPECT_EQ(Selection().HowManyPatchbaysExported, 1);
 
-    // Saved elsewhere, it is there whole; a cancelled dialog, as Cancel, ends the view too.
-    Save(Path(QStringLiteral("layout.jpg")));
-    ExpectBands(QImage(Path(QStringLiteral("layout.jpg")), "jpg"), {2});
+    // Saved elsewhere, named without an extension, it is there whole as a JPEG file; a
+    // cancelled dialog, as Cancel, ends the view too.
+    Save(Path(QStringLiteral("layoutA")));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("layoutA"))));
+    ExpectBands(QImage(Path(QStringLiteral("layoutA.jpg")), "jpg"), {2});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(PrintPatchbayCanvasWindow::exists());
     EXPECT_FALSE(QFileInfo::exists(shot));
@@ -76,12 +138,7 @@ TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
 
 TEST_F(ExportTest, AScreenshotThatCannotBeReadBackLeavesItsBandBlankAndSaysSo) {
     QTemporaryDir shots;
-    exporting::screenshots::SetFolderForTest(shots.path());
-    ASSERT_TRUE(exporting::screenshots::Begin(nullptr));
-    QImage red(1920, 1080, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(exporting::screenshots::Write(1, red, nullptr));
-    ASSERT_TRUE(exporting::screenshots::Write(3, red, nullptr));
+    ASSERT_NO_FATAL_FAILURE(WriteRedShots(shots, {1, 3}));
     QFile broken(exporting::screenshots::Path(2));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");

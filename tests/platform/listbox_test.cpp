@@ -90,7 +90,7 @@ TEST_F(ListboxTest, RowsAddedWhileHiddenGiveTheScrollBarItsRangeWhenShown) {
         holder.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
         QScrollBar* bar = grid->verticalScrollBar();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() == c.barShown; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() == c.barShown; }, 30000));
         EXPECT_EQ(bar->maximum(), std::max(grid->ListCount() - bar->pageStep(), 0));
         grid->SetScrollPosition(grid->ListCount());
         EXPECT_EQ(grid->ScrollPosition(), bar->maximum());

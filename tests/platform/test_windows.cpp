@@ -191,6 +191,32 @@ TEST_F(DialogTest, QueuedAnswersAreTakenInOrderAndLogged) {
     EXPECT_EQ(first.answer, QStringLiteral("7"));
 }
 
+TEST_F(DialogTest, ASavedNameWithoutExtensionGetsTheDialogsOwn) {
+    const QList<dlg::FileType> labels = {{QStringLiteral("Label File"), {QStringLiteral("lbl")}}};
+    const struct {
+        QList<dlg::FileType> types;
+        const char* proposed;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {{}, "Exported Patchbay Layouts.jpg", "/tmp/x/layoutA", "/tmp/x/layoutA.jpg"},
+        {{}, "Exported Patchbay Layouts.jpg", "/tmp/x/layoutA.jpeg", "/tmp/x/layoutA.jpeg"},
+        {{}, "Exported Patchbay Layouts.jpg", "/tmp/x.y/plan", "/tmp/x.y/plan.jpg"},
+        {labels, "", "/tmp/x/studio", "/tmp/x/studio.lbl"},
+        {labels, "", "/tmp/x/studio.v2", "/tmp/x/studio.v2"},
+        {{}, "", "/tmp/x/bare", "/tmp/x/bare"},
+        {{}, "Exported Patchbay Layouts.jpg", "", ""}, // cancelled
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dlg::QueueFileAnswer(QLatin1String(c.typed));
+        EXPECT_EQ(dlg::GetSaveFile(c.types, QLatin1String(c.proposed)), QLatin1String(c.saved));
+    }
+    // An open dialog answers the file as it is.
+    dlg::QueueFileAnswer(QStringLiteral("/tmp/x/studio"));
+    EXPECT_EQ(dlg::GetOpenFile(labels), QStringLiteral("/tmp/x/studio"));
+}
+
 TEST_F(DialogTest, RealMessageBoxMapsItsButtons) {
     dlg::SetTestMode(false);
     QTimer::singleShot(0, [] {

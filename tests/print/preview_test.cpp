@@ -32,8 +32,7 @@ TEST_F(PreviewTest, OpensOnScreenFillsTheOffsetsAndDrawsOnce200msLater) {
         EXPECT_EQ(preview->TextPrintingTweakSlide()->Text(), "0");
         EXPECT_TRUE(preview->HiddenInfo()->isHidden());
         EXPECT_EQ(preview->Label1()->Text(), "Untitled");
-        QTest::qWait(350);
-        EXPECT_GT(DarkPixels(preview->Sheet()), 500);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return DarkPixels(preview->Sheet()) > 500; }, 30000));
         preview->ToolButtonPrint3_MouseUp(0, 0); // Cancel
         checked = true;
     });

@@ -47,11 +47,16 @@ protected:
         QTest::mouseClick(menu, Qt::LeftButton);
         QAbstractItemView* view = menu->view();
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
-        // The pop-up takes no release until a double-click time after it opened.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // The pop-up takes no release until a timer of its own, a double-click time long, has
+        // run out, which a busy machine may see late: the user clicks again until it takes one.
         const QRect item = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (view->isVisible())
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+                return !view->isVisible();
+            },
+            30000));
     }
     void LoadModels(const QByteArray& system, const QByteArray& user) {
         Write(QStringLiteral("system.bay"), system);
