@@ -16,6 +16,7 @@ namespace {
 
 struct Seam {
     std::optional<bool> testMode;
+    bool realMessageBoxes = false;
     std::deque<int> answers;
     std::deque<QString> files;
     std::deque<std::optional<Color>> colors;
@@ -152,7 +153,9 @@ bool PrintDialog(QPrinter& printer) {
 
 int MsgBox(const QString& text, int flags, const QString& title) {
     std::optional<int> result = Take(S().answers);
-    if (!result) result = TestMode() ? DefaultResult(flags) : ShowMessageBox(text, flags, title);
+    if (!result)
+        result = TestMode() && !S().realMessageBoxes ? DefaultResult(flags)
+                                                     : ShowMessageBox(text, flags, title);
     Shown shown{Shown::Message, text, flags, title};
     shown.answer = QString::number(*result);
     Record(shown);
@@ -210,6 +213,10 @@ bool TestMode() {
 
 void SetTestMode(std::optional<bool> on) {
     S().testMode = on;
+}
+
+void SetRealMessageBoxes(bool on) {
+    S().realMessageBoxes = on;
 }
 
 void QueueAnswer(int msgBoxResult) {

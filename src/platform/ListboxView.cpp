@@ -1,4 +1,5 @@
 // The list box as a control: painting, mouse, keyboard, focus and the in-place cell editor.
+#include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
 #include "platform/Listbox.h"
@@ -642,7 +643,8 @@ void Listbox::FinishEdit(bool keepText) {
     ed->TextChange = nullptr;
     if (ed->hasFocus()) setFocus(Qt::OtherFocusReason);
     ed->hide();
-    ed->deleteLater();
+    // The edit may end inside one of the editor's own handlers (a key, a paste, a focus loss).
+    DeleteWhenIdle(ed);
     finishingEdit_ = false;
     viewport()->update();
     if (keepText && valid) OnCellLostFocus(row, column);
