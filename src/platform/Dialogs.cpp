@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <deque>
@@ -81,7 +82,14 @@ int ShowMessageBox(const QString& text, int flags, const QString& title) {
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    // The box gives the focus back where it was: an edit it interrupted goes on after it.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int chosen = box.exec();
+    if (focus && focus->isVisible() && !QApplication::focusWidget()) {
+        focus->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    switch (chosen) {
     case QMessageBox::Ok:
         return ResultOK;
     case QMessageBox::Yes:

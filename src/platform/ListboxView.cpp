@@ -561,6 +561,7 @@ void Listbox::EditCell(int row, int column) {
     auto* ed = new TextArea(viewport());
     ed->SetMultiLine(false);
     ed->OwnsEscape = true;
+    ed->CommandKeysToWindow = CommandKeysToWindow;
     ed->setFrameStyle(QFrame::Box | QFrame::Plain);
     ed->setLineWidth(1);
     QFont f = font();
