@@ -38,7 +38,10 @@ void ContainerControl1::TempFileUndoMethod() {
     store.PushLevel(document::TakeSnapshot(document::ValueGrid()));
 }
 
+// Text being typed in a cell is committed first, as for every command, so that the typing is an
+// edit like any other to undo and redo.
 void ContainerControl1::UndoRecallFromTempfile() {
+    EndStripEdits();
     if (UndoCurrentLevel <= 0) {
         UndoCurrentLevel = 0;
         SetToolButtonEnabled(ToolbuttonUndo(), false);
@@ -67,6 +70,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
 }
 
 void ContainerControl1::RedoRecallFromTempfile() {
+    EndStripEdits();
     if (RedoCurrentLevel == 0) return;
     RedoCurrentLevel = 0;
     TempFileUndoMethod();

@@ -64,6 +64,10 @@ void ContainerControl1::ConnectLabelStrips() {
         grid::ListboxMergable* strip = Strip(n);
         // Line breaks and tabs never reach a cell: a label file holds one line per row.
         strip->AcceptLineEnds = false;
+        // In an open cell editor too, the Edit menu's shortcuts are the program's commands.
+        strip->CommandKeysToWindow = true;
+        if (grid::MergedLBEF* field = n == 1 ? MergedLBEF1() : MergedLBEF2())
+            field->CommandKeysToWindow = true;
         auto& e = strip->mergeEvents;
         e.CellClick = [this, n](int row, int column, int x, int y) {
             return n == 1 ? GridList_CellClick(row, column, x, y)

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <deque>
@@ -17,6 +18,7 @@ namespace {
 
 struct Seam {
     std::optional<bool> testMode;
+    bool realMessageBoxes = false;
     std::deque<int> answers;
     std::deque<QString> files;
     std::deque<std::optional<Color>> colors;
@@ -81,7 +83,14 @@ int ShowMessageBox(const QString& text, int flags, const QString& title) {
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    // The box gives the focus back where it was: an edit it interrupted goes on after it.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int chosen = box.exec();
+    if (focus && focus->isVisible() && !QApplication::focusWidget()) {
+        focus->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    switch (chosen) {
     case QMessageBox::Ok:
         return ResultOK;
     case QMessageBox::Yes:
@@ -171,7 +180,9 @@ bool PrintDialog(QPrinter& printer) {
 
 int MsgBox(const QString& text, int flags, const QString& title) {
     std::optional<int> result = Take(S().answers);
-    if (!result) result = TestMode() ? DefaultResult(flags) : ShowMessageBox(text, flags, title);
+    if (!result)
+        result = TestMode() && !S().realMessageBoxes ? DefaultResult(flags)
+                                                     : ShowMessageBox(text, flags, title);
     Shown shown{Shown::Message, text, flags, title};
     shown.answer = QString::number(*result);
     Record(shown);
@@ -229,6 +240,10 @@ bool TestMode() {
 
 void SetTestMode(std::optional<bool> on) {
     S().testMode = on;
+}
+
+void SetRealMessageBoxes(bool on) {
+    S().realMessageBoxes = on;
 }
 
 void QueueAnswer(int msgBoxResult) {

@@ -72,6 +72,10 @@ using PrinterAnswer = std::function<bool(QPrinter& printer)>;
 // Test mode is on when a test sets it, or when nothing set it and the platform is offscreen.
 bool TestMode();
 void SetTestMode(std::optional<bool> on);
+// In test mode, MsgBox shows a real modal box instead of recording its default answer, so that
+// the focus moves to the box as it does for the user; the test answers the box itself. Queued
+// answers still come first. Off again after ResetTestSeam.
+void SetRealMessageBoxes(bool on);
 
 void QueueAnswer(int msgBoxResult);
 void QueueFileAnswer(const QString& path);         // "" cancels

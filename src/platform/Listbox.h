@@ -316,6 +316,8 @@ public:
     int EditRow() const { return editRow_; }
     int EditColumn() const { return editColumn_; }
     void EndEdit(); // ends an open edit as a focus loss would
+    // Given to every cell editor this list opens (TextEdit::CommandKeysToWindow).
+    bool CommandKeysToWindow = false;
     // A double click whose first click opened a cell editor lands on the editor: the list's
     // owner hears it as its own double click.
     void DoubleClickInEditor();

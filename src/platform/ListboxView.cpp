@@ -1,4 +1,5 @@
 // The list box as a control: painting, mouse, keyboard, focus and the in-place cell editor.
+#include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
 #include "platform/Listbox.h"
@@ -560,6 +561,7 @@ void Listbox::EditCell(int row, int column) {
     auto* ed = new TextArea(viewport());
     ed->SetMultiLine(false);
     ed->OwnsEscape = true;
+    ed->CommandKeysToWindow = CommandKeysToWindow;
     ed->setFrameStyle(QFrame::Box | QFrame::Plain);
     ed->setLineWidth(1);
     QFont f = font();
@@ -642,7 +644,8 @@ void Listbox::FinishEdit(bool keepText) {
     ed->TextChange = nullptr;
     if (ed->hasFocus()) setFocus(Qt::OtherFocusReason);
     ed->hide();
-    ed->deleteLater();
+    // The edit may end inside one of the editor's own handlers (a key, a paste, a focus loss).
+    DeleteWhenIdle(ed);
     finishingEdit_ = false;
     viewport()->update();
     if (keepText && valid) OnCellLostFocus(row, column);

@@ -1,14 +1,15 @@
 #include "platform/TextEdit.h"
 
+#include "platform/Guard.h"
+#include "platform/Keyboard.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-
-#include "platform/Guard.h"
-#include "platform/Keyboard.h"
 
 namespace platform {
 
@@ -19,7 +20,9 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-QString TextEdit::Text() const { return toPlainText(); }
+QString TextEdit::Text() const {
+    return toPlainText();
+}
 
 void TextEdit::SetText(const QString& text) {
     settingText_ = true;
@@ -39,7 +42,9 @@ void TextEdit::SetSelText(const QString& text) {
     setTextCursor(c);
 }
 
-int TextEdit::SelStart() const { return textCursor().selectionStart(); }
+int TextEdit::SelStart() const {
+    return textCursor().selectionStart();
+}
 int TextEdit::SelLength() const {
     return textCursor().selectionEnd() - textCursor().selectionStart();
 }
@@ -78,11 +83,39 @@ QString TextEdit::Filter(const QString& text) const {
     return out;
 }
 
+// Counts a handler of the editor while it runs; the event may be the editor's own deletion.
+class TextEdit::Running {
+public:
+    explicit Running(TextEdit* edit) : edit_(edit) { ++edit->handlersRunning_; }
+    ~Running() {
+        if (edit_) --edit_->handlersRunning_;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    QPointer<TextEdit> edit_;
+};
+
 bool TextEdit::event(QEvent* e) {
-    if (e->type() == QEvent::ShortcutOverride && OwnsEscape) {
+    const Running running(this);
+    return DeliverEvent(e);
+}
+
+bool TextEdit::viewportEvent(QEvent* e) {
+    const Running running(this);
+    return QPlainTextEdit::viewportEvent(e);
+}
+
+bool TextEdit::DeliverEvent(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+        if (OwnsEscape && k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
             e->accept();
+            return true;
+        }
+        if (CommandKeysToWindow && k->modifiers().testFlag(Qt::ControlModifier)) {
+            e->ignore(); // not claimed: the window's shortcut runs, else the key comes here
             return true;
         }
     }
@@ -122,20 +155,24 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
 
 void TextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
-    const QString text = Filter(source->text());
+    QString text = Filter(source->text());
     if (AcceptInsert && !Guarded([&] { return AcceptInsert(text); })) return;
     insertPlainText(text);
 }
 
 void TextEdit::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
-    focusedAt_.start();
+    pressedSinceFocus_ = false;
     if (GotFocus) Guarded([&] { GotFocus(); });
 }
 
+void TextEdit::mousePressEvent(QMouseEvent* e) {
+    pressedSinceFocus_ = true;
+    QPlainTextEdit::mousePressEvent(e);
+}
+
 void TextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    const bool onOpen = DoubleClickOnOpen && focusedAt_.isValid() &&
-                        focusedAt_.elapsed() <= QApplication::doubleClickInterval();
+    const bool onOpen = DoubleClickOnOpen && !pressedSinceFocus_;
     if (onOpen && e->button() == Qt::LeftButton) {
         Guarded([&] { DoubleClickOnOpen(); });
         e->accept();
@@ -146,6 +183,12 @@ void TextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TextEdit::focusOutEvent(QFocusEvent* e) {
     QPlainTextEdit::focusOutEvent(e);
+    // A modal box shown from inside one of this editor's own handlers (a refusal while typing or
+    // pasting) has the focus only while it shows; the box gives it back and the edit goes on.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool ownBox = handlersRunning_ > 1 && e->reason() == Qt::ActiveWindowFocusReason &&
+                        modal && modal != window();
+    if (ownBox) return;
     if (LostFocus) Guarded([&] { LostFocus(e->reason()); });
 }
 

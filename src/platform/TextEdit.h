@@ -2,7 +2,6 @@
 // The common base of the program's text-editing controls: the list box's own cell editor and the
 // grid's block edit field are kinds of it. Single-line (MultiLine off) or multi-line, over
 // QPlainTextEdit so that both kinds share one implementation.
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -35,9 +34,12 @@ public:
     bool AcceptsTabs = true;
     // An editor that ends its edit on Escape takes the key before the window's Escape command.
     bool OwnsEscape = false;
-    // Asked with the text a paste or a drop would insert, line ends and tabs already filtered;
-    // False refuses the whole insert.
-    std::function<bool(const QString& text)> AcceptInsert;
+    // Ctrl with a key goes to the window's shortcuts (its menu commands) before the editor's own
+    // handling: Undo, Redo, Cut, Copy and Paste are then the program's commands, not the text's.
+    bool CommandKeysToWindow = false;
+    // Asked with the text a paste or a drop would insert, line ends and tabs already filtered; it
+    // may change the text. False refuses the whole insert.
+    std::function<bool(QString& text)> AcceptInsert;
 
     // Events. KeyDown gets the key as keyboard::KeyString gives it; True consumes the key.
     std::function<bool(const QString& key)> KeyDown;
@@ -46,8 +48,10 @@ public:
     std::function<void()> TextChange;
     // The field's own contextual menu; while it shows, focus loss is not the end of an edit.
     std::function<void(QContextMenuEvent*)> ContextMenu;
-    // A double click whose first click gave the editor the focus (it opened the edit): the second
-    // click lands here, not on the cell, and belongs to whoever opened the edit.
+    // A double click whose first press did not reach the editor (it went to the cell, which
+    // opened the edit): the double click lands here, not on the cell, and belongs to whoever
+    // opened the edit. Decided by the presses, never by the clock: a busy program may handle the
+    // double click long after it handled the first press.
     std::function<void()> DoubleClickOnOpen;
 
 protected:
@@ -55,15 +59,20 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
+    class Running;
+    bool DeliverEvent(QEvent* e);
     QString Filter(const QString& text) const;
+    int handlersRunning_ = 0; // this editor's own event handlers on the stack now
     bool multiLine_ = true;
     bool settingText_ = false;
-    QElapsedTimer focusedAt_;
+    bool pressedSinceFocus_ = false; // a press of the editor's own since it got the focus
 };
 
 // The multi-line-capable text control.

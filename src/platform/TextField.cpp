@@ -19,6 +19,18 @@ public:
     explicit CharFilter(TextField* field) : QValidator(field), field_(field) {}
     State validate(QString& input, int& pos) const override {
         if (field_->settingText_ || !field_->AcceptChar) return Acceptable;
+        if (field_->RefuseWholeInsert) {
+            // Only what the change inserts is judged: the text around it stays as it was.
+            const QString& before = field_->before_;
+            qsizetype head = 0, tail = 0;
+            while (head < before.size() && head < input.size() && before[head] == input[head])
+                ++head;
+            while (tail < before.size() - head && tail < input.size() - head &&
+                   before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+                ++tail;
+            const QString inserted = input.mid(head, input.size() - head - tail);
+            return field_->Filtered(inserted) == inserted ? Acceptable : Invalid;
+        }
         QString kept;
         kept.reserve(input.size());
         int newPos = pos;
@@ -42,6 +54,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
     setValidator(new CharFilter(this));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        before_ = text();
         if (TextChange) Raise([&] { TextChange(); });
     });
 }

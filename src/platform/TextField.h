@@ -3,9 +3,10 @@
 //
 // KeyDown sees every key first, as keyboard::KeyString gives it (Tab included); True consumes
 // it. AcceptChar, when set, is asked for every character typed, pasted or dropped, and the ones it
-// refuses never reach the text; text set by code is kept as given. TextChange follows every
-// change of the text, by the user or by code. Focus moves caused by a pop-up (the field's own
-// context menu) raise neither LostFocus nor GotFocus. Every event runs through Guarded.
+// refuses never reach the text (see RefuseWholeInsert); text set by code is kept as given.
+// TextChange follows every change of the text, by the user or by code. Focus moves caused by a
+// pop-up (the field's own context menu) raise neither LostFocus nor GotFocus. Every event runs
+// through Guarded.
 #include "platform/Color.h"
 #include "platform/Control.h"
 
@@ -44,6 +45,10 @@ public:
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     std::function<bool(QChar)> AcceptChar;
+    // A paste or a drop holding a character AcceptChar refuses is refused whole, as a field that
+    // swallows such a typed key needs: "1,25" must not become 125. Otherwise those characters
+    // are dropped and the rest goes in.
+    bool RefuseWholeInsert = false;
 
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown; // True: the press is the handler's alone
@@ -64,6 +69,7 @@ private:
     QString Filtered(const QString& text) const;
     bool pressTaken_ = false;
     bool settingText_ = false;
+    QString before_; // the text before the change being validated
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 
@@ -116,7 +117,7 @@ void Window::closeEvent(QCloseEvent* e) {
     Guarded([this] { OnClose(); });
     if (discard_) {
         std::exchange(discard_, nullptr)();
-        deleteLater();
+        DeleteWhenIdle(this); // a handler inside the window may still be running
     }
 }
 

@@ -180,10 +180,13 @@ void UserPatchbays::GridlistUserBays_CellGotFocus() {
     editor->setPalette(palette);
     editor->AcceptsLineEnds = false;
     editor->AcceptsTabs = false;
-    editor->AcceptInsert = [](const QString& text) {
-        if (!text.contains(QLatin1Char(','))) return true;
-        RefuseComma();
-        return false;
+    // A pasted comma is told once and left out; the rest of the paste goes in.
+    editor->AcceptInsert = [](QString& text) {
+        if (text.contains(QLatin1Char(','))) {
+            text.remove(QLatin1Char(','));
+            RefuseComma();
+        }
+        return true;
     };
 }
 

@@ -4,6 +4,7 @@
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
+#include "platform/Keyboard.h"
 #include "spacing/PatchbayModels.h"
 
 namespace {
@@ -27,9 +28,11 @@ void ContainerControl1::ConnectSpacingFields() {
     };
     for (const auto& [field, handler] : fields) {
         field->KeyDown = [this, handler](const QString& key) { return (this->*handler)(key); };
-        // A paste or a drop keeps what could have been typed: a comma or a line break would
-        // split the field where the dimensions are stored and in "user.bay".
+        // A paste or a drop goes in only when it could have been typed: a comma or a line break
+        // would split the field where the dimensions are stored and in "user.bay", and a paste
+        // that kept the rest would change the number ("1,25" to 125).
         field->AcceptChar = IsDimensionCharacter;
+        field->RefuseWholeInsert = true;
     }
 }
 
@@ -52,6 +55,8 @@ bool ContainerControl1::SpacingFieldKeyDown(platform::TextField& field, const QS
     SystemBayCombo()->SetListIndexWithoutChange(-1);
     UserBayCombo()->SetListIndexWithoutChange(-1);
     if (key.size() != 1) return true;
+    // Ctrl with a key is a command (Ctrl+V pastes, through the same rules as typing), not text.
+    if (platform::keyboard::ControlKey()) return false;
     const QChar c = key.at(0);
     switch (c.unicode()) {
     case 13:

@@ -92,6 +92,61 @@ TEST_F(EditShortcuts, BoldDrawMergeAndColoursFromTheirShortcutsSurviveSaveAndOpe
     EXPECT_EQ(sheet.Cell(22, 5), QStringLiteral("&h00FFB03B"));
 }
 
+// With a cell's editor open, the Edit menu's shortcuts run the program's own commands as they do
+// with no editor open, the edit committed first: Undo takes back the bold just set, Redo brings
+// it back, and Cut, Copy and Paste move cells through the program's paste buffer.
+TEST_F(EditShortcuts, UndoRedoCutCopyAndPasteAreTheProgramsWithAnEditorOpen) {
+    document::SetVG(0, 4, QStringLiteral("Vox"));
+    ed->RecallPatchbay();
+    auto openEditor = [&](int column) {
+        ClickCell(1, 0, column);
+        Key(Qt::Key_Return, Qt::NoModifier);
+        platform::TextEdit* editor = ed->GridList()->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+    };
+    openEditor(4);
+    Key(Qt::Key_B);
+    ASSERT_EQ(VG(14, 4), QStringLiteral("1"));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(VG(14, 4), QString());
+    EXPECT_FALSE(ed->GridList()->CellBold(0, 4));
+    openEditor(4);
+    Key(Qt::Key_Y);
+    EXPECT_EQ(VG(14, 4), QStringLiteral("1"));
+
+    // What was typed is an edit of its own: Undo takes back the typing, not the bold before it,
+    // and Redo brings the typing back.
+    openEditor(12);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tom"));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(ed->GridList()->ActiveCell(), nullptr);
+    EXPECT_EQ(VG(0, 12), QString());
+    EXPECT_EQ(ed->GridList()->Cell(0, 12), QString());
+    EXPECT_EQ(VG(14, 4), QStringLiteral("1"));
+    openEditor(12);
+    Key(Qt::Key_Y);
+    EXPECT_EQ(VG(0, 12), QStringLiteral("Tom"));
+
+    // Copy takes the text just typed, committed first.
+    openEditor(6);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kick"));
+    Key(Qt::Key_C);
+    EXPECT_EQ(VG(0, 6), QStringLiteral("Kick"));
+    ClickCell(1, 0, 8);
+    Key(Qt::Key_V);
+    EXPECT_EQ(VG(0, 8), QStringLiteral("Kick"));
+
+    // Cut in an open editor, then Paste in another open editor, moves the cell.
+    openEditor(4);
+    Key(Qt::Key_X);
+    openEditor(10);
+    Key(Qt::Key_V);
+    EXPECT_EQ(VG(0, 10), QStringLiteral("Vox"));
+    EXPECT_EQ(VG(0, 4), QString());
+    EXPECT_EQ(ed->GridList()->Cell(0, 10), QStringLiteral("Vox"));
+}
+
 TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {
     for (int c = 2; c <= 7; ++c)
         document::SetVG(0, c, QStringLiteral("x"));

@@ -67,6 +67,30 @@ protected:
         QTest::mouseDClick(under, Qt::LeftButton, mods, at);
         platform::keyboard::SetTestState(platform::keyboard::State{});
     }
+    // A double click as the window system delivers it: press, release, press, release at one
+    // point, the second press within the double-click time by the events' own clock, so that Qt
+    // makes it the double click; each goes to whatever lies under the mouse at that moment. The
+    // program may take its time over the first click (a busy machine): the events' clock does not
+    // move meanwhile.
+    void RealDoubleClick(int strip, int row, int column) {
+        grid::ListboxMergable* s = Strip(strip);
+        QWindow* window = s->window()->windowHandle();
+        const QPointF global = s->viewport()->mapToGlobal(s->CellRect(row, column).center());
+        const QPointF at = window->mapFromGlobal(global);
+        const int t = QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        auto send = [&](QEvent::Type type, int time) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            qt_handleMouseEvent(window, at, global, held, Qt::LeftButton, type, {}, time);
+            QCoreApplication::processEvents();
+        };
+        send(QEvent::MouseButtonPress, t);
+        send(QEvent::MouseButtonRelease, t + 1);
+        QTest::qWait(QApplication::doubleClickInterval() + 100); // busy with the first click
+        send(QEvent::MouseButtonPress, t + 100);
+        send(QEvent::MouseButtonRelease, t + 101);
+        QTest::lastMouseTimestamp = t + 101 + QTest::mouseDoubleClickInterval;
+    }
     platform::TextEdit* OpenEditor(int strip) {
         platform::TextEdit* editor = Strip(strip)->ActiveCell();
         return editor && editor->isVisible() ? editor : nullptr;
@@ -151,6 +175,31 @@ TEST_F(EditedCells, ADoubleClickOpensTheEditorWithTheCaretAtTheEnd) {
         Keys("x");
         Key(Qt::Key_Return);
         EXPECT_EQ(document::VG(0, column), text + QStringLiteral("x"));
+    }
+}
+
+// On the current cell the first press of a double click already opens the editor, so the double
+// click itself lands in the editor: it must leave the caret at the end, not select the word
+// under the pointer for the next key to replace.
+TEST_F(UserPaths, ADoubleClickOnTheCurrentCellPutsTheCaretAtTheEnd) {
+    Click(1, 0, 2);
+    Keys("Kick Drum");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(document::VG(0, 2), QStringLiteral("Kick Drum"));
+    QString expected = QStringLiteral("Kick Drum");
+    for (bool current : {true, false}) {
+        SCOPED_TRACE(current ? "the current cell" : "another cell current");
+        if (!current) Click(1, 1, 7);
+        ASSERT_EQ(OpenEditor(1), nullptr);
+        RealDoubleClick(1, 0, 2);
+        platform::TextEdit* editor = OpenEditor(1);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->SelLength(), 0);
+        EXPECT_EQ(editor->SelStart(), int(expected.size()));
+        Keys("Z");
+        Key(Qt::Key_Return);
+        expected += QStringLiteral("Z");
+        EXPECT_EQ(document::VG(0, 2), expected);
     }
 }
 

@@ -1,6 +1,7 @@
 // In-cell editing of the strips, and the notes and client name: commas refused however they
 // arrive, no line break or tab in a cell, and every edit committed to the cell it was made in.
 #include "strips_fixture.h"
+#include "support/real_message_boxes.h"
 
 #include <QLineEdit>
 
@@ -69,6 +70,32 @@ TEST_F(StripsEditing, PastedCommasLineBreaksAndTabsNeverReachACell) {
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_EQ(VG(0, column), QStringLiteral("ab c d"));
     }
+}
+
+// A comma typed into a cell's editor is refused with a real modal box, which takes the focus from
+// the editor as it does for the user: the editor, plain or over a merged run, stays open and the
+// typing goes on in it once the box has closed.
+TEST_F(StripsEditing, ACommaToldByARealBoxLeavesTheCellEditorOpen) {
+    Merge(1, 0, 4, 3);
+    RealMessageBoxes boxes;
+    for (int column : {1, 4}) {
+        SCOPED_TRACE(column);
+        Click(1, 0, column);
+        Type('a');
+        platform::TextEdit* editor = Strip(1)->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        for (char c : {'b', ',', 'c'}) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }))
+                << "the editor did not get the focus back";
+            Type(c);
+        }
+        ASSERT_EQ(Strip(1)->ActiveCell(), editor);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->Text(), QStringLiteral("abc"));
+        Type(Qt::Key_Return);
+        EXPECT_EQ(VG(0, column), QStringLiteral("abc"));
+    }
+    EXPECT_EQ(boxes.answered, QStringList({"Comma is not allowed", "Comma is not allowed"}));
 }
 
 TEST_F(StripsEditing, TabInTheEditorCommitsAndMovesOneColumnStoppingAtTheLast) {

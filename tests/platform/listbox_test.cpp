@@ -6,6 +6,7 @@
 #include "platform/QtGraphics.h"
 #include "platform/TextEdit.h"
 #include "support/Printers.h"
+#include "support/real_message_boxes.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -351,6 +352,29 @@ TEST_F(ListboxTest, AnEditOfARemovedRowIsDiscardedNotWrittenElsewhere) {
     list->RemoveRow(0);
     EXPECT_EQ(list->ActiveCell(), nullptr);
     EXPECT_EQ(list->Cell(0, 0), QStringLiteral("b"));
+}
+
+// An owner may end the edit inside the editor's own key handler and then show a message: the
+// box's event loop must not delete the editor while the key is still being handled in it.
+TEST_F(ListboxTest, AnEditEndedInsideTheEditorsKeyHandlerOutlivesTheBoxItShows) {
+    list->AddRow(QStringLiteral("a"));
+    list->platformEvents.CellKeyDown = [&](int, int, const QString& key) {
+        if (key != QLatin1String("!")) return false;
+        list->EndEdit();
+        dialogs::MsgBox(QStringLiteral("Ended"));
+        return false; // the key goes on into the editor
+    };
+    Show();
+    RealMessageBoxes boxes;
+    list->EditCell(0, 0);
+    QPointer<TextEdit> editor = list->ActiveCell();
+    ASSERT_FALSE(editor.isNull());
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral("b!"));
+    EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Ended")});
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("ab"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); })); // gone once idle
 }
 
 TEST_F(ListboxTest, TheEditorCanRefuseLineEndsAndTabs) {

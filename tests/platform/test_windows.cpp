@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Window.h"
+#include "support/real_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -155,6 +156,46 @@ TEST_F(WindowTest, ModalShowOutsideTestModeEndsWhenTheWindowHidesItself) {
     w.ShowModal();
     EXPECT_TRUE(timerRanInside);
     EXPECT_FALSE(w.isVisible());
+}
+
+namespace {
+
+// A field whose key closes its window and then tells so, and touches itself afterwards.
+class ClosingField : public QWidget {
+public:
+    using QWidget::QWidget;
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override {
+        window()->close();
+        dlg::MsgBox(QStringLiteral("Closed"));
+        ++keys;
+        setToolTip(QStringLiteral("still here"));
+    }
+};
+
+} // namespace
+
+// A window closed from a handler inside it is discarded once that handler has returned, not by
+// the event loop of a modal box the handler shows meanwhile.
+TEST_F(WindowTest, AWindowClosedByAHandlerInsideItOutlivesTheBoxThatHandlerShows) {
+    RealMessageBoxes boxes;
+    ToolWindow& window = ToolWindow::instance();
+    auto* field = new ClosingField(&window);
+    field->setFocusPolicy(Qt::StrongFocus);
+    window.resize(200, 100);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QPointer<ToolWindow> closed(&window);
+    QPointer<ClosingField> inside(field);
+    QTest::keyClick(field, Qt::Key_A);
+    EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Closed")});
+    ASSERT_FALSE(inside.isNull());
+    EXPECT_EQ(inside->keys, 1);
+    EXPECT_FALSE(ToolWindow::exists());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
 }
 
 TEST_F(WindowTest, AvailableScreenCanBeSetByTests) {

@@ -59,15 +59,37 @@ TEST_F(SpacingPanel, TheFieldsKeyFilterLetThroughOnlyDigitsPointAndEditingKeys) 
     EXPECT_NE(Focused(), field);
 }
 
-// A comma or a line break would split the field where it is stored; a paste keeps only what
-// could have been typed.
-TEST_F(SpacingPanel, APasteIntoAFieldKeepsOnlyWhatCouldBeTyped) {
-    platform::TextField* field = ed->TextFieldHeight();
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(Focused(), Qt::Key_Return);
-    QApplication::clipboard()->setText(QStringLiteral("7,5\n2"));
-    field->paste(); // the field's own context menu item
-    EXPECT_EQ(field->Text(), QStringLiteral("752"));
+// A paste goes through the rules of typing. Ctrl+V reaches the field; text holding a character
+// that could not be typed is refused whole, as a typed comma is, so that "1,25" never becomes
+// 125 and "2,4" points never 24; what could have been typed goes in.
+TEST_F(SpacingPanel, APasteIntoAFieldIsRefusedUnlessItCouldHaveBeenTyped) {
+    const struct {
+        platform::TextField* field;
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        {ed->TextFieldHeight(), "1,25", "8"}, {ed->TextFieldHeight(), "7,5\n2", "8"},
+        {ed->TextFieldHeight(), " 9", "8"},   {ed->TextFieldHeight(), "12.5", "12.5"},
+        {ed->TextFieldPoints(), "2,4", "48"}, {ed->TextFieldPoints(), "24", "24"},
+        {ed->TextFieldWidth(), "6\t", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Type(c.field, QLatin1String(c.field == ed->TextFieldHeight()   ? "8"
+                                    : c.field == ed->TextFieldPoints() ? "48"
+                                                                       : "7"));
+        QTest::keyClick(Focused(), Qt::Key_Return); // the whole text selected
+        QApplication::clipboard()->setText(QLatin1String(c.pasted));
+        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.field->Text(), QLatin1String(c.after));
+    }
+    // The field's own context menu paste follows the same rule.
+    platform::TextField* points = ed->TextFieldPoints();
+    Type(points, QStringLiteral("48"));
+    QApplication::clipboard()->setText(QStringLiteral("2,4"));
+    points->paste();
+    EXPECT_EQ(points->Text(), QStringLiteral("48"));
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentChanged) {

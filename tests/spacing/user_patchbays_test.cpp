@@ -1,6 +1,7 @@
 // The user patchbay models dialog driven by its keys, clicks and buttons, and "user.bay" with its
 // backup as the dialog writes them.
 #include "spacing_fixture.h"
+#include "support/real_message_boxes.h"
 
 #include <QDir>
 
@@ -106,7 +107,7 @@ TEST_F(UserModels, ReturnAndDoubleClickOpenTheCellEditor) {
 }
 
 // A comma would end the field in "user.bay" and a line break the model: neither enters a cell,
-// typed or pasted.
+// typed or pasted; the rest of a paste goes in.
 TEST_F(UserModels, NoCommaOrLineBreakEntersACell) {
     Key(Qt::Key_Return);
     QTest::keyClicks(Focused(), QStringLiteral("a,b,c"));
@@ -117,12 +118,35 @@ TEST_F(UserModels, NoCommaOrLineBreakEntersACell) {
     QApplication::clipboard()->setText(QStringLiteral("d\ne"));
     QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
     Key(Qt::Key_Return);
-    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("abcd e"));
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("abcxyd e"));
     for (const QString& m : Messages())
         EXPECT_EQ(m, QStringLiteral("Comma is not allowed"));
 
     QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
-    EXPECT_EQ(Read(QStringLiteral("user.bay")), "abcd e,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
+    EXPECT_EQ(Read(QStringLiteral("user.bay")), "abcxyd e,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
+}
+
+// A typed comma is refused with a real modal box, which takes the focus from the cell editor as
+// it does for the user: the message once for every comma, and the editor still open with the
+// rest of the typing when the box has closed.
+TEST_F(UserModels, ATypedCommaIsToldAndTheEditorGoesOn) {
+    RealMessageBoxes boxes;
+    Key(Qt::Key_Return);
+    platform::TextEdit* editor = UserTable()->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    for (QChar c : QStringLiteral("Studio, A,")) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() && Focused() == editor; }))
+            << "the editor did not get the focus back";
+        QTest::keyClick(Focused(), c.toLatin1());
+    }
+    EXPECT_EQ(boxes.answered, QStringList({"Comma is not allowed", "Comma is not allowed"}));
+    ASSERT_EQ(UserTable()->ActiveCell(), editor);
+    EXPECT_EQ(editor->Text(), QStringLiteral("Studio A"));
+    EXPECT_TRUE(Dialog().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == editor; }));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("Studio A"));
 }
 
 // Delete removes the row selected by the last click, not the current cell's row; keys on a
@@ -226,6 +250,32 @@ TEST_F(UserModels, AFailedSaveIsToldAndLeavesTheFileAndTheBackup) {
     EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), "Old backup\n");
     EXPECT_EQ(UserTable()->ListCount(), 3);
     EXPECT_FALSE(Dialog().isVisible());
+}
+
+// The toolbar's Save opens the dialog modally with the new row's name being typed; a pasted
+// comma is refused with a real modal box while the paste is still under way in the editor. The
+// editor outlives it, keeps the rest of the text and goes on when the box has closed.
+TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
+    RealMessageBoxes boxes;
+    QApplication::clipboard()->setText(QStringLiteral("Rack, big"));
+    platform::dialogs::QueueModalAnswer([&](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        platform::TextEdit* editor = UserTable()->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(Focused(), editor);
+        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Comma is not allowed")});
+        ASSERT_EQ(UserTable()->ActiveCell(), editor);
+        EXPECT_EQ(editor->Text(), QStringLiteral("Rack big"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == editor; }));
+        QTest::keyClicks(Focused(), QStringLiteral(" 2"));
+        QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+    });
+    toolbar::Click(Button("ToolButtonSmallSave"));
+    EXPECT_FALSE(Dialog().isVisible());
+    const QList<QByteArray> lines = Read(QStringLiteral("user.bay")).split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.at(lines.size() - 2).startsWith("Rack big 2,")) << lines.join('|').data();
 }
 
 } // namespace
