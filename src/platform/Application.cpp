@@ -4,6 +4,7 @@
 #include "platform/Keyboard.h"
 
 #include <QPointer>
+#include <QThread>
 #include <algorithm>
 #include <vector>
 
@@ -44,15 +45,23 @@ void ReleaseIdle() {
     }
 }
 
+// Only the user-interface thread's deliveries count: Qt's own threads (the network's) deliver
+// events through notify too, but to objects of their own that this program never deletes.
 class Delivering {
 public:
-    explicit Delivering(const QObject* receiver) { Busy().push_back(receiver); }
+    Delivering(const QObject* receiver, bool counted) : counted_(counted) {
+        if (counted_) Busy().push_back(receiver);
+    }
     ~Delivering() {
+        if (!counted_) return;
         Busy().pop_back();
         if (!Waiting().empty()) ReleaseIdle();
     }
     Delivering(const Delivering&) = delete;
     Delivering& operator=(const Delivering&) = delete;
+
+private:
+    const bool counted_;
 };
 
 } // namespace
@@ -62,7 +71,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    const Delivering delivering(receiver);
+    const Delivering delivering(receiver, QThread::currentThread() == thread());
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

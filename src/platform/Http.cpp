@@ -77,11 +77,11 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const Body
         result.error = QStringLiteral("The server's answer was cut short.");
         return result;
     }
-    const bool chunked =
-        reply->rawHeader("Transfer-Encoding").trimmed().toLower().endsWith("chunked");
-    if (!length.isValid() && !chunked) {
+    // Without a length the client cannot tell a whole body from one broken off: a connection
+    // closed early may end a chunked answer as quietly as one that runs to the close.
+    if (!length.isValid()) {
         result.error = QStringLiteral(
-            "The server's answer did not say where it ends, so it may have been cut short.");
+            "The server's answer did not say its length, so it may have been cut short.");
         return result;
     }
     if (check) {

@@ -21,9 +21,9 @@ constexpr qint64 MaxBody = 16 * 1024 * 1024;
 using BodyCheck = std::function<QString(const QByteArray& body)>;
 
 // The file is replaced whole (files::WriteFile), and only by a 200 answer that arrived whole and
-// that `check`, when given, takes. Whole means the server said where the body ends (its length,
-// or the last chunk) and all of it came: a body that merely stops when the connection closes
-// cannot be told from one broken off, and is refused. Any other status, a body cut short, a
+// that `check`, when given, takes. Whole means the server gave the body's length and all of it
+// came: a body without a length (ended by the close, or chunked) cannot be told from one broken
+// off, and is refused. Any other status, a body cut short, a
 // refused connection, a larger answer than MaxBody or no answer within timeoutMs (the whole
 // transfer) leaves the file as it was. Never throws for a network failure.
 Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check = {});

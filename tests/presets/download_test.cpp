@@ -43,7 +43,7 @@ std::vector<BadAnswer> BadAnswers(const QByteArray& good, const QString& notTheF
         {"cut short", HttpAnswer("200 OK", half, good.size()), true,
          "The server's answer was cut short."},
         {"no length, dropped halfway", HttpAnswerUntilClose("200 OK", half), true,
-         "The server's answer did not say where it ends, so it may have been cut short."},
+         "The server's answer did not say its length, so it may have been cut short."},
         {"empty", HttpAnswer("200 OK", ""), true, notTheFile},
         {"random bytes", HttpAnswer("200 OK", noise), true, notTheFile},
         {"a web page",

@@ -137,7 +137,7 @@ TEST_F(PreviewTest, AnOffsetTypedPastItsLimitShowsTheLimitAtOnce) {
     EXPECT_EQ(ed->LeftMarginVariable, 792);
 }
 
-TEST_F(PreviewTest, OnlyNumberKeysAndPastedDigitsReachTheOffsetFields) {
+TEST_F(PreviewTest, OnlyNumberKeysAndPastedNumbersReachTheOffsetFields) {
     PrintPreviewWindow& p = Preview();
     platform::TextField& top = *p.TextPrintingTweakTop();
     for (const char* refused : {"a", " ", "+", ",", "\x1e", "\x1f", "\x03"})
@@ -151,11 +151,16 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedDigitsReachTheOffsetFields) {
     EXPECT_FALSE(p.TweakField_KeyDown(top, QString(QChar(13))));
     EXPECT_EQ(top.SelText(), "12");
 
-    QApplication::clipboard()->setText(QStringLiteral("1,5"));
+    // A paste that could not have been typed is refused whole, not squeezed into another number.
     top.clear();
+    QApplication::clipboard()->setText(QStringLiteral("1,5"));
     top.paste();
-    EXPECT_EQ(top.Text(), "15");
-    EXPECT_EQ(VG(9, 10), "15");
+    EXPECT_EQ(top.Text(), "");
+    EXPECT_NE(VG(9, 10), "15");
+    QApplication::clipboard()->setText(QStringLiteral("-3"));
+    top.paste();
+    EXPECT_EQ(top.Text(), "-3");
+    EXPECT_EQ(VG(9, 10), "-3");
 }
 
 TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
