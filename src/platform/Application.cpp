@@ -4,7 +4,6 @@
 #include "platform/Keyboard.h"
 
 #include <QPointer>
-#include <QThread>
 #include <algorithm>
 #include <vector>
 
@@ -45,8 +44,9 @@ void ReleaseIdle() {
     }
 }
 
-// Only the user-interface thread's deliveries count: Qt's own threads (the network's) deliver
-// events through notify too, but to objects of their own that this program never deletes.
+// Only deliveries to the user-interface thread's objects count: Qt's own threads (the network's)
+// deliver events through notify too, to objects of theirs that this program never deletes, and
+// must not touch this list.
 class Delivering {
 public:
     Delivering(const QObject* receiver, bool counted) : counted_(counted) {
@@ -71,7 +71,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    const Delivering delivering(receiver, QThread::currentThread() == thread());
+    const Delivering delivering(receiver, receiver && receiver->thread() == thread());
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
