@@ -1,6 +1,7 @@
 // Cell accessors that send every covered cell to its block's reference cell, and border setters
 // that treat a block's edge as one edge.
 #include "grid/ListboxMergable.h"
+#include "grid/MergedLBEF.h"
 
 namespace grid {
 
@@ -84,6 +85,19 @@ bool ListboxMergable::CellBold(int row, int column) const {
 void ListboxMergable::SetCellBold(int row, int column, bool on) {
     QM_TOP_LEFT_IF_CELL(row, column);
     ListboxClass::SetCellBold(row, column, on);
+    // An editor open over the cell shows the new weight at once, as the cell will.
+    platform::TextEdit* editor = ActiveCell();
+    if (!editor) return;
+    int editRow = EditRow(), editColumn = EditColumn();
+    if (const MergedLBEF* field = EF(); field && editor == field) {
+        editRow = field->Row;
+        editColumn = field->column;
+    }
+    QM_TOP_LEFT_IF_CELL(editRow, editColumn);
+    if (editRow != row || editColumn != column) return;
+    QFont f = editor->font();
+    f.setBold(on || font().bold());
+    editor->setFont(f);
 }
 
 bool ListboxMergable::CellItalic(int row, int column) const {

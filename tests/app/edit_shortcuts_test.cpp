@@ -108,6 +108,9 @@ TEST_F(EditShortcuts, UndoRedoCutCopyAndPasteAreTheProgramsWithAnEditorOpen) {
     openEditor(4);
     Key(Qt::Key_B);
     ASSERT_EQ(VG(14, 4), QStringLiteral("1"));
+    // The editor still open over the cell shows the bold at once.
+    ASSERT_NE(ed->GridList()->ActiveCell(), nullptr);
+    EXPECT_TRUE(ed->GridList()->ActiveCell()->font().bold());
     Key(Qt::Key_Z);
     EXPECT_EQ(VG(14, 4), QString());
     EXPECT_FALSE(ed->GridList()->CellBold(0, 4));
