@@ -78,18 +78,18 @@ void ContainerControl1::Paste() {
     const platform::Listbox& buffer = *PasteWindow::instance().GridlistMerged();
     const auto& to = clipboard::StripRows(GridSelected);
     const auto& from = clipboard::StripRows(GridCopied);
+    const int firstColumn = mColumn;
     auto eachCell = [&](auto&& cell) {
         for (int j = 0; j < RowstoPaste; ++j)
             for (int k = 0; k < ColumnstoPaste; ++k)
                 for (int kind = 0; kind < clipboard::Kinds; ++kind)
-                    cell(CurrentValueRows + to[size_t(kind)] + mRow + j, mColumn + k,
+                    cell(CurrentValueRows + to[size_t(kind)] + mRow + j, firstColumn + k,
                          buffer.Cell(from[size_t(kind)] + RowCopied + j, StartingPoint + k));
     };
     bool changes = IsCutting;
     eachCell([&](int row, int column, const QString& text) {
         changes = changes || document::VG(row, column) != text;
     });
-    const int firstColumn = mColumn;
     // The next cell to paste into: after the last column pasted, so that a paste of the same
     // cells there, past the label's end, is refused.
     mColumn = firstColumn + ColumnstoPaste;
@@ -108,9 +108,7 @@ void ContainerControl1::Paste() {
         EndPendingCut();
         TitleUnsavedChanges();
     }
-    mColumn = firstColumn;
     eachCell([](int row, int column, const QString& text) { document::SetVG(row, column, text); });
-    mColumn = firstColumn + ColumnstoPaste;
     // A pasted run that reaches a neighbouring run joins it on the strip: the stored spans and
     // texts say the same.
     SetVaraiblesForReplacement();

@@ -185,7 +185,8 @@ TEST_F(EditShortcuts, ARangeCommandShowsTheCellItLeavesCurrent) {
         SCOPED_TRACE(key);
         ClickCell(1, 0, 14);
         ClickCell(1, 0, 16, true);
-        QTest::qWait(50);
+        // Paint what the clicks left to paint now, so that only the command's paints are seen.
+        ed->GridList()->viewport()->repaint();
         PaintedRegion painted;
         ed->GridList()->viewport()->installEventFilter(&painted);
         Key(key);
