@@ -4,7 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
 #include "document/LabelFiles.h"
-#include "editor/ContainerControl1.h"
+#include "editor/Commands.h"
 #include "print/PrintPreviewWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -140,7 +140,9 @@ bool App::RunCommand(const QString& itemName) {
         {QStringLiteral("Cut"), &App::_Cut_Action},
     };
     for (const auto& [name, handler] : handlers)
-        if (name == itemName) return (this->*handler)();
+        if (name == itemName)
+            return editor::RunCommand(ContainerControl1::MainEditor(),
+                                      [&] { return (this->*handler)(); });
     return false;
 }
 

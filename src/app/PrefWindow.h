@@ -48,6 +48,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnCloseRequest() override { CancelButton1_Action(); }
 
 private:
     void PadTable();

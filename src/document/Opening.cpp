@@ -29,6 +29,13 @@ struct OpenState {
     std::optional<ShownPatchbay> shown = {}; // taken once the file was read
 };
 
+// The title an open that keeps the document puts back: taken once a cell still being typed has
+// gone into the document, whose title then shows the unsaved mark.
+OpenState StateBeforeOpen(ContainerControl1& ed) {
+    ed.EndStripEdits();
+    return OpenState{ed.window()->windowTitle()};
+}
+
 // The open ends with the old document: editable again, its strips and spacing shown, and still
 // marked changed when the prompt's No had cleared the mark.
 void KeepDocument(ContainerControl1& ed, const OpenState& state) {
@@ -102,7 +109,7 @@ void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& unre
 } // namespace
 
 void ContainerControl1::OpeningFiles() {
-    OpenState state{window()->windowTitle()};
+    OpenState state = StateBeforeOpen(*this);
     BeforeClosing();
     if (CancelClicked) return;
 
@@ -124,7 +131,7 @@ void ContainerControl1::OpeningFiles() {
 }
 
 void ContainerControl1::OpeningFilesFromRecentList() {
-    OpenState state{window()->windowTitle()};
+    OpenState state = StateBeforeOpen(*this);
     BeforeClosing();
     if (CancelClicked) return;
     filename = std::make_shared<QFileInfo>(QDir::fromNativeSeparators(RecentFileClicked));

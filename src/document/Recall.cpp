@@ -179,6 +179,7 @@ void ContainerControl1::RecallPatchbay() {
     RecallFieldsAndFont();
     LabelLayoutTOValueWindow();
     CheckIfFontExists();
+    CellHighlightingButtons(); // the current cell may now hold another label
 }
 
 void ContainerControl1::RecallPatchbayForPasteAndUndo() {

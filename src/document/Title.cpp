@@ -96,6 +96,7 @@ void ContainerControl1::NewFile() {
     window()->setWindowTitle(document::StartUpTitle(CurrentVersion));
     CanvasPatchbay()->show();
     ShowCurrentCellText();
+    CellHighlightingButtons();
 }
 
 bool ContainerControl1::ExitProgram() {

@@ -23,6 +23,10 @@ public:
     // Takes level 1 out and moves the others up one; level 10 is left empty.
     document::GridSnapshot PopLevel();
     void Forget();
+
+protected:
+    // The undo levels live on: a close from the desktop only hides the window.
+    void OnCloseRequest() override { Hide(); }
 };
 
 namespace document {

@@ -1,6 +1,6 @@
 // The strips' context menu: toggles for the current cell or range commands, the numbering
 // presets, the palette colours and Delete, Copy, Paste; the chosen item runs its command.
-#include "editor/ContainerControl1.h"
+#include "editor/Commands.h"
 #include "platform/Text.h"
 
 #include <memory>
@@ -75,7 +75,7 @@ bool ContainerControl1::GridList_ContextualMenuAction(platform::MenuItem& hitIte
     auto item = std::make_shared<platform::MenuItem>(hitItem.Text, hitItem.Tag);
     item->Enabled = hitItem.Enabled;
     CellHitItem = item;
-    CellContextualActionMethod();
+    editor::RunCommand(this, [this] { CellContextualActionMethod(); });
     return true;
 }
 

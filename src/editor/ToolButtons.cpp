@@ -3,7 +3,7 @@
 // "Down" while pressed, "Over" while the pointer is inside, the plain picture otherwise. A variant
 // that does not exist falls back to the plain picture.
 #include "app/NamedPictures.h"
-#include "editor/ContainerControl1.h"
+#include "editor/Commands.h"
 #include "editor/ToolButtonHandlers.h"
 
 #include <cmath>
@@ -89,10 +89,15 @@ void ContainerControl1::ToolButtonReleased(platform::Canvas& button) {
 
 void ContainerControl1::AttachToolButton(platform::Canvas* button, ButtonDown down,
                                          ButtonHover enter, ButtonHover exit, ButtonUp up) {
-    button->MouseDown = [this, button, down](int x, int y) { return (this->*down)(*button, x, y); };
+    button->MouseDown = [this, button, down](int x, int y) {
+        return editor::RunCommand(this, [&] { return (this->*down)(*button, x, y); });
+    };
     button->MouseEnter = [this, button, enter] { (this->*enter)(*button); };
     button->MouseExit = [this, button, exit] { (this->*exit)(*button); };
-    if (up) button->MouseUp = [this, button, up](int x, int y) { (this->*up)(*button, x, y); };
+    if (up)
+        button->MouseUp = [this, button, up](int x, int y) {
+            editor::RunCommand(this, [&] { (this->*up)(*button, x, y); });
+        };
 }
 
 void ContainerControl1::ToolButtonReleasedThen(platform::Canvas& button,

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -22,13 +23,8 @@ std::vector<QPointer<QObject>>& Waiting() {
     return objects;
 }
 
-// Compares pointers only: a busy receiver may itself be gone by now.
 bool InUse(QObject* obj) {
-    const auto& busy = Busy();
-    if (std::find(busy.begin(), busy.end(), obj) != busy.end()) return true;
-    const QList<QObject*> inside = obj->findChildren<QObject*>();
-    return std::any_of(busy.begin(), busy.end(),
-                       [&](const QObject* receiver) { return inside.contains(receiver); });
+    return HandlersRunning(obj) > 0;
 }
 
 void ReleaseIdle() {
@@ -44,26 +40,6 @@ void ReleaseIdle() {
     }
 }
 
-// Only deliveries to the user-interface thread's objects count: Qt's own threads (the network's)
-// deliver events through notify too, to objects of theirs that this program never deletes, and
-// must not touch this list.
-class Delivering {
-public:
-    Delivering(const QObject* receiver, bool counted) : counted_(counted) {
-        if (counted_) Busy().push_back(receiver);
-    }
-    ~Delivering() {
-        if (!counted_) return;
-        Busy().pop_back();
-        if (!Waiting().empty()) ReleaseIdle();
-    }
-    Delivering(const Delivering&) = delete;
-    Delivering& operator=(const Delivering&) = delete;
-
-private:
-    const bool counted_;
-};
-
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -71,13 +47,36 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    const Delivering delivering(receiver, receiver && receiver->thread() == thread());
+    // Only deliveries to the user-interface thread's objects count: Qt's own threads (the
+    // network's) deliver events through notify too, to objects of theirs that this program never
+    // deletes, and must not touch the list of busy receivers.
+    std::optional<HandlerScope> delivering;
+    if (receiver && receiver->thread() == thread()) delivering.emplace(receiver);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
         ReportUnhandled(std::current_exception());
         return false;
     }
+}
+
+// Compares pointers only: a busy receiver may itself be gone by now.
+int HandlersRunning(QObject* obj) {
+    const auto& busy = Busy();
+    if (busy.empty() || !obj) return 0;
+    const QList<QObject*> inside = obj->findChildren<QObject*>();
+    return int(std::count_if(busy.begin(), busy.end(), [&](const QObject* receiver) {
+        return receiver == obj || inside.contains(receiver);
+    }));
+}
+
+HandlerScope::HandlerScope(const QObject* obj) {
+    Busy().push_back(obj);
+}
+
+HandlerScope::~HandlerScope() {
+    Busy().pop_back();
+    if (!Waiting().empty()) ReleaseIdle();
 }
 
 void DeleteWhenIdle(QObject* obj) {

@@ -18,4 +18,18 @@ public:
 // which would delete obj while that handler is still running in it.
 void DeleteWhenIdle(QObject* obj);
 
+// The event handlers running now in obj or in an object inside it, each nested delivery counted:
+// a handler that shows a modal box counts once, the box's focus change to obj once more.
+int HandlersRunning(QObject* obj);
+
+// Counts as a handler running in obj while it lives: for work a control does for the user outside
+// its own events, as a paste chosen from its context menu, which Qt runs from the menu's.
+class HandlerScope {
+public:
+    explicit HandlerScope(const QObject* obj);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
 } // namespace platform

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -119,16 +121,62 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
     return path + u'.' + suffix;
 }
 
+// Qt's own file dialog reads a typed name holding a double quote as a list of quoted names, and
+// would answer with the quoted part alone, resolved against another folder. Such a name is
+// taken here as typed instead, in the folder the dialog shows.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString Chosen() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
+
+    void accept() override {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (!typed.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path =
+            WithDefaultSuffix(directory().absoluteFilePath(typed), defaultSuffix());
+        const QFileInfo info(path);
+        if (acceptMode() == AcceptOpen && !info.isFile()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1\nFile not found.\nPlease verify the correct "
+                                                "file name was given.")
+                                     .arg(info.fileName()));
+            return;
+        }
+        if (acceptMode() == AcceptSave && info.isDir()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 is a folder.").arg(info.fileName()));
+            return;
+        }
+        if (acceptMode() == AcceptSave && info.exists() &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(info.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return;
+        chosen_ = QDir::cleanPath(path);
+        QDialog::accept();
+    }
+
+private:
+    QString chosen_;
+};
+
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QList<FileType>& types,
                       const QString& title, const QString& start) {
-    QFileDialog dialog(QApplication::activeWindow(), title, start, FilterText(types));
+    FileDialog dialog(QApplication::activeWindow(), title, start, FilterText(types));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(
         DefaultSuffix(types, mode == QFileDialog::AcceptSave ? start : QString()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.Chosen();
 }
 
 QString FileAnswer(Shown::Kind kind, QFileDialog::AcceptMode mode, const QList<FileType>& types,

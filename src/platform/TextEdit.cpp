@@ -1,12 +1,12 @@
 #include "platform/TextEdit.h"
 
+#include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -83,31 +83,7 @@ QString TextEdit::Filter(const QString& text) const {
     return out;
 }
 
-// Counts a handler of the editor while it runs; the event may be the editor's own deletion.
-class TextEdit::Running {
-public:
-    explicit Running(TextEdit* edit) : edit_(edit) { ++edit->handlersRunning_; }
-    ~Running() {
-        if (edit_) --edit_->handlersRunning_;
-    }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-private:
-    QPointer<TextEdit> edit_;
-};
-
 bool TextEdit::event(QEvent* e) {
-    const Running running(this);
-    return DeliverEvent(e);
-}
-
-bool TextEdit::viewportEvent(QEvent* e) {
-    const Running running(this);
-    return QPlainTextEdit::viewportEvent(e);
-}
-
-bool TextEdit::DeliverEvent(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (OwnsEscape && k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
@@ -154,6 +130,9 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextEdit::insertFromMimeData(const QMimeData* source) {
+    // A paste chosen from the editor's context menu runs from the menu's events, not the
+    // editor's: it is the editor's work all the same, and a box it shows leaves the edit open.
+    const HandlerScope pasting(this);
     if (!source || !source->hasText()) return;
     QString text = Filter(source->text());
     if (AcceptInsert && !Guarded([&] { return AcceptInsert(text); })) return;
@@ -186,7 +165,7 @@ void TextEdit::focusOutEvent(QFocusEvent* e) {
     // A modal box shown from inside one of this editor's own handlers (a refusal while typing or
     // pasting) has the focus only while it shows; the box gives it back and the edit goes on.
     const QWidget* modal = QApplication::activeModalWidget();
-    const bool ownBox = handlersRunning_ > 1 && e->reason() == Qt::ActiveWindowFocusReason &&
+    const bool ownBox = HandlersRunning(this) > 1 && e->reason() == Qt::ActiveWindowFocusReason &&
                         modal && modal != window();
     if (ownBox) return;
     if (LostFocus) Guarded([&] { LostFocus(e->reason()); });

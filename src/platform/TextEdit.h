@@ -63,13 +63,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* e) override;
-    bool viewportEvent(QEvent* e) override;
 
 private:
-    class Running;
-    bool DeliverEvent(QEvent* e);
     QString Filter(const QString& text) const;
-    int handlersRunning_ = 0; // this editor's own event handlers on the stack now
     bool multiLine_ = true;
     bool settingText_ = false;
     bool pressedSinceFocus_ = false; // a press of the editor's own since it got the focus

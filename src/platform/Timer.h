@@ -29,7 +29,9 @@ public:
 private:
     void Fire();
 
-    QTimer timer_;
+    // Inside this timer, and so inside its window: its Action counts as a handler running
+    // there, and a window it closes is not deleted while the Action still runs.
+    QTimer timer_{this};
     int mode_ = ModeOff;
     int period_ = 1000;
 };

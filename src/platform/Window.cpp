@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -108,7 +109,31 @@ void Window::hideEvent(QHideEvent* e) {
     if (modalLoop_) modalLoop_->quit();
 }
 
+void Window::Close() {
+    // Qt runs no close inside a close event: the request being handled closes the window.
+    if (inCloseRequest_) {
+        closeAsked_ = true;
+        return;
+    }
+    QPointer<Window> self(this);
+    programClose_ = true;
+    close();
+    if (self) programClose_ = false;
+}
+
 void Window::closeEvent(QCloseEvent* e) {
+    if (!programClose_ && !inCloseRequest_) {
+        QPointer<Window> self(this);
+        inCloseRequest_ = true;
+        closeAsked_ = false;
+        Guarded([this] { OnCloseRequest(); });
+        if (!self) return;
+        inCloseRequest_ = false;
+        if (!std::exchange(closeAsked_, false)) {
+            e->ignore();
+            return;
+        }
+    }
     if (Guarded([this] { return OnCancelClose(); })) {
         e->ignore();
         return;

@@ -31,8 +31,8 @@ public:
     // in test mode without one the window is shown, logged and hidden again without blocking.
     void ShowModal();
     void Hide() { hide(); }
-    // As the close box: OnCancelClose may refuse.
-    void Close() { close(); }
+    // The program's own close: OnCancelClose may refuse.
+    void Close();
 
     // The screen area windows may use; tests set it, since offscreen it is a fixed virtual screen.
     static QRect AvailableScreen();
@@ -49,7 +49,11 @@ public:
     void SetDiscard(std::function<void()> discard) { discard_ = std::move(discard); }
 
 protected:
-    virtual void OnOpen() {}                       // before the window is first shown
+    virtual void OnOpen() {} // before the window is first shown
+    // A close the desktop asks for (its close button, Alt+F4), which it offers on windows
+    // designed without one too. Such a window runs its own Cancel or Close here, so that the
+    // window lives on as that button leaves it; the default closes it as Close() does.
+    virtual void OnCloseRequest() { Close(); }
     virtual bool OnCancelClose() { return false; } // true keeps the window open
     virtual void OnClose() {}
     virtual void OnResized() {}
@@ -74,6 +78,9 @@ protected:
 
 private:
     bool opened_ = false;
+    bool programClose_ = false; // the close under way is the program's own
+    bool inCloseRequest_ = false;
+    bool closeAsked_ = false; // Close() called while a desktop request is handled
     QEventLoop* modalLoop_ = nullptr;
     QPoint wheelRest_; // eighths of a degree short of a notch
     std::function<void()> discard_;

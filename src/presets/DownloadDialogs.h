@@ -39,6 +39,7 @@ protected:
     virtual void Reload() = 0;
 
     void OnOpen() override;
+    void OnCloseRequest() override { PushButton2_Action(); }
 
 private:
     Design design_;

@@ -1,7 +1,7 @@
 #include "presets/SystemPresetGearSearchableWindow.h"
 
 #include "app/NamedPictures.h"
-#include "editor/ContainerControl1.h"
+#include "editor/Commands.h"
 #include "platform/Graphics.h"
 #include "presets/DownloadDialogs.h"
 #include "presets/PresetTables.h"
@@ -164,11 +164,13 @@ bool SystemPresetGearSearchableWindow::Listbox1_CellClick(int row, int) {
 }
 
 void SystemPresetGearSearchableWindow::Listbox1_DoubleClick() {
-    if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->InsertGear();
+    if (ContainerControl1* editor = ContainerControl1::MainEditor())
+        editor::RunCommand(editor, [editor] { editor->InsertGear(); });
 }
 
 void SystemPresetGearSearchableWindow::ButtonInsert_Action() {
-    if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->InsertGear();
+    if (ContainerControl1* editor = ContainerControl1::MainEditor())
+        editor::RunCommand(editor, [editor] { editor->InsertGear(); });
 }
 
 // Every cell in light grey; the chosen row stands out.

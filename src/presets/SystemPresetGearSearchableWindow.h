@@ -64,6 +64,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnCloseRequest() override { ButtonCancel_Action(); }
     void OnResized() override;
 
 private:

@@ -1,6 +1,6 @@
 #include "presets/SystemPresetListboxWindow.h"
 
-#include "editor/ContainerControl1.h"
+#include "editor/Commands.h"
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
 #include "platform/Text.h"
@@ -65,11 +65,13 @@ int SystemPresetListboxWindow::ChosenRow() const {
 }
 
 void SystemPresetListboxWindow::Listbox1_DoubleClick() {
-    if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->Insert();
+    if (ContainerControl1* editor = ContainerControl1::MainEditor())
+        editor::RunCommand(editor, [editor] { editor->Insert(); });
 }
 
 void SystemPresetListboxWindow::ButtonInsert_Action() {
-    if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->Insert();
+    if (ContainerControl1* editor = ContainerControl1::MainEditor())
+        editor::RunCommand(editor, [editor] { editor->Insert(); });
 }
 
 // Light grey cells; the preset that Insert writes stands out, none while none is chosen.

@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnCloseRequest() override { ButtonCancel_Action(); }
 
 private:
     platform::Listbox* list_ = nullptr;

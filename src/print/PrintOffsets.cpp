@@ -2,6 +2,7 @@
 // document), the whole sheet sideways (kept for the run).
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "platform/Keyboard.h"
 #include "platform/Text.h"
 #include "print/PrintPreviewWindow.h"
 
@@ -112,15 +113,21 @@ void PrintPreviewWindow::ShowValueInUse(platform::TextField* field) {
     loading_ = was;
 }
 
+bool PrintPreviewWindow::IsOffsetCharacter(QChar c) {
+    return c.isDigit() || c == u'.' || c == u'-';
+}
+
 bool PrintPreviewWindow::TweakField_KeyDown(platform::TextField& field, const QString& key) {
     if (key.size() != 1) return true;
+    // Ctrl with a key is a command (Ctrl+V pastes, through the same rule as typing), not text.
+    if (platform::keyboard::ControlKey()) return false;
     const QChar k = key.at(0);
     if (k.unicode() == 13) {
         ShowValueInUse(&field);
         field.selectAll();
         return false;
     }
-    if (k.isDigit() || k == u'.' || k == u'-') return false;
+    if (IsOffsetCharacter(k)) return false;
     switch (k.unicode()) {
     case 8:   // backspace
     case 127: // forward delete

@@ -60,7 +60,7 @@ platform::TextField* AddOffsetField(QWidget* parent, const QString& name, int le
     platform::SetBounds(field, left, top, 39, 25);
     // Only what a number is made of reaches the field, typed or pasted; a paste holding anything
     // else is refused whole, since keeping the rest would change the number ("1,5" to 15).
-    field->AcceptChar = [](QChar c) { return c.isDigit() || c == u'-' || c == u'.'; };
+    field->AcceptChar = PrintPreviewWindow::IsOffsetCharacter;
     field->RefuseWholeInsert = true;
     return field;
 }

@@ -87,6 +87,7 @@ public:
     void TextPrintingTweakBottom_TextChange();
     void TextPrintingTweakSlide_TextChange();
     bool TweakField_KeyDown(platform::TextField& field, const QString& key);
+    static bool IsOffsetCharacter(QChar c);
     bool ToolButtonPrint2_MouseDown(int x, int y);
     void ToolButtonPrint2_MouseEnter();
     void ToolButtonPrint2_MouseExit();
@@ -120,6 +121,9 @@ public:
 
     // The sideways offset stays within a page's width either way.
     int SlideLimit() const;
+
+protected:
+    void OnCloseRequest() override { ToolButtonPrint3_MouseUp(0, 0); } // as Cancel
 
 private:
     ContainerControl1* Editor() const;

@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnCloseRequest() override { ButtonCancel_Action(); }
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -5,7 +5,7 @@
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "document/ValueWindowLocal.h"
-#include "editor/ContainerControl1.h"
+#include "editor/Commands.h"
 #include "presets/PresetTables.h"
 
 #include <QEvent>
@@ -61,7 +61,8 @@ void ContainerControl1::ConnectToolbarAndPanels() {
     platform::Listbox* recent = RecentFilesListbox();
     auto& e = recent->platformEvents;
     e.CellClick = [this, recent](int row, int column, int x, int y) {
-        return RecentFilesListbox_CellClick(*recent, row, column, x, y);
+        return editor::RunCommand(
+            this, [&] { return RecentFilesListbox_CellClick(*recent, row, column, x, y); });
     };
     e.CellBackgroundPaint = [this, recent](platform::Graphics& g, int row, int column) {
         return RecentFilesListbox_CellBackgroundPaint(*recent, g, row, column);

@@ -108,9 +108,9 @@ TEST_F(EditShortcuts, UndoRedoCutCopyAndPasteAreTheProgramsWithAnEditorOpen) {
     openEditor(4);
     Key(Qt::Key_B);
     ASSERT_EQ(VG(14, 4), QStringLiteral("1"));
-    // The editor still open over the cell shows the bold at once.
-    ASSERT_NE(ed->GridList()->ActiveCell(), nullptr);
-    EXPECT_TRUE(ed->GridList()->ActiveCell()->font().bold());
+    // The command ended the edit first; the cell shows the bold at once.
+    EXPECT_EQ(ed->GridList()->ActiveCell(), nullptr);
+    EXPECT_TRUE(ed->GridList()->CellBold(0, 4));
     Key(Qt::Key_Z);
     EXPECT_EQ(VG(14, 4), QString());
     EXPECT_FALSE(ed->GridList()->CellBold(0, 4));
@@ -148,6 +148,77 @@ TEST_F(EditShortcuts, UndoRedoCutCopyAndPasteAreTheProgramsWithAnEditorOpen) {
     EXPECT_EQ(VG(0, 10), QStringLiteral("Vox"));
     EXPECT_EQ(VG(0, 4), QString());
     EXPECT_EQ(ed->GridList()->Cell(0, 10), QStringLiteral("Vox"));
+}
+
+// An open that keeps the document (its dialog cancelled) after the question was answered No
+// leaves the document as it was: changed, with the text still being typed in it, and the title
+// says so.
+TEST_F(EditShortcuts, AnOpenThatKeepsTheDocumentLeavesItMarkedUnsaved) {
+    const QString path = Path(QStringLiteral("t2.lbl"));
+    platform::dialogs::QueueFileAnswer(path);
+    ed->SavingAsFiles();
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    const QString unsaved = document::UnsavedTitle(ed->CurrentVersion, QStringLiteral("t2.lbl"));
+    auto typeOpenMe = [&](int column) {
+        ClickCell(1, 0, column);
+        for (char c : {'o', 'p', 'e', 'n', 'm', 'e'})
+            QTest::keyClick(QApplication::focusWidget(), c);
+        ASSERT_NE(ed->GridList()->ActiveCell(), nullptr);
+    };
+
+    typeOpenMe(3);
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
+    platform::dialogs::QueueFileAnswer(QString()); // Escape in the open dialog
+    Key(Qt::Key_O);
+    EXPECT_EQ(ed->window()->windowTitle(), unsaved);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(VG(0, 3), QStringLiteral("openme"));
+}
+
+// After a command that replaces the label shown (a new document, an open, a label copied onto
+// it), the toolbar shows the current cell as it now is, not as it was.
+TEST_F(EditShortcuts, TheToolbarFollowsTheCurrentCellAfterNewOpenAndALabelCopy) {
+    const QString path = Path(QStringLiteral("plain.lbl"));
+    platform::dialogs::QueueFileAnswer(path);
+    ed->SavingAsFiles();
+    auto pictures = [&] {
+        return QStringList{ContainerControl1::ToolButtonPicture(ed->ToolButtonBold()),
+                           ContainerControl1::ToolButtonPicture(ed->ToolButtonMerge()),
+                           ContainerControl1::ToolButtonPicture(ed->ToolButtonDraw())};
+    };
+    const QStringList plain{"ButtonBold", "ButtonCenter", "ButtonLine"};
+    auto formatCell = [&] {
+        document::SetVG(0, 4, QStringLiteral("Vox"));
+        document::SetVG(4, 4, QStringLiteral("2"));
+        document::SetVG(10, 4, QStringLiteral("1"));
+        document::SetVG(14, 4, QStringLiteral("1"));
+        ed->RecallPatchbay();
+        ClickCell(1, 0, 4);
+        ASSERT_EQ(pictures(),
+                  QStringList({"ButtonBoldDown", "ButtonCenterDown", "ButtonLineDown"}));
+        ed->FileIsDirty = 1;
+    };
+    formatCell();
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
+    Key(Qt::Key_N);
+    EXPECT_EQ(VG(14, 4), QString());
+    EXPECT_EQ(pictures(), plain);
+
+    formatCell();
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
+    platform::dialogs::QueueFileAnswer(path);
+    Key(Qt::Key_O);
+    EXPECT_EQ(VG(14, 4), QString());
+    EXPECT_EQ(pictures(), plain);
+
+    // The empty patchbay 2 copied onto the shown patchbay 1 from the copy-label panel.
+    formatCell();
+    ed->PatchbayInventoryCopyFROM()->SetListIndex(1);
+    ed->PatchbayInventoryCopyTO()->SetListIndex(0);
+    ed->CanvasCopyLabel()->show();
+    QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(VG(14, 4), QString());
+    EXPECT_EQ(pictures(), plain);
 }
 
 TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {

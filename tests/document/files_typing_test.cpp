@@ -46,6 +46,21 @@ TEST_F(TypingTest, TextBeingTypedInACellIsNotLostBySaveOrExit) {
     EXPECT_TRUE(exitCodes.empty()) << "quit without asking; the typed text is lost";
 }
 
+// A document handed over by the system while a cell is being typed, which cannot be read after
+// the question was answered No: the document stays, changed, with the typed text, and the title
+// shows the unsaved mark.
+TEST_F(TypingTest, AnOpenThatKeepsTheDocumentKeepsTheTypedTextAndTheUnsavedMark) {
+    const QString path = Path(QStringLiteral("t2.lbl"));
+    SaveAs(path);
+    TypeIntoCell(0, 3, "openme");
+    QueueAnswer(platform::dialogs::ResultNo);
+    document::SetFileItem(Path(QStringLiteral("gone.lbl")));
+    ed->OpeningFiles();
+    EXPECT_EQ(Title(), document::UnsavedTitle(ed->CurrentVersion, QStringLiteral("t2.lbl")));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(VG(0, 3), QStringLiteral("openme"));
+}
+
 TEST_F(TypingTest, NotesBeingTypedSurviveAnUndoAndAnImportIntoAnotherPatchbay) {
     const QString notes = QStringLiteral("typed notes");
     // Undo of a cell edit made after the notes were typed.

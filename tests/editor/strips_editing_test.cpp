@@ -1,8 +1,10 @@
 // In-cell editing of the strips, and the notes and client name: commas refused however they
 // arrive, no line break or tab in a cell, and every edit committed to the cell it was made in.
 #include "strips_fixture.h"
+#include "support/context_menu_paste.h"
 #include "support/real_message_boxes.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace {
@@ -96,6 +98,26 @@ TEST_F(StripsEditing, ACommaToldByARealBoxLeavesTheCellEditorOpen) {
         EXPECT_EQ(VG(0, column), QStringLiteral("abc"));
     }
     EXPECT_EQ(boxes.answered, QStringList({"Comma is not allowed", "Comma is not allowed"}));
+}
+
+// A paste chosen from a cell editor's own context menu runs from the menu, outside the editor's
+// handlers: the comma is told once in a real box and the editor stays open with the rest.
+TEST_F(StripsEditing, APasteFromTheCellEditorsContextMenuLeavesTheEditorOpen) {
+    RealMessageBoxes boxes;
+    Click(1, 0, 1);
+    Type('a');
+    platform::TextEdit* editor = Strip(1)->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    Type('b');
+    QApplication::clipboard()->setText(QStringLiteral("c,d"));
+    PasteFromContextMenu(editor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.answered.isEmpty(); }));
+    EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Comma is not allowed")});
+    ASSERT_EQ(Strip(1)->ActiveCell(), editor);
+    EXPECT_EQ(editor->Text(), QStringLiteral("abcd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }));
+    Type(Qt::Key_Return);
+    EXPECT_EQ(VG(0, 1), QStringLiteral("abcd"));
 }
 
 TEST_F(StripsEditing, TabInTheEditorCommitsAndMovesOneColumnStoppingAtTheLast) {

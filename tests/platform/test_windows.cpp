@@ -2,15 +2,22 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "support/real_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -42,12 +49,26 @@ protected:
 
 class ToolWindow : public EventWindow, public GlobalWindow<ToolWindow> {};
 
+// A window designed without a close box, whose own Cancel button runs cancel.
+class DialogWindow : public EventWindow, public GlobalWindow<DialogWindow> {
+public:
+    std::function<void()> cancel;
+    int cancels = 0;
+
+protected:
+    void OnCloseRequest() override {
+        ++cancels;
+        if (cancel) cancel();
+    }
+};
+
 class SeamTest : public ::testing::Test {
 protected:
     void SetUp() override { dlg::ResetTestSeam(); }
     void TearDown() override {
         dlg::ResetTestSeam();
         ToolWindow::discard();
+        DialogWindow::discard();
     }
 };
 
@@ -283,6 +304,54 @@ TEST_F(DialogTest, FileDialogsReturnTheQueuedPathOrNothing) {
     EXPECT_EQ(dlg::Log().at(1).detail, QStringLiteral("Untitled.lbl"));
 }
 
+namespace {
+
+// Types text into the file name of the real file dialog once it shows, and presses Return.
+void TypeInFileDialog(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        QFileDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        });
+        ASSERT_TRUE(shown);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            ADD_FAILURE() << "no file name field";
+            dialog->reject();
+            return;
+        }
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog did not take " << text.toStdString();
+            dialog->reject();
+        }
+    });
+}
+
+} // namespace
+
+// Qt's own file dialog reads a typed name holding double quotes as a list of quoted names. Typed
+// in the real dialog, such a name is answered as typed, in the folder typed, for a save and for
+// an open; a name without an extension gets the file type's, as any typed name does.
+TEST_F(DialogTest, ANameWithQuotesTypedInTheRealFileDialogIsAnsweredAsTyped) {
+    dlg::SetTestMode(false);
+    const QList<dlg::FileType> labels = {{"Label File", {"lbl"}}};
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("weird, \"name\" x.lbl"));
+    TypeInFileDialog(typed);
+    EXPECT_EQ(dlg::GetSaveFile(labels, QString()), typed);
+    QFile file(typed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TypeInFileDialog(typed);
+    EXPECT_EQ(dlg::GetOpenFile(labels), typed);
+    TypeInFileDialog(dir.filePath(QStringLiteral("say \"hi\"")));
+    EXPECT_EQ(dlg::GetSaveFile(labels, QString()), dir.filePath(QStringLiteral("say \"hi\".lbl")));
+}
+
 TEST_F(DialogTest, ColourChooserSetsTheColourOnlyWhenOneIsChosen) {
     Color c = RGB(1, 2, 3);
     dlg::QueueColorAnswer(RGB(0xFC, 0xEE, 0x21));
@@ -301,4 +370,73 @@ TEST_F(DialogTest, MenuChoicesComeInOrder) {
     EXPECT_EQ(dlg::NextMenuChoice(), QStringLiteral("Merge"));
     EXPECT_EQ(dlg::NextMenuChoice(), QStringLiteral("Bold"));
     EXPECT_EQ(dlg::NextMenuChoice(), std::nullopt);
+}
+
+// The desktop offers a close button and Alt+F4 on every window. Asked from there (the window
+// system's close request), a window without a close box does what its own Cancel does and lives
+// on as that leaves it; the program's own Close still closes it; a window with a close box closes.
+TEST_F(WindowTest, ACloseFromTheDesktopIsTheWindowsOwnCancel) {
+    dlg::SetTestMode(false);
+    DialogWindow& dialog = DialogWindow::instance();
+    dialog.cancel = [&] { dialog.Hide(); };
+    dialog.resize(200, 100);
+    QTimer::singleShot(0, &dialog, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.windowHandle()->close();
+    });
+    dialog.ShowModal(); // ends when the request has hidden it
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(DialogWindow::exists());
+    EXPECT_EQ(&DialogWindow::instance(), &dialog);
+    EXPECT_FALSE(dialog.events.contains("Close"));
+
+    // A Cancel that closes the window closes it once, with its Close event, from the request.
+    dialog.cancel = [&] { dialog.Close(); };
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.windowHandle()->close();
+    EXPECT_EQ(dialog.cancels, 2);
+    EXPECT_EQ(dialog.events.count("Close"), 1);
+    EXPECT_FALSE(DialogWindow::exists());
+
+    // The program's Close is not a request from the desktop.
+    DialogWindow& next = DialogWindow::instance();
+    next.Show();
+    next.Close();
+    EXPECT_EQ(next.cancels, 0);
+    EXPECT_FALSE(DialogWindow::exists());
+
+    ToolWindow& tool = ToolWindow::instance();
+    tool.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    tool.windowHandle()->close();
+    EXPECT_TRUE(tool.events.contains("Close"));
+    EXPECT_FALSE(ToolWindow::exists());
+}
+
+// A window closed by its own timer, whose action then shows a modal box, is deleted once that
+// action has returned, as one closed by a key handler is.
+TEST_F(WindowTest, AWindowClosedByItsTimerOutlivesTheBoxTheTimerShows) {
+    RealMessageBoxes boxes;
+    ToolWindow& window = ToolWindow::instance();
+    window.resize(200, 100);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPointer<ToolWindow> closed(&window);
+    auto* timer = new Timer(&window);
+    bool aliveAfterBox = false;
+    timer->Action = [&] {
+        window.Close();
+        dlg::MsgBox(QStringLiteral("Closed"));
+        aliveAfterBox = !closed.isNull();
+        if (aliveAfterBox) window.SetTitle(QStringLiteral("still here"));
+    };
+    timer->SetPeriod(0);
+    timer->SetMode(Timer::ModeSingle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.answered.isEmpty(); }));
+    EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Closed")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+    EXPECT_TRUE(aliveAfterBox);
+    EXPECT_FALSE(ToolWindow::exists());
 }

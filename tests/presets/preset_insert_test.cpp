@@ -173,6 +173,49 @@ TEST_F(PresetInsert, TheContextMenuInsertsAPresetAndTheEditMenuInsertsItAgain) {
     EXPECT_EQ(VG(0, 47), QStringLiteral("24R"));
 }
 
+// A command given while a cell is still being typed ends that edit first: the typed text goes into
+// the document and the command writes over it, never the other way round. The Edit menu's
+// shortcut over a cell editor; the context menu's preset and Delete over an open block editor.
+TEST_F(PresetInsert, ACommandOverAnOpenEditorEndsTheEditFirst) {
+    Dimensions("48", "0");
+    Picker().Show();
+    ClickRow(Picker().Listbox1(), 5);
+    ASSERT_EQ(ed->SystemPresetCombo()->Text(), QStringLiteral("1-8"));
+    Picker().Hide();
+    MainEditingWindow::instance().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&MainEditingWindow::instance()));
+    ClickCell(1, 0, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    ASSERT_NE(ed->GridList()->ActiveCell(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(Texts(0, 0, 9), QStringList({"", "", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(ed->GridList()->Cell(0, 2), QStringLiteral("1"));
+
+    // A block editor open over a run of the lower row, answered from its context menu.
+    SetVG(5, 0, QStringLiteral("2"));
+    ed->RecallPatchbay();
+    auto menuOnEditor = [&](const QString& item) {
+        platform::TextEdit* editor = ed->GridList()->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor, ed->MergedLBEF1());
+        platform::dialogs::QueueMenuAnswer(item);
+        const QPoint at = editor->viewport()->rect().center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor->viewport(), &e);
+    };
+    ClickCell(1, 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+    menuOnEditor(QStringLiteral("L-R"));
+    EXPECT_EQ(VG(1, 0), QStringLiteral("L"));
+    EXPECT_EQ(ed->GridList()->Cell(1, 0), QStringLiteral("L"));
+
+    ClickCell(1, 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+    menuOnEditor(QStringLiteral("Delete"));
+    EXPECT_EQ(VG(1, 0), QString());
+    EXPECT_EQ(ed->GridList()->Cell(1, 0), QString());
+}
+
 TEST_F(PresetInsert, AnEquipmentRecordFillsBothRowsAndIsClosedByLines) {
     const struct {
         const char* gap;

@@ -3,6 +3,8 @@
 #include "preset_windows_fixture.h"
 
 #include <QLineEdit>
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -250,6 +252,40 @@ TEST_F(PresetWindowsTest, EscapeInEitherPresetWindowClosesItAndInsertsNothing) {
 
     EXPECT_EQ(values.GridlistMerged()->Cell(-1, -1), before);
     EXPECT_EQ(ed.FileIsDirty, 0);
+}
+
+// The desktop gives every window a close button and Alt+F4. The windows without a close box of
+// their own take a close request from there as their "Close" or "Cancel": each is hidden and
+// lives on, the same instance with what it held, as the Parts of the program keep them.
+TEST_F(PresetWindowsTest, ACloseFromTheDesktopHidesTheWindowsThatHaveNoCloseBox) {
+    StartWithFixtureGear();
+    ClickRow(Search().Listbox1(), 1);
+    const QString chosen = Search().TextIndex()->Text();
+    ASSERT_FALSE(chosen.isEmpty());
+    const struct {
+        const char* name;
+        platform::Window* window;
+        std::function<bool()> exists;
+    } cases[] = {
+        {"search", &Search(), [] { return SystemPresetGearSearchableWindow::exists(); }},
+        {"picker", &Picker(), [] { return SystemPresetListboxWindow::exists(); }},
+        {"preferences", &PrefWindow::instance(), [] { return PrefWindow::exists(); }},
+        {"undo", &UndoRedoWindow::instance(), [] { return UndoRedoWindow::exists(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<platform::Window> window(c.window);
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->windowHandle()->close();
+        ASSERT_TRUE(c.exists());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(&SystemPresetGearSearchableWindow::instance(), cases[0].window);
+    EXPECT_EQ(Search().TextIndex()->Text(), chosen);
+    EXPECT_EQ(&PrefWindow::instance(), cases[2].window);
 }
 
 TEST_F(PresetWindowsTest, ResizingTheSearchWindowMovesTheListAndButtons) {

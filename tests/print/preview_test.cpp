@@ -163,6 +163,28 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedNumbersReachTheOffsetFields) {
     EXPECT_EQ(VG(9, 10), "-3");
 }
 
+// Ctrl+A and Ctrl+V are the offset field's own, as in any text field; the paste goes through the
+// rule of typing.
+TEST_F(PreviewTest, CtrlAAndCtrlVSelectAndPasteInTheOffsetFields) {
+    PrintPreviewWindow& p = Preview();
+    p.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    platform::TextField* top = p.TextPrintingTweakTop();
+    QTest::mouseClick(top, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), top);
+    ASSERT_FALSE(top->Text().isEmpty());
+    QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(top->SelText(), top->Text());
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(top, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(top->Text(), QStringLiteral("7"));
+    EXPECT_EQ(VG(9, 10), QStringLiteral("7"));
+    QApplication::clipboard()->setText(QStringLiteral("1,5"));
+    QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(top, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(top->Text(), QStringLiteral("7"));
+}
+
 TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
     SetVG(0, 3, QStringLiteral("Mic 1"));
     PrintPreviewWindow& p = Preview();

@@ -1,9 +1,11 @@
 // The user patchbay models dialog driven by its keys, clicks and buttons, and "user.bay" with its
 // backup as the dialog writes them.
 #include "spacing_fixture.h"
+#include "support/context_menu_paste.h"
 #include "support/real_message_boxes.h"
 
 #include <QDir>
+#include <QWindow>
 
 namespace {
 
@@ -276,6 +278,61 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
     const QList<QByteArray> lines = Read(QStringLiteral("user.bay")).split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.at(lines.size() - 2).startsWith("Rack big 2,")) << lines.join('|').data();
+}
+
+} // namespace
+
+namespace {
+
+// The dialog has no close box of its own, but the desktop offers one and Alt+F4. Closing it from
+// there is its Cancel: the instance and its models live on, and a later "Save and Exit" writes
+// the models the file held, not a fresh empty list.
+TEST_F(SpacingTest, ClosingTheUserModelsFromTheDesktopIsCancel) {
+    Write(QStringLiteral("user.bay"), "My First Model,8,7,48,0\n");
+    Dialog().OpenUserBays();
+    platform::dialogs::QueueModalAnswer([](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->windowHandle()->close(); // the window system's close request
+        EXPECT_FALSE(window->isVisible());
+    });
+    toolbar::Click(Button("ToolButtonSmallSave"));
+    ASSERT_TRUE(UserPatchbays::exists());
+    EXPECT_FALSE(Dialog().isVisible());
+    platform::dialogs::QueueModalAnswer([](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+    });
+    toolbar::Click(Button("ToolButtonSmallSave"));
+    const QByteArray saved = Read(QStringLiteral("user.bay"));
+    EXPECT_TRUE(saved.startsWith("My First Model,8,7,48,0\n")) << saved.data();
+    EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), saved);
+    // Where the toolkit can say so, the desktop is told that the window has no close button.
+    EXPECT_FALSE(Dialog().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+} // namespace
+
+namespace {
+
+// A paste chosen from the cell editor's own context menu runs from the menu, outside the
+// editor's handlers. It is refused and pasted as a typed or Ctrl+V paste is: the text less its
+// commas, the message once in a real modal box, and the editor still open afterwards.
+TEST_F(UserModels, APasteFromTheEditorsContextMenuIsToldOnceAndTheEditorGoesOn) {
+    RealMessageBoxes boxes;
+    Key(Qt::Key_Return);
+    platform::TextEdit* editor = UserTable()->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(Focused(), QStringLiteral("AB"));
+    QApplication::clipboard()->setText(QStringLiteral("a,b"));
+    PasteFromContextMenu(editor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.answered.isEmpty(); }));
+    EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Comma is not allowed")});
+    ASSERT_EQ(UserTable()->ActiveCell(), editor);
+    EXPECT_EQ(editor->Text(), QStringLiteral("ABab"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == editor; }));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("ABab"));
 }
 
 } // namespace
