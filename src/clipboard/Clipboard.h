@@ -28,4 +28,7 @@ void CopySelection(ContainerControl1& editor);
 // colours stay.
 void ClearCutSource(const ContainerControl1& editor);
 
+// True when the cells of the pending cut still hold what was cut from them.
+bool CutCellsAsCut(const ContainerControl1& editor);
+
 } // namespace clipboard

@@ -1,6 +1,7 @@
 // Cut: a copy whose cells are cleared by the paste that moves them, in the patchbay and the
 // document they were cut from.
 #include "clipboard/Clipboard.h"
+#include "clipboard/PasteWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 
@@ -37,4 +38,20 @@ void clipboard::ClearCutSource(const ContainerControl1& ed) {
                 if (kind == ColourKind || (kind == LineKind && c == first)) continue;
                 document::SetVG(cut.blockRow + rows[size_t(kind)] + r, c, QString());
             }
+}
+
+bool clipboard::CutCellsAsCut(const ContainerControl1& ed) {
+    const ContainerControl1::CutSource& cut = ed.PendingCut;
+    if (!ed.IsCutting || !IsStrip(cut.strip) || cut.document != &document::ValueGrid()) return true;
+    const platform::Listbox& buffer = *PasteWindow::instance().GridlistMerged();
+    const std::array<int, Kinds>& rows = StripRows(cut.strip);
+    const int last = std::min(cut.column + cut.columns - 1, ValueWindow::Columns - 1);
+    for (int j = 0; j < cut.rows && cut.row + j <= 1; ++j)
+        for (int c = std::max(cut.column, 0); c <= last; ++c)
+            for (int kind = 0; kind < Kinds; ++kind) {
+                const int row = rows[size_t(kind)];
+                if (document::VG(cut.blockRow + row + cut.row + j, c) != buffer.Cell(row + j, c))
+                    return false;
+            }
+    return true;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,8 @@ bool WritesCells(const ContainerControl1& ed) {
 
 void ContainerControl1::Paste() {
     EndStripEdits();
+    // Into the cell the strip shows as current: a run's first column.
+    KeepSelectionOnShownCells();
     const int last = LastColumn(*this);
     if (CrossesBorder(*this, last)) {
         App::instance().MessageBoxHandler = platform::dialogs::MsgBox(BorderMessage(), 48);
@@ -74,51 +77,44 @@ void ContainerControl1::Paste() {
     }
     // Nothing to write changes nothing: no undo level, no change mark, a cut stays pending.
     if (!WritesCells(*this)) return;
+    // Cut cells edited since the cut are other cells now: they are copied, not moved.
+    if (IsCutting && !clipboard::CutCellsAsCut(*this)) EndPendingCut();
 
     const platform::Listbox& buffer = *PasteWindow::instance().GridlistMerged();
     const auto& to = clipboard::StripRows(GridSelected);
     const auto& from = clipboard::StripRows(GridCopied);
     const int firstColumn = mColumn;
-    auto eachCell = [&](auto&& cell) {
+    const bool cutting = IsCutting;
+    std::vector<int> blocks{CurrentValueRows};
+    if (cutting) blocks.push_back(PendingCut.blockRow);
+    // One undo level for the paste and, when it moves cut cells, for their clearing as well;
+    // none when the cells land where they were.
+    const bool changed = EditAsOneStep(blocks, [&] {
+        // Cleared before the write, so that cells pasted over their own place stay.
+        if (cutting) clipboard::ClearCutSource(*this);
         for (int j = 0; j < RowstoPaste; ++j)
             for (int k = 0; k < ColumnstoPaste; ++k)
                 for (int kind = 0; kind < clipboard::Kinds; ++kind)
-                    cell(CurrentValueRows + to[size_t(kind)] + mRow + j, firstColumn + k,
-                         buffer.Cell(from[size_t(kind)] + RowCopied + j, StartingPoint + k));
-    };
-    bool changes = IsCutting;
-    eachCell([&](int row, int column, const QString& text) {
-        changes = changes || document::VG(row, column) != text;
+                    document::SetVG(
+                        CurrentValueRows + to[size_t(kind)] + mRow + j, firstColumn + k,
+                        buffer.Cell(from[size_t(kind)] + RowCopied + j, StartingPoint + k));
+        // A pasted run that reaches a neighbouring run joins it on the strip: the stored spans
+        // and texts say the same.
+        SetVaraiblesForReplacement();
+        for (int j = 0; j < RowstoPaste; ++j)
+            TidyRunsOfRow(mRow + j);
     });
+    if (cutting) EndPendingCut();
+    if (changed) RecallPatchbayForPasteAndUndo();
     // The next cell to paste into: after the last column pasted, so that a paste of the same
-    // cells there, past the label's end, is refused.
-    mColumn = firstColumn + ColumnstoPaste;
-    // Cells pasted onto the same cells change nothing: no undo level, no change mark.
-    if (!changes) {
-        ShowCurrentCellText();
-        CellHighlightingButtons();
-        return;
+    // cells there, past the label's end, is refused; past a pasted run that reaches further.
+    int next = firstColumn + ColumnstoPaste;
+    if (GridlistValue && mRow < GridlistValue->ListCount() && next < GridlistValue->ColumnCount()) {
+        const grid::CellInfo run = GridlistValue->CellInfo(mRow, next);
+        if (run.LeftColumn < next) next = run.LeftColumn + run.Columns;
     }
-
-    // One undo level for the paste and, when it moves cut cells, for their clearing as well.
-    TempFileUndoMethod();
-    if (IsCutting) {
-        // Cleared before the write, so that cells pasted over their own place stay.
-        clipboard::ClearCutSource(*this);
-        EndPendingCut();
-        TitleUnsavedChanges();
-    }
-    eachCell([](int row, int column, const QString& text) { document::SetVG(row, column, text); });
-    // A pasted run that reaches a neighbouring run joins it on the strip: the stored spans and
-    // texts say the same.
-    SetVaraiblesForReplacement();
-    for (int j = 0; j < RowstoPaste; ++j)
-        TidyRunsOfRow(mRow + j);
-
-    RecallPatchbayForPasteAndUndo();
-    // The layout puts a current cell past the strip back to its start: the paste's stays there.
-    mColumn = firstColumn + ColumnstoPaste;
+    mColumn = next;
     ShowCurrentCellText(); // the field follows the cell the paste ends on
-    TitleUnsavedChanges();
+    if (changed) TitleUnsavedChanges();
     CellHighlightingButtons();
 }

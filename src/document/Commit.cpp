@@ -33,13 +33,37 @@ void ContainerControl1::SetVaraiblesForReplacement() {
 }
 
 void ContainerControl1::CommitCell() {
-    TempFileUndoMethod();
     SetVaraiblesForReplacement();
-    if (!GridlistValue) return;
-    if (mRow < 0 || mRow > 1 || mColumn < 0 || mColumn >= ValueWindow::Columns) return;
-    if (mColumn >= GridlistValue->ColumnCount() || mRow >= GridlistValue->ListCount()) return;
-    document::SetVG(CurrentValueRows + StripValueText + mRow, mColumn,
-                    GridlistValue->Cell(mRow, mColumn));
+    CommitCell(GridlistValue == GridList2() ? 2 : 1, mRow, mColumn);
+}
+
+// The cell is named by its caller: by the time an editor loses the focus, a click may already
+// have made another cell the current one.
+bool ContainerControl1::CommitCell(int number, int row, int column) {
+    grid::ListboxMergable* strip = Strip(number);
+    if (!strip || row < 0 || row > 1 || row >= strip->ListCount() || column < 0 ||
+        column >= strip->ColumnCount() || column >= ValueWindow::Columns)
+        return false;
+    // The strip keeps a run's text at its first column: so does the value grid.
+    column = strip->CellInfo(row, column).LeftColumn;
+    QString text = strip->Cell(row, column);
+    const QString clean = StorableText(text);
+    if (clean != text) {
+        strip->SetCell(row, column, clean);
+        if (text.contains(u',')) RefuseComma();
+        text = clean;
+    }
+    const int valueRow = CurrentValueRows + document::StripRows(number)[document::TextKind] + row;
+    if (text == document::VG(valueRow, column)) return false;
+    TempFileUndoMethod();
+    document::SetVG(valueRow, column, text);
+    // A cut cell typed into holds the new text now: the paste must copy the cut, not clear it.
+    const CutSource& cut = PendingCut;
+    if (IsCutting && cut.document == &document::ValueGrid() && cut.blockRow == CurrentValueRows &&
+        cut.strip == number && row >= cut.row && row < cut.row + cut.rows && column >= cut.column &&
+        column < cut.column + cut.columns)
+        EndPendingCut();
+    return true;
 }
 
 // The client name is the project's, kept in block 1: a name typed just before a save or a switch

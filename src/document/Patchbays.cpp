@@ -81,9 +81,6 @@ void ContainerControl1::RebuildDropdown() {
 // the settings captions and the project's own cells (client name, version, print offsets), those
 // stay as they are.
 void ContainerControl1::CopyLabel() {
-    // The cut cells may be overwritten by the copy: a later paste must not clear what it brought.
-    EndPendingCut();
-    TempFileUndoMethod();
     const int from = std::clamp(PatchbayInventoryCopyFROM()->ListIndex(), 0, 18);
     const int to = std::clamp(PatchbayInventoryCopyTO()->ListIndex(), 0, 18);
     CopyBayLabelFrom = from * ValueWindow::BlockRows;
@@ -94,10 +91,16 @@ void ContainerControl1::CopyLabel() {
         return r == 8 ||
                (r == ValueWindow::SettingsRow && (c == 6 || c == 9 || c == 10 || c == 11));
     };
-    for (int c = 0; c < ValueWindow::Columns; ++c)
-        for (int r = 0; r <= 33; ++r)
-            if (!keep(r, c))
-                document::SetVG(CopyBayLabelTo + r, c, document::VG(CopyBayLabelFrom + r, c));
+    // A label copied onto the same label changes nothing: no undo step, no unsaved mark.
+    const bool changed = EditAsOneStep({CopyBayLabelTo}, [&] {
+        for (int c = 0; c < ValueWindow::Columns; ++c)
+            for (int r = 0; r <= 33; ++r)
+                if (!keep(r, c))
+                    document::SetVG(CopyBayLabelTo + r, c, document::VG(CopyBayLabelFrom + r, c));
+    });
+    if (!changed) return;
+    // The cut cells may be overwritten by the copy: a later paste must not clear what it brought.
+    EndPendingCut();
     // The target now holds an edited label, whether or not undo recording is on.
     document::SetVG(CopyBayLabelTo + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
 

@@ -179,7 +179,8 @@ void ContainerControl1::RecallPatchbay() {
     RecallFieldsAndFont();
     LabelLayoutTOValueWindow();
     CheckIfFontExists();
-    CellHighlightingButtons(); // the current cell may now hold another label
+    KeepSelectionOnShownCells(); // a run recalled over the current cell takes it
+    CellHighlightingButtons();   // the current cell may now hold another label
 }
 
 void ContainerControl1::RecallPatchbayForPasteAndUndo() {
@@ -187,4 +188,5 @@ void ContainerControl1::RecallPatchbayForPasteAndUndo() {
     // The layout of the block as stored: dimensions typed and not applied are not applied here.
     RestoreSpacingFields();
     LabelLayoutTOValueWindow();
+    KeepSelectionOnShownCells(); // an undone unmerge brings back the run over the current cell
 }

@@ -38,6 +38,46 @@ void ContainerControl1::TempFileUndoMethod() {
     store.PushLevel(document::TakeSnapshot(document::ValueGrid()));
 }
 
+// The edit runs on the value grid as it is; only when it changed a cell of the given blocks is
+// the grid before it kept as an undo level. Notes and the client name go in first, as the undo
+// snapshot would take them.
+bool ContainerControl1::EditAsOneStep(const std::vector<int>& blocks,
+                                      const std::function<void()>& edit) {
+    CommitPatchbayONLY();
+    std::vector<int> firsts;
+    for (int first : blocks)
+        if (first >= 0 && first + ValueWindow::BlockRows <= ValueWindow::Rows &&
+            std::find(firsts.begin(), firsts.end(), first) == firsts.end())
+            firsts.push_back(first);
+    const int cellsPerBlock = ValueWindow::BlockRows * ValueWindow::Columns;
+    std::vector<QString> before;
+    before.reserve(firsts.size() * size_t(cellsPerBlock));
+    for (int first : firsts)
+        for (int r = first; r < first + ValueWindow::BlockRows; ++r)
+            for (int c = 0; c < ValueWindow::Columns; ++c)
+                before.push_back(document::VG(r, c));
+    edit();
+    struct Changed {
+        int row, column;
+        QString after;
+        size_t before;
+    };
+    std::vector<Changed> changed;
+    size_t i = 0;
+    for (int first : firsts)
+        for (int r = first; r < first + ValueWindow::BlockRows; ++r)
+            for (int c = 0; c < ValueWindow::Columns; ++c, ++i)
+                if (document::VG(r, c) != before[i])
+                    changed.push_back({r, c, document::VG(r, c), i});
+    if (changed.empty()) return false;
+    for (const Changed& cell : changed)
+        document::SetVG(cell.row, cell.column, before[cell.before]);
+    TempFileUndoMethod();
+    for (const Changed& cell : changed)
+        document::SetVG(cell.row, cell.column, cell.after);
+    return true;
+}
+
 // Text being typed in a cell is committed first, as for every command, so that the typing is an
 // edit like any other to undo and redo.
 void ContainerControl1::UndoRecallFromTempfile() {

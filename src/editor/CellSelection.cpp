@@ -24,11 +24,16 @@ void ContainerControl1::CellClickMethod() {
     if (platform::keyboard::ShiftKey()) {
         toRow = RowActual;
         toColumn = ColumnActual;
+        // An anchor taken over from the other strip may lie under a run of this one: the range
+        // starts at the cell this strip shows there.
+        const int anchor = anchorRow >= 0 && anchorRow <= 1 && anchorColumn >= 0
+                               ? RunStartSnap(StripValueMerge, anchorRow, anchorColumn)
+                               : anchorColumn;
         const int firstRow = std::min(anchorRow, toRow), lastRow = std::max(anchorRow, toRow);
-        const int firstColumn = std::min(anchorColumn, toColumn);
-        const int lastColumn = std::max(anchorColumn, toColumn);
+        const int firstColumn = std::min(anchor, toColumn);
+        const int lastColumn = std::max(anchor, toColumn);
         mRow = anchorRow;
-        mColumn = anchorColumn;
+        mColumn = anchor;
         TextRow()->SetText(Number(firstRow));
         TextColumn()->SetText(Number(firstColumn));
         TextRow1()->SetText(Number(lastRow));

@@ -27,8 +27,10 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 namespace print {
@@ -509,8 +511,12 @@ public:
     // The editor of the main window, which the value grid lays out when it is created.
     static ContainerControl1* MainEditor();
     static void SetMainEditor(ContainerControl1* editor);
-    void SetVaraiblesForReplacement();    // strip being edited and its block row offsets
-    void CommitCell();                    // the edited strip cell into the value grid
+    void SetVaraiblesForReplacement(); // strip being edited and its block row offsets
+    void CommitCell();                 // the current cell into the value grid
+    // The text of one strip cell (strip 1 top, 2 bottom) into its value-grid cell, cleaned of
+    // what a label file cannot hold; an undo step only when the stored text changes. A cell of a
+    // run is stored at the run's first column. True when the stored text changed.
+    bool CommitCell(int strip, int row, int column);
     void CommitPatchbayONLY();            // client name and notes into the shown settings row
     void RecallPatchbay();                // the shown block into the strips, fields and fonts
     void RecallPatchbayForPasteAndUndo(); // the shown block into the strips only
@@ -736,6 +742,19 @@ public:
     void TidyRunsOfRow(int row);
     // TidyRunsOfRow, then both strips rebuilt from the value grid and the toolbar following.
     void ShowRunsAsStored(int row);
+    // The columns of strip row `row` a range from `first` to `last` covers as the strip shows it:
+    // every column of each cell or run whose first column lies in the range. A run that starts
+    // left of the range is not part of it.
+    std::vector<int> RangeColumnsShown(int row, int first, int last) const;
+    // The cell the strip shows right of `column` in strip row `row`: the first column after the
+    // run that covers it, never past the strip's last cell.
+    int ShownCellAfter(int row, int column) const;
+    // The current cell and the anchor put on the cells the strip shows for them: the first column
+    // of a run that covers them, which is the cell every command then reads and writes.
+    void KeepSelectionOnShownCells();
+    // Runs an edit that writes cells of the patchbay blocks starting at the given value-grid rows,
+    // and makes it one undo step only when it changed one of their cells. True when it did.
+    bool EditAsOneStep(const std::vector<int>& blocks, const std::function<void()>& edit);
     // The selection's anchor: the cell a Shift-click draws a range from. A plain click and the
     // keys set it; a range command leaves it where it was.
     int anchorRow = 0;

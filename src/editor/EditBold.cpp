@@ -7,6 +7,9 @@
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 QString Flag(bool on) {
@@ -23,18 +26,22 @@ void SetBold(ContainerControl1& ed, grid::ListboxMergable& strip, int row, int c
 void BoldRange(ContainerControl1& ed, bool on) {
     const ContainerControl1::CommandRange range = ed.RangeOfCommand();
     grid::ListboxMergable* strip = ed.GridlistValue;
+    // Whole runs, as the strip shows them: a run that starts left of the range is not in it.
+    std::vector<std::pair<int, int>> cells;
+    for (int row : {range.anchorRow, range.endRow}) {
+        if (!cells.empty() && cells.front().first == row) continue;
+        for (int c : ed.RangeColumnsShown(row, range.first, range.last))
+            cells.emplace_back(row, c);
+    }
     bool changes = false;
-    for (int c = range.first; c <= range.last && !changes; ++c)
-        for (int row : {range.anchorRow, range.endRow})
-            changes = changes ||
-                      document::VG(ed.CurrentValueRows + ed.StripValueBold + row, c) != Flag(on) ||
-                      strip->CellBold(row, c) != on;
+    for (const auto& [row, c] : cells)
+        changes = changes ||
+                  document::VG(ed.CurrentValueRows + ed.StripValueBold + row, c) != Flag(on) ||
+                  strip->CellBold(row, c) != on;
     if (changes) {
         ed.TempFileUndoMethod();
-        for (int c = range.first; c <= range.last; ++c) {
-            SetBold(ed, *strip, range.anchorRow, c, on);
-            SetBold(ed, *strip, range.endRow, c, on);
-        }
+        for (const auto& [row, c] : cells)
+            SetBold(ed, *strip, row, c, on);
     }
     ed.CloseRange(range);
     if (changes) ed.TitleUnsavedChanges();

@@ -1,36 +1,13 @@
 // Cell colours: the colour in ColorPickerC goes to the current cell or the range as a colour code
 // in the shown block's colour rows. The strips paint every cell's background from there, so the
-// strip is repainted rather than written; the current cell then moves one column on, so that
-// repeated colour commands colour successive cells.
+// strip is repainted rather than written; the current cell then moves on to the next cell the
+// strip shows, so that repeated colour commands colour successive cells.
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
-#include "platform/Text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// The colour cells a colour command writes: columns first..last of a strip row, and a run starting
-// at the last column whole. Nothing outside the strip.
-void ColourCells(const ContainerControl1& ed, int row, int first, int last,
-                 std::vector<std::pair<int, int>>& cells) {
-    const int columns = ed.EditColumns();
-    const int colourRow = ed.CurrentValueRows + ed.StripValueColor + row;
-    for (int c = std::max(first, 0); c <= std::min(last, columns - 1); ++c)
-        cells.emplace_back(colourRow, c);
-    if (last < 0 || last >= columns) return;
-    const QString span = document::VG(ed.CurrentValueRows + ed.StripValueMerge + row, last);
-    const double n = platform::Val(span);
-    if (span.isEmpty() || !(n >= 1)) return;
-    const int end = int(std::min(double(columns - 1), last + std::trunc(n) - 1));
-    for (int c = last + 1; c <= end; ++c)
-        cells.emplace_back(colourRow, c);
-}
-
-} // namespace
 
 void ContainerControl1::ColorSelect() {
     SetVaraiblesForReplacement();
@@ -38,14 +15,20 @@ void ContainerControl1::ColorSelect() {
     if (!strip) return;
     const QString code = ColourCode(ColorPickerC);
     const int row = std::clamp(mRow, 0, 1);
+    // Whole runs, as the strip paints them: a run whose first column the range holds, and
+    // nothing of a run that starts left of it.
     std::vector<std::pair<int, int>> cells;
+    auto colourRow = [&](int r, int first, int last) {
+        for (int c : RangeColumnsShown(r, first, last))
+            cells.emplace_back(CurrentValueRows + StripValueColor + r, c);
+    };
     CommandRange range;
     if (shift == 1) {
         range = RangeOfCommand();
         for (int r : range.twoRows ? std::vector<int>{0, 1} : std::vector<int>{row})
-            ColourCells(*this, r, range.first, range.endField, cells);
+            colourRow(r, range.first, range.endField);
     } else if (CurrentCellOnStrip()) {
-        ColourCells(*this, row, mColumn, mColumn, cells);
+        colourRow(row, mColumn, mColumn);
     }
     // Cells that hold the colour already are no change: no undo step, no unsaved mark.
     bool changes = false;
@@ -60,8 +43,8 @@ void ContainerControl1::ColorSelect() {
     if (shift == 1) {
         CloseRange(range);
     } else {
-        // The next command colours the next cell, but never one past the strip's columns.
-        mColumn = std::clamp(mColumn + 1, 0, std::max(EditColumns() - 1, 0));
+        // The next command colours the next cell the strip shows, never one past its columns.
+        mColumn = ShownCellAfter(row, mColumn);
         strip->InvalidateCell(-1, -1);
         CellHighlightingButtons();
     }

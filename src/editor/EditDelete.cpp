@@ -43,7 +43,10 @@ void ContainerControl1::Delete() {
         for (int r = firstRow; r < firstRow + rows; ++r) {
             if (apply && full && range.first <= range.last) TrimRunEnteringRange(r, range.first);
             for (int c = range.first; c <= range.last; ++c) {
-                clear(r, c, CurrentValueRows + StripValueText + r, true);
+                // A run that starts left of the range is not in it: its text stays.
+                const bool shown = r >= strip->ListCount() || c >= strip->ColumnCount() ||
+                                   strip->CellInfo(r, c).LeftColumn >= range.first;
+                clear(r, c, CurrentValueRows + StripValueText + r, shown);
                 if (!full) continue;
                 clear(r, c, CurrentValueRows + StripValueMerge + r, false);
                 clear(r, c, CurrentValueRows + StripValueBold + r, false);
@@ -65,5 +68,8 @@ void ContainerControl1::Delete() {
     if (!walk(false)) return;
     TempFileUndoMethod();
     walk(true);
+    // The columns of a split run that lie past the range keep its bold and colour: the strips
+    // show them as the value grid now holds them.
+    if (full && hasRange) RebuildStripsFromValueGrid();
     TitleUnsavedChanges();
 }

@@ -10,6 +10,7 @@
 #include "presets/PresetTables.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -40,12 +41,13 @@ PlacedRow Place(int line, int points, int start, int gap, bool gapOn) {
     return placed;
 }
 
-// A stored count as a whole number of points; -1 for text that is no count.
+// A stored count as a whole number of points; -1 for text that is no count. A count is written
+// in plain digits: an empty cell or "1e1" is no count the user could have meant.
 int PointCount(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (text.trimmed().isEmpty()) return 0;
-    if (!ok || !std::isfinite(v) || v < 0) return -1;
+    static const QRegularExpression plain(QStringLiteral("^\\s*[0-9]+(\\.[0-9]*)?\\s*$"));
+    if (!plain.match(text).hasMatch()) return -1;
+    const double v = text.trimmed().toDouble();
+    if (!std::isfinite(v)) return -1;
     return int(std::min(std::trunc(v), 1000.0));
 }
 

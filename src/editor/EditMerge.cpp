@@ -31,49 +31,45 @@ void ContainerControl1::CenterMergeMultiple() {
     // A run needs a second column inside the label, and a range its columns in order: anything
     // else is refused before it changes a thing.
     if (f < 0 || f >= lastPoint || (rangeForm && range.endField < range.first)) return;
-    TempFileUndoMethod();
     const int textRow = CurrentValueRows + StripValueText + r;
     const int colourRow = CurrentValueRows + StripValueColor + r;
-    int n = 2;
-    if (!rangeForm) {
-        if (!VG(MergeRow(*this, r), f).isEmpty()) {
-            strip->UnMergeCells(r, f);
-            strip->SetCellAlignment(r, f, platform::AlignCenter);
-            SetVG(MergeRow(*this, r), f, QString());
-            ShowRunsAsStored(r);
-            TitleUnsavedChanges();
-            return;
-        }
-        SetVG(textRow, f + 1, QString());
-        SetVG(colourRow, f + 1, VG(colourRow, f));
-    } else {
-        const int last = std::min(range.last, lastPoint);
-        n = last - f + 1;
-        TrimRunEnteringRange(r, f);
-        for (int c = f; c <= last; ++c) {
-            strip->UnMergeCells(r, c);
-            strip->SetCellAlignment(r, c, platform::AlignCenter);
-            SetVG(MergeRow(*this, r), c, QString());
-            SetVG(textRow, c, QString());
-            SetVG(textRow, f, strip->Cell(r, f));
-            if (c > f) {
-                strip->SetCellBorderLeft(r, c, 1, 1, platform::BorderDefault);
-                SetVG(CurrentValueRows + StripValueBorder + r, c, QString());
+    // A merge that leaves the label as it was (a range merged again) takes no undo step.
+    const bool changed = EditAsOneStep({CurrentValueRows}, [&] {
+        int n = 2;
+        if (!rangeForm) {
+            if (!VG(MergeRow(*this, r), f).isEmpty()) {
+                strip->UnMergeCells(r, f);
+                strip->SetCellAlignment(r, f, platform::AlignCenter);
+                SetVG(MergeRow(*this, r), f, QString());
+                ShowRunsAsStored(r);
+                return;
+            }
+            SetVG(textRow, f + 1, QString());
+            SetVG(colourRow, f + 1, VG(colourRow, f));
+        } else {
+            const int last = std::min(range.last, lastPoint);
+            n = last - f + 1;
+            TrimRunEnteringRange(r, f);
+            for (int c = f; c <= last; ++c) {
+                strip->UnMergeCells(r, c);
+                strip->SetCellAlignment(r, c, platform::AlignCenter);
+                SetVG(MergeRow(*this, r), c, QString());
+                SetVG(textRow, c, QString());
+                SetVG(textRow, f, strip->Cell(r, f));
+                if (c > f) {
+                    strip->SetCellBorderLeft(r, c, 1, 1, platform::BorderDefault);
+                    SetVG(CurrentValueRows + StripValueBorder + r, c, QString());
+                }
             }
         }
-    }
-    ColumnsToMerge = n;
-    strip->MergeCells(r, f, 1, n);
-    strip->SetCellAlignment(r, f, platform::AlignCenter);
-    SetVG(MergeRow(*this, r), f, QString::number(n));
-    if (rangeForm) {
-        const QString colour = VG(colourRow, f);
-        for (int c = f; c < f + n; ++c) {
-            SetVG(colourRow, c, colour);
-        }
-    }
-    ShowRunsAsStored(r);
-    TitleUnsavedChanges();
+        ColumnsToMerge = n;
+        strip->MergeCells(r, f, 1, n);
+        strip->SetCellAlignment(r, f, platform::AlignCenter);
+        SetVG(MergeRow(*this, r), f, QString::number(n));
+        // The whole run takes the colour of its first cell (the row's tidying evens it).
+        ShowRunsAsStored(r);
+    });
+    if (changed) TitleUnsavedChanges();
 }
 
 void ContainerControl1::UnCenterMergeMultiple() {
@@ -105,5 +101,6 @@ void ContainerControl1::UnCenterMergeMultiple() {
 void ContainerControl1::ShowRunsAsStored(int row) {
     TidyRunsOfRow(row);
     RebuildStripsFromValueGrid();
+    KeepSelectionOnShownCells(); // a range merged over the current cell takes it
     CellHighlightingButtons();
 }

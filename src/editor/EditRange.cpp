@@ -52,12 +52,57 @@ void ContainerControl1::CloseRange(const CommandRange& range) {
     shift = 0;
     // The cell after the range, but never one past the strip: a command there would change
     // nothing the user can see.
-    mColumn = std::clamp(range.endField + 1, 0, std::max(EditColumns() - 1, 0));
+    mColumn = ShownCellAfter(mRow, range.endField);
     TextRow1()->SetText(QString());
     TextColumn1()->SetText(QString());
     // The range's cells and the new current cell change their look together.
     if (GridlistValue) GridlistValue->InvalidateCell(-1, -1);
     CellHighlightingButtons();
+}
+
+int ContainerControl1::ShownCellAfter(int row, int column) const {
+    const int last = std::max(EditColumns() - 1, 0);
+    if (row < 0 || row > 1) return std::clamp(column + 1, 0, last);
+    const int base = StripValueMerge;
+    const int shown = RunStartSnap(base, row, std::clamp(column, 0, last));
+    return RunStartSnap(base, row, StepRight(base, row, shown, last));
+}
+
+std::vector<int> ContainerControl1::RangeColumnsShown(int row, int first, int last) const {
+    std::vector<int> columns;
+    const int end = std::min(last, EditColumns() - 1);
+    if (row < 0 || row > 1 || first > end) return columns;
+    const int spanRow = CurrentValueRows + StripValueMerge + row;
+    const auto runs =
+        document::RunsOfRow([&](int c) { return document::VG(spanRow, c); }, EditColumns());
+    auto run = runs.begin();
+    for (int c = std::max(first, 0); c <= end; ++c) {
+        while (run != runs.end() && run->first + run->columns <= c)
+            ++run;
+        if (run == runs.end() || c < run->first) {
+            columns.push_back(c);
+        } else if (run->first >= first) {
+            for (int k = run->first; k < run->first + run->columns; ++k)
+                columns.push_back(k);
+            c = run->first + run->columns - 1;
+        }
+    }
+    return columns;
+}
+
+void ContainerControl1::KeepSelectionOnShownCells() {
+    SetVaraiblesForReplacement();
+    if (!GridlistValue) return;
+    const int columns = EditColumns();
+    const int base = StripValueMerge;
+    if (mRow >= 0 && mRow <= 1 && mColumn >= 0 && mColumn < columns)
+        mColumn = RunStartSnap(base, mRow, mColumn);
+    if (anchorRow < 0 || anchorRow > 1 || anchorColumn < 0 || anchorColumn >= columns) return;
+    const int anchor = RunStartSnap(base, anchorRow, anchorColumn);
+    if (anchor == anchorColumn) return;
+    anchorColumn = anchor;
+    // Without a range the first field holds the anchor; a range's columns are read run by run.
+    if (TextColumn1()->Text().isEmpty()) TextColumn()->SetText(QString::number(anchor));
 }
 
 bool ContainerControl1::CurrentCellOnStrip() const {
@@ -72,16 +117,19 @@ void ContainerControl1::TidyRunsOfRow(int row) {
     const int spanRow = CurrentValueRows + StripValueMerge + row;
     const int lineRow = CurrentValueRows + StripValueBorder + row;
     const int boldRow = CurrentValueRows + StripValueBold + row;
+    const int colourRow = CurrentValueRows + StripValueColor + row;
     const auto runs =
         document::RunsOfRow([&](int c) { return document::VG(spanRow, c); }, EditColumns());
     for (const document::MergeRun& run : runs) {
         const QString bold = document::VG(boldRow, run.first);
+        const QString colour = document::VG(colourRow, run.first);
         document::SetVG(spanRow, run.first, QString::number(run.columns));
         for (int c = run.first + 1; c < run.first + run.columns; ++c) {
             document::SetVG(textRow, c, QString());
             document::SetVG(spanRow, c, QString());
             document::SetVG(lineRow, c, QString());
             document::SetVG(boldRow, c, bold);
+            document::SetVG(colourRow, c, colour);
         }
     }
 }

@@ -204,9 +204,11 @@ bool ContainerControl1::StripCellKeyDown(int strip, const QString& key) {
     }
     if (key == QLatin1String("\t")) {
         EndStripEdit(strip); // the edit is committed before the current cell moves
-        const int last = Strip(strip)->ColumnCount() - 1;
+        GridSelected = strip;
+        SetVaraiblesForReplacement();
         mRow = row;
-        mColumn = std::max(std::min(column + 1, last), 0);
+        // Past the run being typed into, onto the next cell the strip shows.
+        mColumn = ShownCellAfter(row, column);
         SelectOnlyCurrentCell();
         Strip(strip)->InvalidateCell(-1, -1);
         CellHighlightingButtons();
@@ -245,22 +247,7 @@ void ContainerControl1::GridList2_CellLostFocus(int row, int column) {
 }
 
 void ContainerControl1::StripCellLostFocus(int number, int row, int column) {
-    grid::ListboxMergable* strip = Strip(number);
-    if (row < 0 || row > 1 || row >= strip->ListCount() || column < 0 ||
-        column >= strip->ColumnCount() || column >= ValueWindow::Columns)
-        return;
-    QString text = strip->Cell(row, column);
-    const QString clean = StorableText(text);
-    if (clean != text) {
-        strip->SetCell(row, column, clean);
-        if (text.contains(u',')) RefuseComma();
-        text = clean;
-    }
-    const int valueRow = CurrentValueRows + document::StripRows(number)[document::TextKind] + row;
-    if (text == document::VG(valueRow, column)) return;
-    TempFileUndoMethod();
-    document::SetVG(valueRow, column, text);
-    TitleUnsavedChanges();
+    if (CommitCell(number, row, column)) TitleUnsavedChanges();
 }
 
 void ContainerControl1::GridList_CellTextChange(int row, int column) {

@@ -71,26 +71,22 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     grid::ListboxMergable* strip = Strip(number);
     const int last = std::max(strip->ColumnCount() - 1, 0);
     mRow = std::clamp(mRow, 0, 1);
-    mColumn = std::clamp(mColumn, 0, last);
+    const int ownBase = MergeBase(number);
+    // A key acts on the cell the strip shows as current: a run's first column.
+    mColumn = RunStartSnap(ownBase, mRow, std::clamp(mColumn, 0, last));
     int row = mRow, column = mColumn;
     const int shiftBefore = shift;
     shift = 0;
     GridSelected = number;
     SetVaraiblesForReplacement();
-    const int ownBase = MergeBase(number);
     const int code = key.size() == 1 ? key.at(0).unicode() : 0;
     const bool hasCell = mRow < strip->ListCount() && mColumn < strip->ColumnCount();
 
+    // An empty cell emptied again is no edit: no undo step, no unsaved mark.
     auto clearCurrent = [&] {
         if (!hasCell) return;
         strip->SetCell(mRow, mColumn, QString());
-        const int valueRow =
-            CurrentValueRows + document::StripRows(number)[document::TextKind] + mRow;
-        // An empty cell emptied again is no edit: no undo step, no unsaved mark.
-        if (mColumn >= ValueWindow::Columns || document::VG(valueRow, mColumn).isEmpty()) return;
-        TempFileUndoMethod();
-        document::SetVG(valueRow, mColumn, QString());
-        TitleUnsavedChanges();
+        if (CommitCell(number, mRow, mColumn)) TitleUnsavedChanges();
     };
     auto moveToOtherStrip = [&](int target) {
         const int other = number == 1 ? 2 : 1;

@@ -119,15 +119,31 @@ void DrawHeader(platform::Graphics& g, const SheetSource& s) {
     g.SetBold(false);
 }
 
+// For each column of a strip row, the column whose colour fills it: a run is filled with its first
+// column's colour, as the strip paints it.
+std::vector<int> FillColumns(const SheetSource& s, const SheetGeometry& geo, int mergeRow) {
+    const int columns = std::clamp(Int(geo.points) + (geo.hasGap ? 1 : 0), 0, SheetColumns);
+    std::vector<int> fill(static_cast<size_t>(SheetColumns));
+    for (int c = 0; c < SheetColumns; ++c)
+        fill[size_t(c)] = c;
+    for (const document::MergeRun& run :
+         document::RunsOfRow([&](int c) { return s.Cell(mergeRow, c); }, columns))
+        for (int c = run.first + 1; c < run.first + run.columns; ++c)
+            fill[size_t(c)] = run.first;
+    return fill;
+}
+
 void DrawFills(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
                const PassRows& rows, const PassPlace& place, int leftMargin) {
     const double half = geo.labelHeight / 2;
+    const std::vector<int> fill[2] = {FillColumns(s, geo, rows.merge),
+                                      FillColumns(s, geo, rows.merge + 1)};
     g.SetTransparency(0);
     for (const Column& col : Walk(geo, leftMargin, 25)) {
         const int x = Int(col.left), w = Int(col.width + 1);
-        g.SetForeColor(FillColor(s.Cell(rows.color, col.c)));
+        g.SetForeColor(FillColor(s.Cell(rows.color, fill[0][size_t(col.c)])));
         g.FillRect(x, place.top - 5, w, Int(half + 5));
-        g.SetForeColor(FillColor(s.Cell(rows.color + 1, col.c)));
+        g.SetForeColor(FillColor(s.Cell(rows.color + 1, fill[1][size_t(col.c)])));
         g.FillRect(x, Int(place.top + half), w, Int(half + 5));
     }
 }

@@ -4,7 +4,7 @@
 #include "print/LabelSheet.h"
 #include "shell_fixture.h"
 
-#include <QPaintEvent>
+#include <QImage>
 
 namespace {
 
@@ -240,33 +240,36 @@ TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {
     EXPECT_EQ(ed->GridList()->CellInfo(0, 4).LeftColumn, 4);
 }
 
-// A range command leaves the cell after the range current: the strip must show it at once, or
-// the next command acts on a cell the user cannot see.
-class PaintedRegion : public QObject {
-public:
-    QRegion region;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
-
+// A range command leaves the cell after the range current, also when the range ends on a run:
+// the strip shows that cell as the current one, and no other, or the next command acts on a cell
+// the user cannot see.
 TEST_F(EditShortcuts, ARangeCommandShowsTheCellItLeavesCurrent) {
-    for (int key : {Qt::Key_D, Qt::Key_B, Qt::Key_3}) {
-        SCOPED_TRACE(key);
-        ClickCell(1, 0, 14);
-        ClickCell(1, 0, 16, true);
-        // Paint what the clicks left to paint now, so that only the command's paints are seen.
-        ed->GridList()->viewport()->repaint();
-        PaintedRegion painted;
-        ed->GridList()->viewport()->installEventFilter(&painted);
-        Key(key);
-        EXPECT_EQ(ed->mColumn, 17);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return painted.region.contains(ed->GridList()->CellRect(0, 17).center()); },
-            30000));
-        ed->GridList()->viewport()->removeEventFilter(&painted);
-    }
+    document::SetVG(4, 16, QStringLiteral("3")); // a run over columns 16 to 18
+    ed->RecallPatchbay();
+    // The shown cells of the upper row that the strip paints as the current cell.
+    auto shownCurrent = [&] {
+        const QImage image = ed->GridList()->viewport()->grab().toImage();
+        std::vector<int> current;
+        for (int c = 0; c < ed->GridList()->ColumnCount(); ++c) {
+            if (ed->GridList()->CellInfo(0, c).LeftColumn != c) continue;
+            const QRect cell = ed->GridList()->CellRect(0, c);
+            if (image.pixel(cell.left() + cell.width() / 2, cell.top() + 2) == qRgb(213, 216, 227))
+                current.push_back(c);
+        }
+        return current;
+    };
+    const struct {
+        int end;
+        int current;
+    } cases[] = {{12, 13}, {17, 19}};
+    for (int key : {Qt::Key_D, Qt::Key_B, Qt::Key_3})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << key << " to " << c.end);
+            ClickCell(1, 0, 10);
+            ClickCell(1, 0, c.end, true);
+            Key(key);
+            EXPECT_EQ(shownCurrent(), std::vector<int>{c.current});
+        }
 }
 
 } // namespace

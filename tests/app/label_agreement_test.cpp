@@ -1,14 +1,17 @@
 // Sequences of editing commands, typed and clicked as the user does them in the main window, after
 // which the strip on screen, the label saved and opened again and the printed sheet must show the
-// same label: the same runs, texts and bold. Also the undo steps and the toolbar those commands
-// leave, and the selection a range command leaves.
+// same label: the same runs, texts, bold, divider lines and fills. Also the undo steps and the
+// toolbar those commands leave, the selection a range command leaves, and seeded random sequences
+// of every editing command checked after each step.
 #include "platform/Keyboard.h"
 #include "platform/RecordingGraphics.h"
 #include "print/LabelSheet.h"
 #include "shell_fixture.h"
 
+#include <QImage>
 #include <algorithm>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -78,6 +81,43 @@ public:
             }
         return cells;
     }
+    // The strips as drawn, without the selection over them.
+    std::vector<QImage> Pixels() const {
+        const int selected = ed->GridSelected;
+        ed->GridSelected = 3;
+        std::vector<QImage> images;
+        for (int s = 1; s <= 2; ++s)
+            images.push_back(Strip(s)->viewport()->grab().toImage());
+        ed->GridSelected = selected;
+        return images;
+    }
+    // Divider lines and fills as the user sees them: "strip.row.column" for each shown cell
+    // drawn with a line at its left edge, and "strip.row.column=RRGGBB" for each column whose
+    // fill is not white.
+    QStringList ScreenMarks() const {
+        const std::vector<QImage> images = Pixels();
+        QStringList marks;
+        for (int s = 1; s <= 2; ++s)
+            for (int r = 0; r < 2; ++r) {
+                grid::ListboxMergable* strip = Strip(s);
+                for (int c = 0; c < strip->ColumnCount(); ++c) {
+                    if (strip->CellInfo(r, c).LeftColumn == c &&
+                        strip->CellBorderLeft(r, c) == platform::BorderThickSolid)
+                        marks << QStringLiteral("%1.%2.%3").arg(s).arg(r).arg(c);
+                    const QRect cell = strip->CellRect(r, c);
+                    const QRgb fill =
+                        images[size_t(s - 1)].pixel(cell.left() + cell.width() / 2, cell.top() + 2);
+                    if (qRed(fill) == 255 && qGreen(fill) == 255 && qBlue(fill) == 255) continue;
+                    marks << QStringLiteral("%1.%2.%3=%4")
+                                 .arg(s)
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(fill & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+                }
+            }
+        marks.sort();
+        return marks;
+    }
     // The strip texts of the printed sheet, "*" after a bold one, sorted: each strip is printed
     // twice.
     QStringList Printed() const {
@@ -88,6 +128,45 @@ public:
             if (op.AbsY() > 80) texts << op.text + (op.bold ? QStringLiteral("*") : QString());
         texts.sort();
         return texts;
+    }
+    // The divider lines and fills of the sheet's first drawing of each strip, as ScreenMarks
+    // gives them, for the strips' columns.
+    QStringList PrintedMarks() const {
+        const print::SheetSource source = ed->PrintSheetSource();
+        platform::RecordingGraphics g(1200, 900);
+        print::DrawLabelSheet(g, source);
+        const print::SheetGeometry geo = print::Geometry(source, 0);
+        QStringList marks;
+        const auto fills = g.Log().OfKind(platform::DrawOp::FillRect);
+        const size_t perPass = 2 * print::SheetColumns;
+        EXPECT_EQ(fills.size(), 4 * perPass);
+        if (fills.size() != 4 * perPass) return marks;
+        for (int s = 1; s <= 2; ++s)
+            for (int c = 0; c < Strip(s)->ColumnCount(); ++c)
+                for (int r = 0; r < 2; ++r) {
+                    const platform::Color fill =
+                        fills[size_t(s == 1 ? 0 : 2) * perPass + size_t(2 * c + r)].color;
+                    if ((fill & 0xFFFFFF) == 0xFFFFFF) continue;
+                    marks << QStringLiteral("%1.%2.%3=%4")
+                                 .arg(s)
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(fill & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+                }
+        // Black lines from a strip's top or bottom edge: the first drawing of the top strip lies
+        // at the sheet's first edges, that of the bottom strip 200 below.
+        for (const platform::DrawOp& op : g.Log().OfKind(platform::DrawOp::Line)) {
+            if ((op.color & 0xFFFFFF) != 0 || op.x != op.x2) continue;
+            for (int s = 1; s <= 2; ++s)
+                for (int r = 0; r < 2; ++r) {
+                    const int edge = (r == 0 ? geo.top : geo.bottom) + (s == 1 ? 0 : 200);
+                    if (int(op.y) != edge) continue;
+                    const int c = qRound((op.x - source.leftMarginVariable) / geo.pitch) - 1;
+                    marks << QStringLiteral("%1.%2.%3").arg(s).arg(r).arg(c);
+                }
+        }
+        marks.sort();
+        return marks;
     }
     static QStringList PrintedFrom(const QStringList& screen) {
         QStringList texts;
@@ -108,13 +187,54 @@ public:
         ed->OpeningFiles();
         return Screen();
     }
+    // The sheet shows what the strips show: texts, bold, lines and fills.
+    void ExpectSheetAgrees() const {
+        const QStringList screen = Screen();
+        EXPECT_EQ(Printed(), PrintedFrom(screen)) << "on the printed sheet";
+        EXPECT_EQ(PrintedMarks(), ScreenMarks()) << "lines and fills on the printed sheet";
+    }
     // The three views of the label, and that they agree with what the user should see.
     void ExpectAgreement(const QStringList& expected) {
         const QStringList screen = Screen();
         EXPECT_EQ(screen, expected) << "on screen";
-        EXPECT_EQ(Printed(), PrintedFrom(screen)) << "on the printed sheet";
+        ExpectAgreement();
+    }
+    void ExpectAgreement() {
+        const QStringList screen = Screen();
+        const QStringList marks = ScreenMarks();
+        const std::vector<QImage> pixels = Pixels();
+        ExpectSheetAgrees();
         EXPECT_EQ(Reopened(), screen) << "after save and open";
-        EXPECT_EQ(Printed(), PrintedFrom(screen)) << "printed after save and open";
+        EXPECT_EQ(ScreenMarks(), marks) << "lines and fills after save and open";
+        EXPECT_TRUE(Pixels() == pixels) << "the strips' pixels after save and open";
+        ExpectSheetAgrees();
+    }
+    // The label the dense sequences start from: every upper cell of the top strip named "T" and
+    // its column; an orange bold run over columns 11 to 13, a run over 20 and 21, yellow cells
+    // 30 to 32, divider lines at 8 and 16, a few names in the bottom strip.
+    void DenseLabel() {
+        for (int r = 0; r < 26; ++r)
+            for (int col = 0; col < 49; ++col)
+                if (r != 8 && r != 9) SetVG(r, col, QString());
+        for (int c = 0; c < 48; ++c)
+            SetVG(0, c, QStringLiteral("T%1").arg(c));
+        for (int c = 11; c <= 13; ++c) {
+            SetVG(22, c, QStringLiteral("&h00FFB03B"));
+            SetVG(14, c, QStringLiteral("1"));
+            if (c > 11) SetVG(0, c, QString());
+        }
+        SetVG(4, 11, QStringLiteral("3"));
+        SetVG(4, 20, QStringLiteral("2"));
+        SetVG(0, 21, QString());
+        for (int c = 30; c <= 32; ++c)
+            SetVG(22, c, QStringLiteral("&h00FCEE21"));
+        SetVG(10, 8, QStringLiteral("1"));
+        SetVG(10, 16, QStringLiteral("1"));
+        SetVG(2, 3, QStringLiteral("B3"));
+        SetVG(3, 40, QStringLiteral("L40"));
+        ed->RecallPatchbay();
+        ed->FileIsDirty = 0;
+        ed->ResetUndoRedo();
     }
 
     ContainerControl1* ed = nullptr;
@@ -216,6 +336,333 @@ TEST_F(LabelAgreement, BoldAndRunsAgreeOnScreenInTheFileAndOnTheSheet) {
         ed->RecallPatchbay();
         c.steps(*this);
         ExpectAgreement(c.expected);
+    }
+}
+
+// Sequences on a dense label: commands after which the current cell or the anchor was left on a
+// column a run covers, a paste there, the colours of runs, and a cut whose cells were edited
+// before the paste. Each case lists cells the strip must show and cells it must no longer show;
+// the sheet and the label reopened must agree with it.
+TEST_F(LabelAgreement, DenseLabelSequencesAgreeOnScreenInTheFileAndOnTheSheet) {
+    const QString orange = QStringLiteral("ffb03b"), yellow = QStringLiteral("fcee21"),
+                  blue = QStringLiteral("29abe2");
+    auto fills = [](int first, int last, const QString& colour) {
+        QStringList marks;
+        for (int c = first; c <= last; ++c)
+            marks << QStringLiteral("1.0.%1=%2").arg(c).arg(colour);
+        return marks;
+    };
+    const struct {
+        const char* name;
+        std::function<void(LabelAgreement&)> steps;
+        QStringList shown;
+        QStringList gone;
+        QStringList marks;
+        int undoSteps;
+    } cases[] = {
+        {"a colour the run already has, then Delete",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 12);
+             Key(Qt::Key_3);
+             Key(Qt::Key_Delete, Qt::NoModifier);
+         },
+         {"1.0.11+3:T11*"},
+         {"1.0.14+1:T14"},
+         fills(11, 13, orange),
+         1},
+        {"a colour the run already has, then Backspace",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 11);
+             Key(Qt::Key_3);
+             Key(Qt::Key_Backspace, Qt::NoModifier);
+         },
+         {"1.0.11+3:T11*"},
+         {"1.0.14+1:T14"},
+         fills(11, 13, orange),
+         1},
+        {"a merge, a name typed into it, Tab, then Delete",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 24);
+             Key(Qt::Key_F);
+             t.Type(1, 0, 24, QStringLiteral("Amp"));
+             Key(Qt::Key_Tab, Qt::NoModifier);
+             Key(Qt::Key_Delete, Qt::NoModifier);
+         },
+         {"1.0.24+2:Amp"},
+         {"1.0.26+1:T26"},
+         {},
+         3},
+        {"a merge, a name typed into it, Tab, then a Shift-click and Bold",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 24);
+             Key(Qt::Key_F);
+             t.Type(1, 0, 24, QStringLiteral("Amp"));
+             Key(Qt::Key_Tab, Qt::NoModifier);
+             t.ClickCell(1, 0, 27, true);
+             Key(Qt::Key_B);
+         },
+         {"1.0.24+2:Amp", "1.0.26+1:T26*", "1.0.27+1:T27*"},
+         {"1.0.24+2:Amp*"},
+         {},
+         3},
+        {"a Shift-click ending on a run, Bold, then Delete",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 9);
+             t.ClickCell(1, 0, 12, true);
+             Key(Qt::Key_B);
+             Key(Qt::Key_Delete, Qt::NoModifier);
+         },
+         {"1.0.9+1:T9*", "1.0.10+1:T10*", "1.0.11+3:T11*"},
+         {"1.0.14+1:T14"},
+         fills(11, 13, orange),
+         2},
+        {"Shift+Delete on a range ending where a bold run starts",
+         [](LabelAgreement& t) {
+             t.Range(1, 0, 9, 0, 11);
+             platform::keyboard::State held;
+             held.shift = true;
+             platform::keyboard::SetTestState(held);
+             Key(Qt::Key_Delete, Qt::ShiftModifier);
+             platform::keyboard::SetTestState(std::nullopt);
+         },
+         {"1.0.12+1:*", "1.0.13+1:*", "1.0.14+1:T14"},
+         {"1.0.9+1:T9", "1.0.11+3:T11*"},
+         fills(11, 13, orange),
+         1},
+        {"a paste after a colour on a run",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 2);
+             Key(Qt::Key_C);
+             t.ClickCell(1, 0, 11);
+             Key(Qt::Key_3);
+             Key(Qt::Key_V);
+         },
+         {"1.0.11+3:T11*", "1.0.14+1:T2"},
+         {},
+         fills(11, 13, orange),
+         1},
+        {"two colours from the run on",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 11);
+             Key(Qt::Key_2);
+             Key(Qt::Key_5);
+         },
+         {"1.0.11+3:T11*"},
+         {},
+         fills(11, 13, yellow) + fills(14, 14, blue),
+         2},
+        {"a white cell merged onto the orange run",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 10);
+             Key(Qt::Key_F);
+         },
+         {"1.0.10+4:T10"},
+         {"1.0.11+3:T11*"},
+         {},
+         1},
+        {"a run pasted over coloured cells",
+         [](LabelAgreement& t) {
+             t.ClickCell(1, 0, 11);
+             Key(Qt::Key_C);
+             t.ClickCell(1, 0, 30);
+             Key(Qt::Key_V);
+         },
+         {"1.0.11+3:T11*", "1.0.30+3:T11*", "1.0.33+1:T33"},
+         {"1.0.31+1:T31"},
+         fills(11, 13, orange) + fills(30, 32, orange),
+         1},
+        {"a cut, a name typed into a cut cell, then the paste",
+         [](LabelAgreement& t) {
+             t.Range(1, 0, 2, 0, 4);
+             Key(Qt::Key_X);
+             t.Type(1, 0, 3, QStringLiteral("Vox"));
+             t.ClickCell(1, 0, 35);
+             Key(Qt::Key_V);
+         },
+         {"1.0.2+1:T2", "1.0.3+1:Vox", "1.0.4+1:T4", "1.0.35+1:T2", "1.0.36+1:T3", "1.0.37+1:T4"},
+         {},
+         {},
+         2},
+        {"a cut, a cut cell made bold, then the paste",
+         [](LabelAgreement& t) {
+             t.Range(1, 0, 2, 0, 4);
+             Key(Qt::Key_X);
+             t.ClickCell(1, 0, 4);
+             Key(Qt::Key_B);
+             t.ClickCell(1, 0, 35);
+             Key(Qt::Key_V);
+         },
+         {"1.0.2+1:T2", "1.0.4+1:T4*", "1.0.35+1:T2", "1.0.37+1:T4"},
+         {},
+         {},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DenseLabel();
+        c.steps(*this);
+        const QStringList screen = Screen();
+        for (const QString& cell : c.shown)
+            EXPECT_TRUE(screen.contains(cell)) << cell.toStdString();
+        for (const QString& cell : c.gone)
+            EXPECT_FALSE(screen.contains(cell)) << cell.toStdString();
+        const QStringList marks = ScreenMarks();
+        for (const QString& mark : c.marks)
+            EXPECT_TRUE(marks.contains(mark)) << mark.toStdString();
+        EXPECT_EQ(ed->UndoCurrentLevel, c.undoSteps);
+        EXPECT_EQ(ed->FileIsDirty, 1);
+        ExpectAgreement();
+        // Every step taken back, the label is the one the sequence started from.
+        DenseLabel();
+        const QStringList start = Screen();
+        const QStringList startMarks = ScreenMarks();
+        c.steps(*this);
+        for (int k = 0; k < c.undoSteps; ++k)
+            Key(Qt::Key_Z);
+        EXPECT_EQ(Screen(), start) << "undone";
+        EXPECT_EQ(ScreenMarks(), startMarks) << "undone";
+        EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    }
+}
+
+// Seeded random sequences of every editing command, typed and clicked, on the dense label. After
+// every step the current cell is one the strip shows, the strips hold what the value grid holds
+// (the strips rebuilt from it look the same), and the sheet prints what the strips show; every
+// change is one undo step, and each undo brings back the label as it was before the command it
+// takes back. At the end the label saved and opened again looks the same.
+TEST_F(LabelAgreement, RandomSequencesAgreeAfterEveryStep) {
+    // The shown block's label rows, settings and edited mark aside, as "row.column:text".
+    auto state = [] {
+        QStringList cells;
+        for (int r = 0; r < 26; ++r)
+            if (r != 8 && r != 9)
+                for (int c = 0; c < 49; ++c)
+                    cells << QStringLiteral("%1.%2:%3").arg(r).arg(c).arg(VG(r, c));
+        return cells;
+    };
+    // The cells of a that b holds otherwise.
+    auto differences = [](const QStringList& a, const QStringList& b) {
+        QStringList d;
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) d << a[i] + QStringLiteral(" not ") + b[i];
+        return d.join(u' ').toStdString();
+    };
+    const char* const names[] = {"Kick", "Sn", "Vox", "Gtr", "Bass", "Pad"};
+    for (unsigned seed : {11u, 23u, 257u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        DenseLabel();
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        ClickCell(1 + pick(2), pick(2), pick(48)); // the keys go to the strips from here on
+        std::vector<QStringList> undo;             // the label before each step still to undo
+        std::optional<QStringList> redo;
+        QStringList log;
+        for (int step = 0; step < 35; ++step) {
+            const int strip = 1 + pick(2), row = pick(2), column = pick(48);
+            const int what = pick(16);
+            const QStringList before = state();
+            const int level = ed->UndoCurrentLevel;
+            log << QStringLiteral("%1:%2.%3.%4").arg(what).arg(strip).arg(row).arg(column);
+            SCOPED_TRACE(log.join(u' ').toStdString());
+            bool isUndo = false, isRedo = false;
+            switch (what) {
+            case 0:
+            case 1:
+                ClickCell(strip, row, column);
+                break;
+            case 2:
+                ClickCell(strip, row, column, true);
+                break;
+            case 3:
+                Type(strip, row, column, QLatin1String(names[pick(6)]));
+                Key(Qt::Key_Tab, Qt::NoModifier);
+                break;
+            case 4:
+                Key(Qt::Key_B);
+                break;
+            case 5:
+                Key(Qt::Key_D);
+                break;
+            case 6:
+                Key(Qt::Key_F);
+                break;
+            case 7:
+                Key(Qt::Key_1 + pick(7));
+                break;
+            case 8:
+                Key(pick(2) == 0 ? Qt::Key_Delete : Qt::Key_Backspace, Qt::NoModifier);
+                break;
+            case 9: {
+                platform::keyboard::State held;
+                held.shift = true;
+                platform::keyboard::SetTestState(held);
+                Key(Qt::Key_Delete, Qt::ShiftModifier);
+                platform::keyboard::SetTestState(std::nullopt);
+                break;
+            }
+            case 10:
+                Key(pick(2) == 0 ? Qt::Key_C : Qt::Key_X);
+                break;
+            case 11:
+            case 12:
+                platform::dialogs::ResetTestSeam();
+                Key(Qt::Key_V);
+                break;
+            case 13:
+            case 14:
+                isUndo = true;
+                Key(Qt::Key_Z);
+                break;
+            default:
+                isRedo = true;
+                Key(Qt::Key_Y);
+                break;
+            }
+            // What the step did to the undo levels, against the label before it.
+            const QStringList after = state();
+            const bool changed = after != before;
+            if (isUndo || (isRedo && !redo)) {
+                if (isUndo && level > 0) {
+                    ASSERT_FALSE(undo.empty());
+                    EXPECT_TRUE(after == undo.back())
+                        << "an undo brings back the label before its step: "
+                        << differences(after, undo.back());
+                    undo.pop_back();
+                    redo = before;
+                } else {
+                    EXPECT_TRUE(after == before)
+                        << "nothing to undo or redo: " << differences(after, before);
+                }
+            } else if (isRedo) {
+                EXPECT_TRUE(after == *redo) << "a redo brings back the label before the undo: "
+                                            << differences(after, *redo);
+                undo.push_back(before);
+                redo.reset();
+            } else {
+                EXPECT_EQ(ed->UndoCurrentLevel,
+                          std::min(level + (changed ? 1 : 0), int(UndoRedoWindow::Levels)))
+                    << "one undo step for a change, none without";
+                if (changed) undo.push_back(before);
+            }
+            if (undo.size() > size_t(UndoRedoWindow::Levels)) undo.erase(undo.begin());
+
+            // The current cell is a cell the strip shows.
+            grid::ListboxMergable* selected =
+                ed->GridSelected == 2 ? ed->GridList2() : ed->GridList();
+            if (ed->mColumn < selected->ColumnCount())
+                EXPECT_EQ(selected->CellInfo(ed->mRow, ed->mColumn).LeftColumn, ed->mColumn)
+                    << "the current cell lies under a run";
+            // The strips show what the value grid holds, and the sheet prints it.
+            const QStringList screen = Screen();
+            const QStringList marks = ScreenMarks();
+            ExpectSheetAgrees();
+            ed->RecallPatchbayForPasteAndUndo();
+            EXPECT_EQ(Screen(), screen) << "the strips rebuilt from the value grid";
+            EXPECT_EQ(ScreenMarks(), marks) << "the strips rebuilt from the value grid";
+            if (HasFailure()) return;
+        }
+        ExpectAgreement();
+        if (HasFailure()) return;
     }
 }
 
@@ -368,6 +815,35 @@ TEST_F(LabelAgreement, UndoStepsMatchTheChangesMade) {
              t.ClickCell(2, 0, 30);
              Key(Qt::Key_C);
              Key(Qt::Key_V);
+         }},
+        {"a cut pasted onto its own cell",
+         [](LabelAgreement& t) {
+             SetVG(2, 33, QStringLiteral("Here"));
+             t.ed->RecallPatchbay();
+             t.ClickCell(2, 0, 33);
+             Key(Qt::Key_X);
+             Key(Qt::Key_V);
+             EXPECT_EQ(VG(2, 33), QStringLiteral("Here"));
+             EXPECT_FALSE(t.ed->IsCutting);
+         }},
+        {"a range merged again",
+         [](LabelAgreement& t) {
+             t.Range(1, 1, 40, 1, 42);
+             Key(Qt::Key_F);
+             ASSERT_EQ(VG(5, 40), QStringLiteral("3"));
+             t.ed->FileIsDirty = 0;
+             t.ed->ResetUndoRedo();
+             Key(Qt::Key_F);
+         }},
+        {"a label copied onto the same label",
+         [](LabelAgreement& t) {
+             t.ed->PatchbayInventoryCopyFROM()->SetListIndex(0);
+             t.ed->PatchbayInventoryCopyTO()->SetListIndex(2);
+             t.ed->CopyLabel();
+             ASSERT_EQ(VG(105, 40), QStringLiteral("3"));
+             t.ed->FileIsDirty = 0;
+             t.ed->ResetUndoRedo();
+             t.ed->CopyLabel();
          }},
     };
     for (const auto& c : nothing) {

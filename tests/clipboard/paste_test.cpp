@@ -170,12 +170,13 @@ TEST_F(PasteTest, EveryKindOfCellGoesToTheTargetRowsOfTheOtherStrip) {
 
     Click(1, 0, 11);
     ContextMenu(1, 0, 11, QStringLiteral("Paste"));
-    // Under the run at 11..12 column 12 keeps no text, and the run's bold, as the strip shows.
+    // Under the run at 11..12 column 12 keeps no text, and the run's bold and colour, as the
+    // strip shows.
     for (int kind = 0; kind < 5; ++kind)
         for (int k = 0; k < 3; ++k) {
             QString expected = cells[kind][k];
             if (k == 1 && kind == 0) expected.clear();
-            if (k == 1 && kind == 3) expected = cells[kind][0];
+            if (k == 1 && (kind == 3 || kind == 4)) expected = cells[kind][0];
             EXPECT_EQ(VG(Row(1, kind, 0), 11 + k), expected) << kind << "," << k;
         }
     EXPECT_EQ(VG(18, 11), QString());

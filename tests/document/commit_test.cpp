@@ -11,11 +11,8 @@ TEST_F(CommitTest, TypedTextLandsInItsValueGridCell) {
         int bay, strip, row, column, valueRow;
     };
     const Case cases[] = {
-        {"top strip row 0", 1, 1, 0, 5, 0},
-        {"top strip row 1", 1, 1, 1, 7, 1},
-        {"bottom strip row 0", 1, 2, 0, 3, 2},
-        {"bottom strip row 1, bay 3", 3, 2, 1, 5, 103},
-        {"before any click: the top strip", 1, 0, 0, 4, 0},
+        {"top strip row 0", 1, 1, 0, 5, 0},    {"top strip row 1", 1, 1, 1, 7, 1},
+        {"bottom strip row 0", 1, 2, 0, 3, 2}, {"bottom strip row 1 of bay 3", 3, 2, 1, 5, 103},
         {"last column", 2, 1, 0, 48, 50},
     };
     for (const Case& c : cases) {
@@ -24,6 +21,32 @@ TEST_F(CommitTest, TypedTextLandsInItsValueGridCell) {
         Commit(c.strip, c.row, c.column, QString::fromLatin1(c.name));
         EXPECT_EQ(VG(c.valueRow, c.column), QString::fromLatin1(c.name));
     }
+    // Before any click the current cell is the top strip's.
+    ed->GridSelected = 0;
+    ed->mRow = 0;
+    ed->mColumn = 4;
+    ed->GridList()->SetCell(0, 4, QStringLiteral("first"));
+    ed->CommitCell();
+    EXPECT_EQ(VG(50, 4), QStringLiteral("first"));
+}
+
+// A name typed into a run is its run's, stored at the run's first column; a comma typed is
+// refused and never stored; an editor closed unchanged takes no undo step.
+TEST_F(CommitTest, TypingIsCommittedWhereTheStripShowsIt) {
+    SetVG(4, 10, QStringLiteral("3"));
+    ed->RecallPatchbay();
+    Commit(1, 0, 11, "Run");
+    EXPECT_EQ(VG(0, 10), QStringLiteral("Run"));
+    EXPECT_EQ(VG(0, 11), QString());
+    EXPECT_EQ(ed->UndoCurrentLevel, 1);
+    Commit(1, 1, 3, "a,b");
+    EXPECT_EQ(VG(1, 3), QStringLiteral("ab"));
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("Comma is not allowed")});
+    EXPECT_EQ(ed->UndoCurrentLevel, 2);
+    ed->FileIsDirty = 0;
+    Commit(1, 1, 3, "ab");
+    EXPECT_EQ(ed->UndoCurrentLevel, 2);
+    EXPECT_EQ(ed->FileIsDirty, 0);
 }
 
 // With the offsets all 0 before the first click, an operation would write its flags or colours

@@ -62,12 +62,13 @@ TEST_F(CopyTest, CopyOntoPatchbayOneKeepsTheProjectCellsAndShowsTheCopy) {
     EXPECT_EQ(VG(0, 2), QStringLiteral("from 4"));
 }
 
-TEST_F(CopyTest, CopyOntoItselfChangesNoTextButCountsAsAnEdit) {
+// A copy that changes nothing is no edit: no undo step, the document left clean.
+TEST_F(CopyTest, CopyOntoItselfChangesNothing) {
     SetVG(100, 0, QStringLiteral("three"));
     CopyBay(ed, 3, 3);
     EXPECT_EQ(VG(100, 0), QStringLiteral("three"));
-    EXPECT_EQ(ed->UndoCurrentLevel, 1);
-    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(ed->UndoCurrentLevel, 0);
+    EXPECT_EQ(ed->FileIsDirty, 0);
 }
 
 TEST_F(CopyTest, PopupsMarkUnusedPatchbaysAndKeepTheirSelection) {

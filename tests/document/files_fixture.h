@@ -2,12 +2,12 @@
 // The editor over a fresh document with the program's folder in a temporary folder, version
 // 4.6, autosave off and quitting recorded instead of done.
 #include "document/LabelFile.h"
-#include "support/snapshot_cells.h"
 #include "document/LabelFiles.h"
 #include "document/document_fixture.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "support/app_folder.h"
+#include "support/snapshot_cells.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,10 +108,10 @@ protected:
         EXPECT_TRUE(QFile::copy(FixturePath(name), to));
         return to;
     }
-    // An edit as a user makes it: typed into a cell, committed, marked changed.
+    // An edit as a user makes it: typed into a cell, committed and marked changed as the edit
+    // ends.
     void Edit(int strip, int row, int column, const QString& text) {
         Commit(strip, row, column, text);
-        ed->TitleUnsavedChanges();
     }
     // Saves the document under path through the save dialog.
     void SaveAs(const QString& path) {

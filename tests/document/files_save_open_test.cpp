@@ -114,7 +114,7 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         EXPECT_EQ(ed->FileIsDirty, 1);
         // A later edit is marked again.
         ed->FileIsDirty = 0;
-        Edit(1, 0, 1, QStringLiteral("x"));
+        Edit(1, 0, 1, QLatin1String(c.name).left(4));
         EXPECT_EQ(ed->FileIsDirty, 1);
     }
 }

@@ -14,11 +14,11 @@ TEST_F(EditColour, ASwatchColoursTheCellAndItsRunAndMovesOn) {
         EXPECT_EQ(VG(22, c), QStringLiteral("&h00FCEE21")) << c;
     EXPECT_EQ(VG(22, 6), QString());
     EXPECT_EQ(VG(23, 3), QString());
-    EXPECT_EQ(ed->mColumn, 4);
+    EXPECT_EQ(ed->mColumn, 6); // the cell after the run, not one it covers
     EXPECT_EQ(ed->FileIsDirty, 1);
     EXPECT_EQ(ed->UndoCurrentLevel, 1);
     EXPECT_EQ(Painted(1, 0, 3), QColor(0xFC, 0xEE, 0x21));
-    EXPECT_EQ(Painted(1, 0, 6), QColor(Qt::white));
+    EXPECT_EQ(Painted(1, 0, 7), QColor(Qt::white));
 
     // White is a code like any other and paints white.
     Click(1, 0, 3);
@@ -37,7 +37,7 @@ TEST_F(EditColour, ARangeIsColouredToTheEndOfItsLastRunAndClosed) {
         EXPECT_EQ(VG(24, c), QStringLiteral("&h008080C0")) << c;
     EXPECT_EQ(VG(24, 8), QString());
     EXPECT_EQ(VG(25, 2), QString());
-    EXPECT_EQ(ed->mColumn, 6);
+    EXPECT_EQ(ed->mColumn, 8); // the cell after the run the range ends on
     EXPECT_EQ(ed->shift, 0);
     EXPECT_EQ(ed->TextColumn1()->Text(), QString());
 

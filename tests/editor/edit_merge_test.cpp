@@ -99,25 +99,30 @@ TEST_F(EditMerge, ALeftwardRangeIsRefusedBeforeAnyChange) {
     EXPECT_TRUE(errors.empty());
 }
 
-// A run reaching into a range from its left is cut back to the range's start in the value grid as
-// on the screen, so a recall shows what the user saw. A click in a run selects its first column,
-// so such a range starts on a plain cell of the other strip and ends in this one.
-TEST_F(EditMerge, ARunEnteringARangeFromTheLeftIsCutBackInTheGridToo) {
-    const char* commands[] = {"Merge Selection", "Remove Merge in Selection"};
-    for (const char* command : commands) {
-        SCOPED_TRACE(command);
-        for (int c = 0; c < 12; ++c)
-            SetVG(6, c, QString());
+// A range drawn from an anchor in the other strip starts, in this strip, at the cell shown under
+// the anchor's column: a run that covers that column is part of the range, in the value grid as
+// on the screen, and a recall shows what the user saw.
+TEST_F(EditMerge, ARangeFromTheOtherStripTakesInTheRunUnderItsAnchor) {
+    const struct {
+        const char* command;
+        QString span;
+        std::pair<int, int> run;
+    } cases[] = {{"Merge Selection", QStringLiteral("6"), {2, 6}},
+                 {"Remove Merge in Selection", QString(), {2, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        for (int col = 0; col < 12; ++col)
+            SetVG(6, col, QString());
         Merge(2, 0, 2, 4); // columns 2..5 of the bottom strip
         Click(1, 0, 4);
         Click(2, 0, 7, true);
-        ASSERT_EQ(ed->TextColumn()->Text(), QStringLiteral("4"));
-        Menu(2, 0, 7, QLatin1String(command));
-        EXPECT_EQ(VG(6, 2), QStringLiteral("2"));
-        EXPECT_EQ(Run(2, 0, 3), std::make_pair(2, 2));
+        ASSERT_EQ(ed->TextColumn()->Text(), QStringLiteral("2"));
+        Menu(2, 0, 7, QLatin1String(c.command));
+        EXPECT_EQ(VG(6, 2), c.span);
+        EXPECT_EQ(Run(2, 0, 2), c.run);
         const auto shown = Run(2, 0, 5);
         ed->RecallPatchbay();
-        EXPECT_EQ(Run(2, 0, 3), std::make_pair(2, 2));
+        EXPECT_EQ(Run(2, 0, 2), c.run);
         EXPECT_EQ(Run(2, 0, 5), shown);
         EXPECT_TRUE(errors.empty());
     }

@@ -35,7 +35,7 @@ TEST_F(StripsKeyboard, ArrowsAndTabStepOverRunsAndBetweenTheStrips) {
     const Move moves[] = {
         {"right from a run's start lands past it", 1, 0, 4, Qt::Key_Right, 1, 0, 7},
         {"tab is right", 1, 0, 4, Qt::Key_Tab, 1, 0, 7},
-        {"right inside a run moves one column", 1, 0, 5, Qt::Key_Right, 1, 0, 6},
+        {"right from inside a run lands past it", 1, 0, 5, Qt::Key_Right, 1, 0, 7},
         {"right at the last column stays", 1, 0, last, Qt::Key_Right, 1, 0, last},
         {"left lands on the run's start", 1, 0, 7, Qt::Key_Left, 1, 0, 4},
         {"left past a run that ends earlier", 1, 1, 7, Qt::Key_Left, 1, 1, 6},

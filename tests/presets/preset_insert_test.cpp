@@ -57,6 +57,11 @@ protected:
         GearRow noCount = Four("N");
         noCount.count = "four";
         gear += GearRecord("NOCOUNT", Four("M"), noCount);
+        noCount.count = "";
+        gear += GearRecord("EMPTYCOUNT", Four("P"), noCount);
+        GearRow exponent = Four("Q");
+        exponent.count = "1e1";
+        gear += GearRecord("EXPONENT", exponent, Four("R"));
         gear += GearRecord("SHORT", Four("E"), {"2", {"F1", "F2"}, {}, {}});
         // The file's last record is cut short after its lower row's texts.
         const QByteArray cut = GearRecord("CUT", Four("G"), {"2", {"H1", "H2"}, {"2"}, {"1"}});
@@ -282,6 +287,8 @@ TEST_F(PresetInsert, ARecordThatDoesNotFitInsertsNothing) {
         {"10", "TALL", 30, "There are not enough patchpoints to inset this label."},
         {"0", "HUGE", 0, Broken},
         {"0", "NOCOUNT", 0, Broken},
+        {"0", "EMPTYCOUNT", 0, Broken},
+        {"0", "EXPONENT", 0, Broken},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.model << " from " << c.start);
