@@ -14,6 +14,7 @@
 
 MainEditingWindow::MainEditingWindow() {
     setObjectName(QStringLiteral("MainEditingWindow"));
+    SetMainWindow(this);
     Layout();
     CreateControls();
 }
@@ -72,18 +73,24 @@ void MainEditingWindow::_CreateControls0() {
             [] { App::instance().RunCommand(QStringLiteral("Escape")); });
 }
 
-QRect MainEditingWindow::Placement(const QRect& available, const QSize& size,
-                                   const QSize& maximum) {
+QRect MainEditingWindow::Placement(const QRect& available, const QSize& size, const QSize& maximum,
+                                   const QMargins& frame) {
     const int width = std::min(available.width(), maximum.width());
     const int left = int((available.width() - width) / 2.0);
+    const int frameHeight = frame.top() + frame.bottom();
+    const int height = std::min(size.height(), available.height() - frameHeight);
     const int top = int((available.height() - size.height()) / 2.0);
-    return {left, top, width, size.height()};
+    // The frame's lower edge stays on the screen, and so does its top.
+    const int lowest = available.y() + available.height() - height - frameHeight;
+    return {left, std::max(std::min(top, lowest), available.y()), width, height};
 }
 
 void MainEditingWindow::OnOpen() {
-    const QRect place = Placement(AvailableScreen(), size(), maximumSize());
-    resize(place.width(), place.height());
-    move(place.topLeft());
+    PlaceWithFrame([this, design = size()](const QMargins& frame) {
+        const QRect place = Placement(AvailableScreen(), design, maximumSize(), frame);
+        resize(place.width(), place.height());
+        move(place.topLeft());
+    });
 }
 
 void MainEditingWindow::OnResized() {

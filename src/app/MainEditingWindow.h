@@ -7,7 +7,8 @@
 class ContainerControl1;
 class QMenuBar;
 
-class MainEditingWindow : public platform::Window, public platform::GlobalWindow<MainEditingWindow> {
+class MainEditingWindow : public platform::Window,
+                          public platform::GlobalWindow<MainEditingWindow> {
     Q_OBJECT
 public:
     MainEditingWindow();
@@ -22,8 +23,10 @@ public:
     void _CreateControls0();
     void ScrollBar2_ValueChanged();
 
-    // Window placement on the available screen: full width, centred.
-    static QRect Placement(const QRect& available, const QSize& size, const QSize& maximum);
+    // Window placement on the available screen: full width, centred; on a screen too low for the
+    // window and its frame, made as low as keeps the frame, and the scroll bar, on the screen.
+    static QRect Placement(const QRect& available, const QSize& size, const QSize& maximum,
+                           const QMargins& frame = {});
 
 protected:
     void OnOpen() override;

@@ -92,22 +92,26 @@ ReadResult ReadLabelLines(const QStringList& lines) {
     result.lineCount = int(std::max<qsizetype>(lines.size(), 1)); // an empty file is one line
     result.olderLayout = result.lineCount <= OlderLayoutMaxLines;
     if (!result.olderLayout && result.lineCount > LabelGrid::Rows) return result;
+    // The fields are counted before any cell is made, so that a file that cannot be read costs no
+    // grid. A line past the end of a short older file is empty, and fails like a short line.
+    for (int r = 0; r < LabelGrid::Rows; ++r) {
+        const int line = LineOfRow(result.olderLayout, result.lineCount, r);
+        if (line >= 0 &&
+            (line >= lines.size() || lines.at(line).count(u',') < LabelGrid::Columns - 1))
+            return result;
+    }
+    result.grid = LabelGrid();
     for (int r = 0; r < LabelGrid::Rows; ++r) {
         const int line = LineOfRow(result.olderLayout, result.lineCount, r);
         if (line < 0) continue;
-        // A line past the end of a short older file is empty, and fails like a short line.
-        const QStringView text = line < lines.size() ? QStringView(lines.at(line)) : QStringView();
-        // The fields are read off as the commas are met; a line with too few fails the file.
+        // The fields are read off as the commas are met.
+        const QStringView text(lines.at(line));
         int c = 0;
         qsizetype start = 0;
         for (qsizetype i = 0; i <= text.size() && c < LabelGrid::Columns; ++i) {
             if (i < text.size() && text[i] != u',') continue;
             result.grid.At(r, c++) = Cell(text.sliced(start, i - start));
             start = i + 1;
-        }
-        if (c < LabelGrid::Columns) {
-            result.grid = LabelGrid(); // nothing of a file that cannot be read is used
-            return result;
         }
     }
     result.status = ReadStatus::Ok;

@@ -30,7 +30,11 @@ namespace document {
 struct LabelGrid {
     static constexpr int Rows = 960;
     static constexpr int Columns = 49;
-    std::vector<QString> cells = std::vector<QString>(size_t(Rows) * Columns);
+    struct Unread {};
+    LabelGrid() : cells(size_t(Rows) * Columns) {}
+    // No cells at all: what a read that failed gives.
+    explicit LabelGrid(Unread) {}
+    std::vector<QString> cells;
     const QString& At(int row, int column) const { return cells[size_t(row) * Columns + column]; }
     QString& At(int row, int column) { return cells[size_t(row) * Columns + column]; }
 };
@@ -60,13 +64,14 @@ struct ReadResult {
     ReadStatus status = ReadStatus::Corrupt;
     bool olderLayout = false;
     int lineCount = 0;
-    LabelGrid grid; // every row the file does not supply is empty
+    // Every row the file does not supply is empty; no cells at all when the read failed.
+    LabelGrid grid{LabelGrid::Unread{}};
 };
 
 // The lines of a label file as the reader counts them: an empty file is one empty line.
 QStringList LabelFileLines(const QString& text);
-// Reads the current layout (100 lines or more) or the older one into a fresh grid, in one pass:
-// every line that gives a row must hold 49 fields, else the read is Corrupt and nothing of it is
+// Reads the current layout (100 lines or more) or the older one into a fresh grid: every line that
+// gives a row must hold 49 fields, else the read is Corrupt, makes no grid and nothing of it is
 // used.
 ReadResult ReadLabelLines(const QStringList& lines);
 // The same from the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8).

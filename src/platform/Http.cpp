@@ -16,6 +16,9 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const Body
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Qt would ask for a compressed body and hand it over unpacked without its length, which
+    // the whole-answer rule must refuse: ask for the body as it is.
+    request.setRawHeader("Accept-Encoding", "identity");
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
 
     QEventLoop loop;
@@ -84,11 +87,22 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const Body
             "The server's answer did not say its length, so it may have been cut short.");
         return result;
     }
+    // Asked for as it is, the body must come so: a server that packs it anyway sends bytes that
+    // are not the file.
+    const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!coding.isEmpty() && coding != "identity") {
+        result.error = QStringLiteral("The server's answer came packed (\"%1\"), not as the file.")
+                           .arg(QString::fromLatin1(coding));
+        return result;
+    }
     if (check) {
         result.error = check(body);
         if (!result.error.isEmpty()) return result;
     }
-    if (!files::WriteFile(path, body, &result.error)) return result;
+    if (!files::WriteFile(path, body, &result.error)) {
+        result.saveFailed = true;
+        return result;
+    }
     result.ok = true;
     return result;
 }

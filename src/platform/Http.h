@@ -8,9 +8,10 @@
 namespace platform::http {
 
 struct Result {
-    bool ok = false; // a complete 200 answer, written to the file
-    int status = 0;  // the HTTP status, 0 when none came
-    QString error;   // why not ok, for the user
+    bool ok = false;         // a complete 200 answer, written to the file
+    int status = 0;          // the HTTP status, 0 when none came
+    QString error;           // why not ok, for the user
+    bool saveFailed = false; // the answer was good, but the file could not be written
 };
 
 // Far above any data file of the program; a larger answer is not one of them and is refused
@@ -23,9 +24,11 @@ using BodyCheck = std::function<QString(const QByteArray& body)>;
 // The file is replaced whole (files::WriteFile), and only by a 200 answer that arrived whole and
 // that `check`, when given, takes. Whole means the server gave the body's length and all of it
 // came: a body without a length (ended by the close, or chunked) cannot be told from one broken
-// off, and is refused. Any other status, a body cut short, a
-// refused connection, a larger answer than MaxBody or no answer within timeoutMs (the whole
-// transfer) leaves the file as it was. Never throws for a network failure.
+// off, and is refused. The body is asked for as it is stored, uncompressed: a compressed one
+// would arrive unpacked and without its length. Any other status, a body cut short, a refused
+// connection, a larger answer than MaxBody or no answer within timeoutMs (the whole transfer)
+// leaves the file as it was, and so does a file that cannot be written (saveFailed). Never throws
+// for a network failure.
 Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check = {});
 
 } // namespace platform::http

@@ -22,6 +22,16 @@ std::optional<QRect>& TestScreen() {
     return rect;
 }
 
+std::function<QMargins(const Window&)>& TestFrame() {
+    static std::function<QMargins(const Window&)> frame;
+    return frame;
+}
+
+QPointer<Window>& MainWindow() {
+    static QPointer<Window> window;
+    return window;
+}
+
 } // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
@@ -86,13 +96,43 @@ QRect Window::Placement(const QRect& available, const QSize& size, const QSize& 
 }
 
 void Window::PlaceOnScreen(int belowMiddle) {
-    // The frame the desktop puts around the window counts: all of it stays on the screen. A
-    // window manager that tells its frame only once the window is mapped is not waited for.
-    create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect place = Placement(AvailableScreen(), size(), minimumSize(), frame, belowMiddle);
-    resize(place.size());
-    move(place.topLeft()); // the frame's top-left corner
+    // The frame the desktop puts around the window counts: all of it stays on the screen. Placed
+    // again from the design size once the frame is known.
+    PlaceWithFrame([this, belowMiddle, design = size()](const QMargins& frame) {
+        const QRect place = Placement(AvailableScreen(), design, minimumSize(), frame, belowMiddle);
+        resize(place.size());
+        move(place.topLeft()); // the frame's top-left corner
+    });
+}
+
+QMargins Window::Frame() const {
+    if (TestFrame()) return TestFrame()(*this);
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void Window::SetTestFrame(std::function<QMargins(const Window&)> frame) {
+    TestFrame() = std::move(frame);
+}
+
+void Window::PlaceWithFrame(std::function<void(const QMargins& frame)> place) {
+    // Not created here: a window moved before it exists is placed by its frame's corner, even
+    // where the frame is not known yet.
+    placedFrame_ = Frame();
+    place(placedFrame_);
+    place_ = std::move(place);
+}
+
+void Window::PlaceOnceFramed() {
+    if (!place_ || !isVisible()) return;
+    const QMargins frame = Frame();
+    if (frame == placedFrame_) return;
+    // Once: later changes of the frame, or of the place, are the user's.
+    placedFrame_ = frame;
+    Guarded([this, place = std::exchange(place_, nullptr), frame] { place(frame); });
+}
+
+void Window::SetMainWindow(Window* window) {
+    MainWindow() = window;
 }
 
 void Window::setVisible(bool visible) {
@@ -101,7 +141,20 @@ void Window::setVisible(bool visible) {
         opened_ = true;
         Guarded([this] { OnOpen(); });
     }
+    // A floating window belongs to the main window, so the window manager keeps it above that
+    // window rather than above an unseen leader of the program's windows. Only its native window:
+    // as the main window's child it would share that window's shortcuts (Escape among them).
+    if (visible && windowType() == Qt::Tool && MainWindow() && MainWindow() != this &&
+        MainWindow()->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(MainWindow()->windowHandle());
+    }
     QWidget::setVisible(visible);
+}
+
+void Window::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    PlaceOnceFramed();
 }
 
 void Window::hideEvent(QHideEvent* e) {
@@ -149,11 +202,14 @@ void Window::closeEvent(QCloseEvent* e) {
 void Window::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Guarded([this] { OnResized(); });
+    PlaceOnceFramed();
 }
 
 void Window::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     Guarded([this] { OnMoved(); });
+    // A window manager that frames the window moves it into the frame.
+    PlaceOnceFramed();
 }
 
 void Window::wheelEvent(QWheelEvent* e) {

@@ -37,6 +37,10 @@ public:
     // The screen area windows may use; tests set it, since offscreen it is a fixed virtual screen.
     static QRect AvailableScreen();
     static void SetTestAvailableScreen(std::optional<QRect> rect);
+    // The frame around the window as the desktop tells it now (a window manager only once the
+    // window is shown); tests set it.
+    QMargins Frame() const;
+    static void SetTestFrame(std::function<QMargins(const Window&)> frame);
 
     // Where a window opens on a screen whose free area is available: centred across and
     // belowMiddle pixels below the middle, as far as that keeps it whole on the screen, frame
@@ -44,6 +48,9 @@ public:
     // (never below minimum). The result is the frame's top-left corner and the window's own size.
     static QRect Placement(const QRect& available, const QSize& size, const QSize& minimum,
                            const QMargins& frame, int belowMiddle);
+
+    // The window that floating windows (tool windows) stay above: the program's main window.
+    static void SetMainWindow(Window* window);
 
     // Called by GlobalWindow: what to do when this instance is closed for good.
     void SetDiscard(std::function<void()> discard) { discard_ = std::move(discard); }
@@ -60,6 +67,10 @@ protected:
     virtual void OnMoved() {}
     // Resizes and moves the window to its Placement on the available screen; for OnOpen.
     void PlaceOnScreen(int belowMiddle);
+    // Runs `place` with the frame the desktop puts around the window, as far as it is known, and
+    // once more when the window has been shown and the frame turns out otherwise: a window
+    // manager frames a window only once it is on the screen. For OnOpen.
+    void PlaceWithFrame(std::function<void(const QMargins& frame)> place);
     // Positive dy scrolls down, positive dx right, in wheel notches. True: handled.
     virtual bool OnMouseWheel(int x, int y, int dx, int dy) {
         Q_UNUSED(x)
@@ -70,6 +81,7 @@ protected:
     }
 
     void setVisible(bool visible) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -77,10 +89,15 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // Places the window again once its frame is known (PlaceWithFrame).
+    void PlaceOnceFramed();
+
     bool opened_ = false;
     bool programClose_ = false; // the close under way is the program's own
     bool inCloseRequest_ = false;
     bool closeAsked_ = false; // Close() called while a desktop request is handled
+    std::function<void(const QMargins&)> place_; // until the frame is known
+    QMargins placedFrame_;
     QEventLoop* modalLoop_ = nullptr;
     QPoint wheelRest_; // eighths of a degree short of a notch
     std::function<void()> discard_;

@@ -10,6 +10,7 @@
 #include "presets/UpdateServer.h"
 #include "spacing/PatchbayModels.h"
 
+#include <QDir>
 #include <QFontMetrics>
 
 DownloadDialog::DownloadDialog(const Design& design) : design_(design) {
@@ -69,14 +70,20 @@ void DownloadDialog::Download() {
     const auto check = [this](const QByteArray& body) {
         return design_.readsAsFile(platform::TextFileLines(body)) ? QString() : design_.notTheFile;
     };
+    const QString path = platform::files::AppFile(design_.fileName);
     if (!url.isEmpty())
-        got = platform::http::GetToFile(url, platform::files::AppFile(design_.fileName),
-                                        presets::DownloadTimeoutMs, check);
+        got = platform::http::GetToFile(url, path, presets::DownloadTimeoutMs, check);
     if (!got.ok) {
-        // The old file, and all that was read from it, stay as they were.
+        // The old file, and all that was read from it, stay as they were. A file that could not
+        // be saved (a program folder the user may not write to) is no matter of the server's.
         platform::dialogs::MsgBox(
-            QStringLiteral("The file is not available to download.  Please try again later.\n\n") +
-            got.error);
+            got.saveFailed
+                ? QStringLiteral("The file was downloaded, but it could not be saved as "
+                                 "\"%1\".\n\n%2")
+                      .arg(QDir::toNativeSeparators(path), got.error)
+                : QStringLiteral(
+                      "The file is not available to download.  Please try again later.\n\n") +
+                      got.error);
         Close();
         return;
     }

@@ -6,22 +6,12 @@
 #include "platform/Text.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QShortcut>
 
 namespace presets {
 
 void ReadGearLines(platform::Listbox& table, const QStringList& lines) {
     platform::AddFieldRows(table, lines, SystemPresetGear::FileFields);
-}
-
-bool HoldsEquipmentRecord(const QStringList& lines) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
-    for (qsizetype row = 0; row < lines.size(); row += SystemPresetGear::RecordLines) {
-        const QStringList first = platform::LeadingFields(lines[row], SystemPresetGear::FileFields);
-        if (!first[7].isEmpty() && wholeNumber.match(first[6]).hasMatch()) return true;
-    }
-    return false;
 }
 
 QPoint CentredOnScreen(const QSize& size) {

@@ -7,8 +7,6 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QString kSystemFile = QStringLiteral("system.bay");
@@ -46,18 +44,6 @@ namespace spacing {
 
 void ReadModelList(platform::Listbox& table, const QStringList& lines) {
     platform::AddFieldRows(table, lines, ModelFields);
-}
-
-bool HoldsModel(const QStringList& lines) {
-    static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    auto isNumber = [](const QString& field) { return number.match(field).hasMatch(); };
-    for (const QString& line : lines) {
-        const QStringList model = platform::LeadingFields(line, ModelFields);
-        if (isNumber(model[1]) && isNumber(model[2]) && isNumber(model[3]) &&
-            (model[4].isEmpty() || isNumber(model[4])))
-            return true;
-    }
-    return false;
 }
 
 int ListModelNames(platform::PopupMenu& combo, const platform::Listbox& table) {

@@ -91,6 +91,7 @@ protected:
         App::instance().SetQuitForTest(nullptr);
         document::SetQuitHandler(nullptr);
         platform::Window::SetTestAvailableScreen(std::nullopt);
+        platform::Window::SetTestFrame(nullptr);
         platform::dialogs::ResetTestSeam();
     }
 

@@ -141,10 +141,49 @@ TEST_F(StartupTest, WindowTakesTheScreenWidthAndCentresVertically) {
         EXPECT_EQ(MainEditingWindow::Placement(c.screen, QSize(1416, 768), QSize(1940, 1080)),
                   c.expected);
     }
+    // With the frame a window manager draws (a 20-pixel title bar): where the window and its frame
+    // do not fit, the window is made lower and its frame lies on the screen.
+    const QMargins frame(1, 20, 1, 4);
+    const Case framed[] = {
+        {QRect(0, 0, 1440, 877), QRect(0, 54, 1440, 768)},
+        {QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 744)},
+        {QRect(0, 0, 1440, 790), QRect(0, 0, 1440, 766)},
+        {QRect(0, 27, 1366, 741), QRect(0, 27, 1366, 717)}, // below a panel
+    };
+    for (const Case& c : framed) {
+        EXPECT_EQ(
+            MainEditingWindow::Placement(c.screen, QSize(1416, 768), QSize(1940, 1080), frame),
+            c.expected);
+    }
     platform::Window::SetTestAvailableScreen(QRect(0, 0, 1440, 877));
     MainEditingWindow& w = Start();
     EXPECT_EQ(w.pos(), QPoint(0, 54));
     EXPECT_EQ(w.width(), 1440);
+}
+
+// On a 1366 x 768 screen the window, its frame and the scroll bar along its bottom (the only way
+// to reach the last points) lie on the screen, though the window manager tells the frame only once
+// the window is shown.
+TEST_F(StartupTest, OnALowScreenTheScrollBarLiesOnTheScreen) {
+    CopyAllShipped();
+    const QRect screen(0, 0, 1366, 768);
+    const QMargins frame(1, 20, 1, 4);
+    platform::Window::SetTestAvailableScreen(screen);
+    platform::Window::SetTestFrame(
+        [frame](const platform::Window& w) { return w.isVisible() ? frame : QMargins(); });
+    MainEditingWindow& w = Start();
+    platform::Window::SetTestFrame(nullptr);
+    EXPECT_EQ(w.size(), QSize(1366, 744)); // the screen's width, as ever
+    // The window's place is its frame's top-left corner: from the title bar to the lower frame,
+    // all of it is on the screen.
+    const QRect outer(w.pos(), w.size().grownBy(frame));
+    EXPECT_EQ(outer.top(), screen.top());
+    EXPECT_EQ(outer.bottom(), screen.bottom());
+    const platform::ScrollBar* bar = w.ScrollBar2();
+    ASSERT_TRUE(bar->isVisible());
+    const QPoint windowOnScreen = w.pos() + QPoint(frame.left(), frame.top());
+    const QRect barOnScreen(windowOnScreen + bar->mapTo(&w, QPoint(0, 0)), bar->size());
+    EXPECT_EQ(barOnScreen.bottom(), screen.bottom() - frame.bottom() - 3);
 }
 
 TEST_F(StartupTest, ScrollBarAndWheelPanTheFaceSideways) {
@@ -171,10 +210,10 @@ TEST_F(StartupTest, ScrollBarAndWheelPanTheFaceSideways) {
         int value;
     };
     const Step steps[] = {
-        {0, QPoint(0, -120), 50},       // one notch towards the user
-        {300, QPoint(0, -1200), 350},   // stops at the end
-        {0, QPoint(0, 240), -5},        // the other way, stops at the start
-        {100, QPoint(-120, 0), 100},    // sideways only: nothing
+        {0, QPoint(0, -120), 50},     // one notch towards the user
+        {300, QPoint(0, -1200), 350}, // stops at the end
+        {0, QPoint(0, 240), -5},      // the other way, stops at the start
+        {100, QPoint(-120, 0), 100},  // sideways only: nothing
     };
     for (const Step& s : steps) {
         bar->SetValue(s.from);
@@ -210,7 +249,8 @@ TEST_F(StartupTest, SplashIsCentredShowsItsPictureAndClosesByItsTimer) {
     const QImage& picture = pictures::Splash();
     // Away from the busy bar the window shows the picture itself.
     for (QPoint at : {QPoint(20, 20), QPoint(600, 300), QPoint(334, 200)})
-        EXPECT_EQ(shot.pixelColor(at).rgb(), picture.pixelColor(at).rgb()) << at.x() << "," << at.y();
+        EXPECT_EQ(shot.pixelColor(at).rgb(), picture.pixelColor(at).rgb())
+            << at.x() << "," << at.y();
 
     splash.Timer1_Action();
     QCoreApplication::processEvents();

@@ -105,6 +105,32 @@ TEST_F(ExportTest, TheViewLiesWhollyOnTheScreen) {
     EXPECT_TRUE(shell::Messages().empty());
 }
 
+// A window manager tells the frame only once the window is shown: the view is placed again then,
+// so that its title bar and its lower frame lie on the screen.
+TEST_F(ExportTest, TheViewIsPlacedAgainOnceItsFrameIsKnown) {
+    QTemporaryDir shots;
+    ASSERT_NO_FATAL_FAILURE(WriteRedShots(shots, {1}));
+    const QRect screen(0, 0, 1366, 768);
+    const QMargins frame(1, 20, 1, 4);
+    platform::Window::SetTestAvailableScreen(screen);
+    PrintPatchbayCanvasWindow::discard();
+    Selection().HowManyPatchbaysExported = 1;
+    PrintPatchbayCanvasWindow& v = View();
+    platform::Window::SetTestFrame(
+        [frame](const platform::Window& w) { return w.isVisible() ? frame : QMargins(); });
+    v.ShowExport(pictures::white());
+    QCoreApplication::processEvents();
+    platform::Window::SetTestFrame(nullptr);
+    // The window's place is its frame's top-left corner.
+    const QRect outer(v.pos(), v.size().grownBy(frame));
+    EXPECT_TRUE(screen.contains(outer)) << outer.y() << " " << outer.height();
+    EXPECT_EQ(outer.bottom(), screen.bottom());
+    EXPECT_EQ(v.size(), QSize(1200, 768 - 24));
+    EXPECT_EQ(outer.left(), (1366 - 1202) / 2);
+    // Its scroll bar along the bottom is on the screen with it.
+    EXPECT_EQ(v.ScrollBarH()->geometry().bottom(), v.height() - 1);
+}
+
 TEST_F(ExportTest, ASaveThatFailsSaysWhyAndKeepsTheExport) {
     FillPatchbay(2);
     ChooseExportAsImage();

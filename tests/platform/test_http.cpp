@@ -3,6 +3,7 @@
 #include "platform/Http.h"
 #include "support/tiny_http_server.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +36,42 @@ TEST_F(HttpTest, AWholeAnswerReplacesTheFileWithTheBody) {
     EXPECT_EQ(Target(), (QStringList{"Model A,10,5,24,2", "Model B,12,5,48,0"}));
 }
 
+// Most servers compress text whenever the request lets them. The body is asked for as it is, so
+// it comes whole with its length; a server that packs it all the same is refused, since its bytes
+// are not the file.
+TEST_F(HttpTest, AServerThatCompressesSendsTheBodyAsItIs) {
+    const QByteArray body = QByteArray("Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n").repeated(50);
+    TinyServer server(CompressingAnswer(body));
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(files::ReadFile(target), body);
+
+    TinyServer packsAnyway([](const QByteArray& request) {
+        return CompressingAnswer("Model A,10,5,24,2\r\n")(
+            QByteArray(request).replace("identity", "gzip"));
+    });
+    const http::Result packed = http::GetToFile(packsAnyway.Url("/gear/system.bay"), target, 5000);
+    EXPECT_FALSE(packed.ok);
+    EXPECT_EQ(packed.error, QStringLiteral("The server's answer came packed (\"gzip\"), not as the "
+                                           "file."));
+    EXPECT_EQ(files::ReadFile(target), body);
+}
+
+// A good answer whose file cannot be written is told as such, apart from a failed download.
+TEST_F(HttpTest, AnAnswerThatCannotBeSavedSaysSo) {
+    TinyServer server(HttpAnswer("200 OK", "Model A,10,5,24,2\r\n"));
+    files::SetBeforeCommit([](const QString& at) {
+        QFile::remove(at);
+        QDir().mkpath(at + QStringLiteral("/inside"));
+    });
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    files::SetBeforeCommit(nullptr);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.saveFailed);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_FALSE(r.error.isEmpty());
+}
+
 TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
     struct Case {
         const char* name;
@@ -62,6 +99,7 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
         EXPECT_FALSE(r.error.isEmpty()) << c.name;
         EXPECT_NE(r.error, QStringLiteral("The server did not answer in time.")) << c.name;
         EXPECT_EQ(Target(), QStringList{"old contents"}) << c.name;
+        EXPECT_FALSE(r.saveFailed) << c.name;
     }
 }
 

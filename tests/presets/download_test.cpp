@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRandomGenerator>
+#include <unistd.h>
 
 namespace {
 
@@ -220,17 +221,95 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
     }
 }
 
-TEST_F(DownloadTest, ASettingThatNamesNoHostSaysWhatWasReadAndAsksNoServer) {
+// A server that compresses whatever the request lets it: the answer still comes whole, with its
+// length, and replaces the file.
+TEST_F(DownloadTest, AServerThatCompressesStillUpdatesTheModels) {
+    const QByteArray models = "Tiny Bay,5,5,12,0\nHuge Bay,20,10,96,3\n";
+    TinyServer server(CompressingAnswer(models));
+    PointAt(server.HostAndPort());
     StartWithFixtureGear();
-    const QByteArray oldFile = Read(QStringLiteral("system.bay"));
-    PointAt(QStringLiteral(" :8080 "));
     ClickUpdate();
     UpdateModelsFromWeb();
-    EXPECT_EQ(Messages(),
-              std::vector<QString>{
-                  Failed + "The update server \":8080\" in updateserver.txt is not a host name."});
+    EXPECT_EQ(Messages(), std::vector<QString>{Succeeded});
+    EXPECT_EQ(Read(QStringLiteral("system.bay")), models);
+    EXPECT_EQ(SystemModels(), QStringList({"Tiny Bay", "Huge Bay"}));
+}
+
+// A first line that names no host, or a number that is not a whole address, is told as the user
+// wrote it, and no server is asked, even one the line could be read to mean.
+TEST_F(DownloadTest, ASettingThatNamesNoHostSaysWhatWasReadAndAsksNoServer) {
+    TinyServer server(HttpAnswer("200 OK", "Tiny Bay,5,5,12,0\n"));
+    const QString port = QString::number(server.Url(QString()).port());
+    StartWithFixtureGear();
+    const QByteArray oldFile = Read(QStringLiteral("system.bay"));
+    const QStringList oldModels = SystemModels();
+    struct Case {
+        QString setting, quoted;
+    } cases[] = {
+        {"\n" + server.HostAndPort(), ""}, // the host on the second line
+        {"   ", ""},
+        {"http://", "http://"},
+        {" :8080 ", ":8080"},
+        // Numbers that Qt would read as 127.0.0.1, and the test's server.
+        {"2130706433:" + port, "2130706433:" + port},
+        {"127.1:" + port, "127.1:" + port},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        platform::dialogs::ResetTestSeam();
+        Write(QString::fromLatin1(presets::UpdateServerFile), c.setting.toUtf8() + "\n");
+        ClickUpdate();
+        UpdateModelsFromWeb();
+        EXPECT_EQ(Messages(), std::vector<QString>{Failed + "The update server \"" + c.quoted +
+                                                   "\" on the first line of updateserver.txt is "
+                                                   "not a host name."});
+        EXPECT_FALSE(DownloadSystemPatchbays::exists());
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(server.request.isEmpty());
     EXPECT_EQ(Read(QStringLiteral("system.bay")), oldFile);
+    EXPECT_EQ(SystemModels(), oldModels);
+}
+
+// The download worked but the program's folder takes no file (an installed program's folder is
+// often read-only): the message says the file could not be saved and why, not to try later.
+TEST_F(DownloadTest, AFileThatCannotBeSavedIsToldAsSuchAndReloadsNothing) {
+    TinyServer server(HttpAnswer("200 OK", "Tiny Bay,5,5,12,0\n"));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    const QStringList oldModels = SystemModels();
+    const QString path = Path(QStringLiteral("system.bay"));
+    // Root may write anywhere: a folder takes the file's place just before the new file would.
+    platform::files::SetBeforeCommit([](const QString& at) {
+        QFile::remove(at);
+        QDir().mkpath(at + QStringLiteral("/inside"));
+    });
+    ClickUpdate();
+    UpdateModelsFromWeb();
+    platform::files::SetBeforeCommit(nullptr);
+    ASSERT_EQ(Messages().size(), 1u);
+    const QString saying =
+        QStringLiteral("The file was downloaded, but it could not be saved as \"%1\".\n\n")
+            .arg(QDir::toNativeSeparators(path));
+    EXPECT_TRUE(Messages()[0].startsWith(saying)) << Messages()[0].toStdString();
+    EXPECT_GT(Messages()[0].size(), saying.size()); // and why
+    EXPECT_EQ(SystemModels(), oldModels);
     EXPECT_FALSE(DownloadSystemPatchbays::exists());
+    QDir(path).removeRecursively();
+
+    // A folder that is really read-only, where the user is not root.
+    if (geteuid() == 0) return;
+    Write(QStringLiteral("system.bay"), "Old Bay,5,5,12,0\n");
+    QFile programFolder(folder.path());
+    const QFileDevice::Permissions permissions = programFolder.permissions();
+    ASSERT_TRUE(programFolder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    platform::dialogs::ResetTestSeam();
+    ClickUpdate();
+    UpdateModelsFromWeb();
+    programFolder.setPermissions(permissions);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].startsWith(saying)) << Messages()[0].toStdString();
+    EXPECT_EQ(Read(QStringLiteral("system.bay")), "Old Bay,5,5,12,0\n");
 }
 
 TEST_F(DownloadTest, CancelAndEscapeLeaveWithoutARequestAndReturnPressesNothing) {
@@ -276,8 +355,10 @@ TEST(UpdateServer, TheSettingNamesHostAndPortAndNothingElseOfTheAddress) {
         QString read;
     } cases[] = {
         {QByteArray(), "http://updates.tolvo-quillmark.example/gear/system.bay", ""},
-        {"\n", "http://updates.tolvo-quillmark.example/gear/system.bay", ""},
         {"127.0.0.1:8081\n", "http://127.0.0.1:8081/gear/system.bay", ""},
+        {"localhost:8081", "http://localhost:8081/gear/system.bay", ""},
+        {"10.0.0.2", "http://10.0.0.2/gear/system.bay", ""},
+        {"mirror2.example.", "http://mirror2.example./gear/system.bay", ""},
         {"HTTP://127.0.0.1:8081/gear/other.bay", "http://127.0.0.1:8081/gear/system.bay", ""},
         {"  mirror.studio.example  \r\nignored\n", "http://mirror.studio.example/gear/system.bay",
          ""},
@@ -285,6 +366,20 @@ TEST(UpdateServer, TheSettingNamesHostAndPortAndNothingElseOfTheAddress) {
         {"mirror studio\n", "", "mirror studio"},
         {"127.0.0.1:99999", "", "127.0.0.1:99999"},
         {"http://[::1\n", "", "http://[::1"},
+        // The file is there, so its first line is the setting, never the program's own server.
+        {"", "", ""},
+        {"\nmirror.studio.example\n", "", ""},
+        {" \t \r\n", "", ""},
+        {"http://", "", "http://"},
+        {"http:///gear/system.bay", "", "http:///gear/system.bay"},
+        // Numbers that are no whole address would be read as one (47431 as 0.0.185.71).
+        {"47431", "", "47431"},
+        {"47431:8080", "", "47431:8080"},
+        {"127.1", "", "127.1"},
+        {"0x7f000001", "", "0x7f000001"},
+        {"0177.0.0.1", "", "0177.0.0.1"},
+        {"1.2.3.4.5", "", "1.2.3.4.5"},
+        {"256.1.1.1", "", "256.1.1.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting.toStdString());
@@ -293,11 +388,19 @@ TEST(UpdateServer, TheSettingNamesHostAndPortAndNothingElseOfTheAddress) {
             folder.Write(QString::fromLatin1(presets::UpdateServerFile), c.setting);
         QString error;
         EXPECT_EQ(presets::UpdateUrl(QStringLiteral("/gear/system.bay"), &error).toString(), c.url);
-        EXPECT_EQ(error, c.url.isEmpty() ? QStringLiteral("The update server \"%1\" in "
-                                                          "updateserver.txt is not a host name.")
+        EXPECT_EQ(error, c.url.isEmpty() ? QStringLiteral("The update server \"%1\" on the first "
+                                                          "line of updateserver.txt is not a host "
+                                                          "name.")
                                                .arg(c.read)
                                          : QString());
     }
+    // A setting that is there but cannot be read is told too.
+    QFile::remove(folder.Path(QString::fromLatin1(presets::UpdateServerFile)));
+    ASSERT_TRUE(QDir().mkpath(folder.Path(QString::fromLatin1(presets::UpdateServerFile))));
+    QString error;
+    EXPECT_TRUE(presets::UpdateUrl(QStringLiteral("/gear/system.bay"), &error).isEmpty());
+    EXPECT_EQ(error,
+              QStringLiteral("The update server setting updateserver.txt could not be read."));
 }
 
 } // namespace

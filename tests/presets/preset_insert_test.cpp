@@ -364,7 +364,7 @@ TEST_F(PresetInsert, TheRecordOrPresetChosenBySearchOrKeysIsWhatInsertWrites) {
     SystemPresetListboxWindow& picker = Picker();
     picker.Show();
     picker.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    ASSERT_TRUE(WaitForFocus(picker));
     const int row = int(picker.Listbox1()->Cell(-1, 0).split(QLatin1Char('\r')).indexOf("1-8"));
     ClickRow(picker.Listbox1(), row);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

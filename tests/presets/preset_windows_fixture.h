@@ -79,6 +79,13 @@ protected:
         return SystemPresetGearSearchableWindow::instance();
     }
     static SystemPresetListboxWindow& Picker() { return SystemPresetListboxWindow::instance(); }
+    // Waits until the window itself has the focus. A floating window belongs to the main window
+    // and counts as active as soon as that window is (qWaitForWindowActive), before the focus
+    // reaches it.
+    static bool WaitForFocus(QWidget& window) {
+        return QTest::qWaitFor(
+            [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+    }
 
     // Column 2 (the model) of every row of the search list; separators read "".
     static QStringList Models() {

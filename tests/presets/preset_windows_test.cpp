@@ -83,6 +83,11 @@ TEST_F(PresetWindowsTest, ToolButtonsShowAndHideTheirWindowsAndKeepThePressedPic
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_TRUE(c.window->isVisible());
         EXPECT_EQ(Face(c.button), QLatin1String(c.pressed)); // no release follows the press
+        // It belongs to the main window, so the window manager keeps it above that window when
+        // the user clicks there.
+        ASSERT_NE(c.window->windowHandle(), nullptr);
+        EXPECT_EQ(c.window->windowHandle()->transientParent(),
+                  MainEditingWindow::instance().windowHandle());
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_FALSE(c.window->isVisible());
         EXPECT_EQ(Face(c.button), QLatin1String(c.pressed));
@@ -181,7 +186,7 @@ TEST_F(PresetWindowsTest, TheHighlightedRowIsAlwaysTheRecordThatInsertReads) {
     StartWithFixtureGear();
     SystemPresetGearSearchableWindow& w = Search();
     QTest::mouseClick(Editor().ToolbuttonDoubleLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(WaitForFocus(w));
     platform::Listbox* list = w.Listbox1();
     // Nothing chosen yet: no record to insert, none highlighted.
     EXPECT_EQ(w.TextIndex()->Text(), QString());
@@ -233,7 +238,7 @@ TEST_F(PresetWindowsTest, EscapeInEitherPresetWindowClosesItAndInsertsNothing) {
     SystemPresetListboxWindow& picker = Picker();
 
     QTest::mouseClick(ed.ToolbuttonDoubleLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&search));
+    ASSERT_TRUE(WaitForFocus(search));
     ClickRow(search.Listbox1(), 1);
     // The focus in the search field (the picker below has it in its list).
     QTest::mouseClick(search.CanvasResetText(), Qt::LeftButton);
@@ -243,7 +248,7 @@ TEST_F(PresetWindowsTest, EscapeInEitherPresetWindowClosesItAndInsertsNothing) {
     EXPECT_EQ(search.TextIndex()->Text(), QStringLiteral("1")); // kept, as "Close" keeps it
 
     QTest::mouseClick(ed.ToolbuttonSingleLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    ASSERT_TRUE(WaitForFocus(picker));
     ClickRow(picker.Listbox1(), 5);
     ASSERT_EQ(QApplication::focusWidget(), picker.Listbox1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -319,7 +324,7 @@ TEST_F(PresetWindowsTest, ThePickerHighlightsThePresetChosenInTheEditorsPopup) {
     ContainerControl1& ed = Editor();
     SystemPresetListboxWindow& w = Picker();
     QTest::mouseClick(ed.ToolbuttonSingleLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(WaitForFocus(w));
     platform::Listbox* list = w.Listbox1();
 
     // No preset is chosen before the user chooses one: none highlighted, none to insert.

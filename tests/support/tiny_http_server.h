@@ -1,23 +1,32 @@
 #pragma once
 // A small HTTP server inside the test process, on 127.0.0.1 only: it answers every request with a
-// fixed reply and closes the connection. An empty reply means it never answers (a stalled
-// server). It stops with the test that made it.
+// fixed reply, or one made from the request, and closes the connection. An empty reply means it
+// never answers (a stalled server). It stops with the test that made it.
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 class TinyServer : public QObject {
 public:
-    explicit TinyServer(QByteArray reply) : reply_(std::move(reply)) {
+    // The reply to a request (its head, up to the empty line).
+    using Reply = std::function<QByteArray(const QByteArray& request)>;
+
+    explicit TinyServer(QByteArray reply)
+        : TinyServer(Reply([reply = std::move(reply)](const QByteArray&) { return reply; })) {}
+    explicit TinyServer(Reply reply) : reply_(std::move(reply)) {
         EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     request += socket->readAll();
-                    if (!request.contains("\r\n\r\n") || reply_.isEmpty()) return;
-                    socket->write(reply_);
+                    if (!request.contains("\r\n\r\n")) return;
+                    const QByteArray reply = reply_(request);
+                    if (reply.isEmpty()) return;
+                    socket->write(reply);
                     socket->disconnectFromHost();
                 });
             }
@@ -32,7 +41,7 @@ public:
 
 private:
     QTcpServer server_;
-    QByteArray reply_;
+    Reply reply_;
 };
 
 // An HTTP/1.1 reply; a length larger than the body makes a reply cut short.
@@ -68,4 +77,43 @@ inline quint16 ClosedPort() {
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
+}
+
+// `bytes` in the gzip format, as a server compresses an answer.
+inline QByteArray Gzip(const QByteArray& bytes) {
+    // qCompress gives a 4-byte length, then a zlib stream: a 2-byte head, the deflated data and a
+    // 4-byte check. gzip wants the deflated data between a head and a CRC-32 with the length.
+    const QByteArray zlib = qCompress(bytes, 9);
+    const QByteArray deflated = zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    QByteArray tail(8, '\0');
+    qToLittleEndian(crc, tail.data());
+    qToLittleEndian(quint32(bytes.size()), tail.data() + 4);
+    return QByteArray::fromHex("1f8b08000000000000ff") + deflated + tail;
+}
+
+// A 200 answer with `body` from a server that compresses whenever the request lets it: gzip,
+// with the length of the compressed body, unless the request's Accept-Encoding leaves gzip out
+// (a request without one takes any coding).
+inline TinyServer::Reply CompressingAnswer(const QByteArray& body) {
+    return [body](const QByteArray& request) {
+        const QByteArray head = request.left(request.indexOf("\r\n\r\n")).toLower();
+        const qsizetype at = head.indexOf("\r\naccept-encoding:");
+        QByteArray accepted = "*";
+        if (at >= 0) {
+            const qsizetype from = at + 18; // after the name and its colon
+            accepted = head.mid(from, head.indexOf("\r\n", from) - from); // to the line's end
+        }
+        if (!accepted.contains("gzip") && !accepted.contains('*'))
+            return HttpAnswer("200 OK", body);
+        const QByteArray packed = Gzip(body);
+        return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+               QByteArray::number(packed.size()) + "\r\nConnection: close\r\n\r\n" + packed;
+    };
 }
