@@ -2,8 +2,8 @@
 // shows. Once with the named pictures already made (every later editor of a run), once making
 // each of them afresh as the first editor of a run does.
 #include "BenchSupport.h"
-#include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 
 #include <QApplication>
 #include <QStringList>

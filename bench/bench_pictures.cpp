@@ -1,5 +1,5 @@
 // Making every named picture once, as the first run of the program does.
-#include "app/NamedPictures.h"
+#include "pictures/NamedPictures.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -4,12 +4,12 @@
 #include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
 #include "document/LabelFiles.h"
-#include "editor/Commands.h"
-#include "print/PrintPreviewWindow.h"
+#include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Text.h"
+#include "print/PrintPreviewWindow.h"
 #include "spacing/PatchbayModels.h"
 
 #include <QAction>
@@ -146,38 +146,83 @@ bool App::RunCommand(const QString& itemName) {
     return false;
 }
 
-bool App::_OpenMenu_Action() { return RunEditor(&ContainerControl1::OpeningFiles); }
-bool App::_SaveMenu_Action() { return RunEditor(&ContainerControl1::SavingFiles); }
-bool App::_SaveAsMenu_Action() { return RunEditor(&ContainerControl1::SavingAsFiles); }
-bool App::_PrintMenu_Action() { return RunEditor(&ContainerControl1::ShowPrintPreview); }
-bool App::_Copy_Action() { return RunEditor(&ContainerControl1::Copy); }
-bool App::_Paste_Action() { return RunEditor(&ContainerControl1::Paste); }
-bool App::_NewMenu_Action() { return RunEditor(&ContainerControl1::NewFile); }
+bool App::_OpenMenu_Action() {
+    return RunEditor(&ContainerControl1::OpeningFiles);
+}
+bool App::_SaveMenu_Action() {
+    return RunEditor(&ContainerControl1::SavingFiles);
+}
+bool App::_SaveAsMenu_Action() {
+    return RunEditor(&ContainerControl1::SavingAsFiles);
+}
+bool App::_PrintMenu_Action() {
+    return RunEditor(&ContainerControl1::ShowPrintPreview);
+}
+bool App::_Copy_Action() {
+    return RunEditor(&ContainerControl1::Copy);
+}
+bool App::_Paste_Action() {
+    return RunEditor(&ContainerControl1::Paste);
+}
+bool App::_NewMenu_Action() {
+    return RunEditor(&ContainerControl1::NewFile);
+}
 bool App::_FileExit_Action() {
     Editor().ExitProgram();
     return false;
 }
-bool App::_Draw_Action() { return RunEditor(&ContainerControl1::DrawMultiple); }
-bool App::_Merge_Action() { return RunEditor(&ContainerControl1::CenterMergeMultiple); }
-bool App::_Help_Action() { return RunEditor(&ContainerControl1::Help); }
-bool App::_Redo_Action() { return RunEditor(&ContainerControl1::RedoRecallFromTempfile); }
-bool App::_Undo_Action() { return RunEditor(&ContainerControl1::UndoRecallFromTempfile); }
-bool App::_Insert_Action() { return RunEditor(&ContainerControl1::Insert); }
-bool App::_Bold_Action() { return RunEditor(&ContainerControl1::BoldMultiple); }
-bool App::_Cut_Action() { return RunEditor(&ContainerControl1::Cut); }
+bool App::_Draw_Action() {
+    return RunEditor(&ContainerControl1::DrawMultiple);
+}
+bool App::_Merge_Action() {
+    return RunEditor(&ContainerControl1::CenterMergeMultiple);
+}
+bool App::_Help_Action() {
+    return RunEditor(&ContainerControl1::Help);
+}
+bool App::_Redo_Action() {
+    return RunEditor(&ContainerControl1::RedoRecallFromTempfile);
+}
+bool App::_Undo_Action() {
+    return RunEditor(&ContainerControl1::UndoRecallFromTempfile);
+}
+bool App::_Insert_Action() {
+    return RunEditor(&ContainerControl1::Insert);
+}
+bool App::_Bold_Action() {
+    return RunEditor(&ContainerControl1::BoldMultiple);
+}
+bool App::_Cut_Action() {
+    return RunEditor(&ContainerControl1::Cut);
+}
 
 bool App::Colour(unsigned rgb) {
-    Editor().ColorPickerC = platform::RGB(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF);
+    Editor().ColorPickerC =
+        platform::RGB(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF);
     Editor().ColorSelect();
     return false;
 }
-bool App::_WhiteColor_Action() { return Colour(0xFFFFFF); }
-bool App::_YellowColor_Action() { return Colour(0xFCEE21); }
-bool App::_OrangeColor_Action() { return Colour(0xFFB03B); }
-bool App::_GreenColor_Action() { return Colour(0x8CC144); }
-bool App::_BlueColor_Action() { return Colour(0x29ABE2); }
-bool App::_PurpleColor_Action() { return Colour(0x8080C0); }
-bool App::_RedColor_Action() { return Colour(0xFF0000); }
+bool App::_WhiteColor_Action() {
+    return Colour(0xFFFFFF);
+}
+bool App::_YellowColor_Action() {
+    return Colour(0xFCEE21);
+}
+bool App::_OrangeColor_Action() {
+    return Colour(0xFFB03B);
+}
+bool App::_GreenColor_Action() {
+    return Colour(0x8CC144);
+}
+bool App::_BlueColor_Action() {
+    return Colour(0x29ABE2);
+}
+bool App::_PurpleColor_Action() {
+    return Colour(0x8080C0);
+}
+bool App::_RedColor_Action() {
+    return Colour(0xFF0000);
+}
 
 // Closes the print preview when it is open (never creating one), and hides the user models.
 bool App::_Escape_Action() {

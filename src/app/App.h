@@ -2,6 +2,8 @@
 // The application object: the start-up order, the menu commands, documents handed over by the
 // desktop and the last resort for unhandled errors. The QApplication itself is platform's; App is
 // the program's one instance beside it, reached as App::instance().
+#include "platform/Dialogs.h"
+
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -17,7 +19,7 @@ public:
     static App& instance();
 
     // The button of the latest message box whose answer was kept: 1 OK, 2 Cancel, 6 Yes, 7 No.
-    int MessageBoxHandler = 0;
+    int& MessageBoxHandler = platform::dialogs::MessageBoxHandler();
     // A document handed over by the desktop that the editor's open path has not taken yet.
     std::shared_ptr<QFileInfo> FileItem;
 

@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/NamedPictures.h"
 #include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
 #include "help/HelpWindow.h"
+#include "pictures/NamedPictures.h"
 
 #include <QEvent>
 #include <QShortcut>
@@ -21,7 +21,8 @@ MainEditingWindow::MainEditingWindow() {
 
 void MainEditingWindow::Layout() {
     QPalette p = palette();
-    p.setBrush(QPalette::Window, QBrush(pictures::MainBackground3()));
+    // The backdrop MainBackground3, painted from a strip of its rows: the whole picture is 8 MB.
+    p.setBrush(QPalette::Window, QBrush(pictures::StripOf(QStringLiteral("MainBackground3"))));
     setPalette(p);
     setAutoFillBackground(true);
     resize(1416, 768);

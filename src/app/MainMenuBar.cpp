@@ -110,10 +110,6 @@ void MainMenuBar::BuildMenu(int index) {
     }
 }
 
-QMenu* MainMenuBar::MenuNamed(const QString& name) const {
-    return findChild<QMenu*>(name);
-}
-
 QAction* MainMenuBar::Item(const QString& name) const {
     for (QMenu* menu : findChildren<QMenu*>())
         for (QAction* action : menu->actions())

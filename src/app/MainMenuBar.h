@@ -33,7 +33,6 @@ public:
     void Untitled2();
     void Untitled3();
 
-    QMenu* MenuNamed(const QString& name) const;
     QAction* Item(const QString& name) const; // null when there is none
 
 private:

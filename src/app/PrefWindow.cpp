@@ -18,6 +18,11 @@ bool Is(const QString& value, const char* text) {
 
 } // namespace
 
+// The toolbar's Preferences button.
+void ContainerControl1::ShowPreferences() {
+    PrefWindow::instance().Show();
+}
+
 QStringList PrefWindow::DefaultRow(int row) {
     static const QStringList keys = {QString(), QStringLiteral("Autosave"),
                                      QStringLiteral("Drag/Drop"), QStringLiteral("Undo/Redo"),

@@ -1,6 +1,6 @@
 #include "app/SplashScreen.h"
 
-#include "app/NamedPictures.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Graphics.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // Paste: the cells of the last copy into the shown patchbay at the current cell, refused where
 // they would cross the label's border; a pending cut is completed by it.
-#include "app/App.h"
 #include "clipboard/Clipboard.h"
 #include "clipboard/PasteWindow.h"
 #include "document/ValueWindow.h"
@@ -72,7 +71,7 @@ void ContainerControl1::Paste() {
     KeepSelectionOnShownCells();
     const int last = LastColumn(*this);
     if (CrossesBorder(*this, last)) {
-        App::instance().MessageBoxHandler = platform::dialogs::MsgBox(BorderMessage(), 48);
+        platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(BorderMessage(), 48);
         return;
     }
     // Nothing to write changes nothing: no undo level, no change mark, a cut stays pending.

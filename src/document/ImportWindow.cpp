@@ -1,8 +1,8 @@
 #include "document/ImportWindow.h"
 
-#include "app/NamedPictures.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Text.h"
 
 #include <QFont>

@@ -19,14 +19,10 @@ void ShapeGrid(platform::Listbox& grid) {
 
 } // namespace
 
-QByteArray GridLabelFileBytes(platform::Listbox& grid) {
+QByteArray GridLabelFileBytes(const platform::Listbox& grid) {
     const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
     return LabelFileBytes(grid.ListCount(), [&](int r, int c) {
-        if (c >= columns) return QString();
-        const QString text = grid.Cell(r, c);
-        const QString clean = CellText(text, true);
-        if (clean != text) grid.SetCell(r, c, clean); // the document shown is the one saved
-        return clean;
+        return c < columns ? CellText(grid.Cell(r, c), true) : QString();
     });
 }
 

@@ -8,9 +8,9 @@
 
 namespace document {
 
-// The grid as label-file bytes. A cell holding a comma is cleaned in the grid too (CellText), so
-// the document shown is the document saved.
-QByteArray GridLabelFileBytes(platform::Listbox& grid);
+// The grid as label-file bytes, each cell written as a cell holds it (CellText). The value grid's
+// cells are clean already: SetVG cleans what it puts in.
+QByteArray GridLabelFileBytes(const platform::Listbox& grid);
 
 // Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8.
 void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8 = nullptr);

@@ -1,9 +1,9 @@
 // Which patchbay is shown, copying one patchbay's label onto another, and the patchbay pop-ups.
-#include "document/Recalling.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Text.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
 
@@ -19,7 +19,7 @@ void ContainerControl1::RecallPatchbay1() {
 
 void ContainerControl1::RecallButton() {
     {
-        const RecallingScope recalling(*this);
+        const QScopedValueRollback recalling(IsRecalling, true);
         CommitPatchbayONLY();
         CurrentBay = std::clamp(PatchbayInventoryCombo()->ListIndex(), 0, 18) + 1;
         CurrentValueRows = (CurrentBay - 1) * ValueWindow::BlockRows;

@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -58,18 +59,95 @@ private:
     const std::vector<platform::ListCell>& cells_;
 };
 
+bool keepUnchangedStrips = false;
+
+// A cell once edited keeps the type that lets a click on it edit again; it is the same cell to
+// the user as the plain one a rebuild makes.
+bool SameType(int shown, int built) {
+    return shown == built || (shown == platform::TypeEditable && built == platform::TypeDefault);
+}
+
+// Whether the strip shows its two rows of the block (k = first and first + 1 of the four) just
+// as a rebuild would make them: the same texts, runs, divider lines, bold and centring, and no
+// cell being edited. The cells the user selected stay selected in a strip left alone. Only a plain
+// match counts; anything a rebuild might make otherwise reads as a difference.
+bool ShowsItsRows(const grid::ListboxMergable& strip, const platform::ListboxModel& values,
+                  int base, int first) {
+    if (strip.ListCount() != 2 || strip.ActiveCell()) return false;
+    const platform::ListboxModel& shown = strip.Model();
+    const int columns = shown.ColumnCount();
+    const int last = std::min(ValueWindow::Columns, columns);
+    const auto& top = document::TopStripRows;
+    const platform::ListCell plain;
+    for (int row = 0; row < 2; ++row) {
+        const int k = first + row;
+        const platform::ListRow& r = shown.Row(row);
+        if (r.depth != 0 || r.folder || r.expanded || !r.tag.IsNil() || !r.picture.isNull())
+            return false;
+        const ValueRow texts(values, base + k), spans(values, base + top[document::MergeKind] + k),
+            lines(values, base + top[document::LineKind] + k),
+            bold(values, base + top[document::BoldKind] + k);
+        int runStart = 0;
+        int runEnd = -1;
+        for (int c = 0; c < columns; ++c) {
+            if (c < last && !spans[c].isEmpty()) {
+                const int n = std::min(WholePart(spans[c]), last - c);
+                // A run inside another, or of one cell, is left to the rebuild.
+                if (n == 1 || (n > 1 && c <= runEnd)) return false;
+                if (n > 1) {
+                    runStart = c;
+                    runEnd = c + n - 1;
+                }
+            }
+            const bool inRun = c <= runEnd;
+            const grid::CellInfo info = strip.CellInfo(row, c);
+            if (info.TopRow != row || info.Rows != 1 || info.LeftColumn != (inRun ? runStart : c) ||
+                info.Columns != (inRun ? runEnd - runStart + 1 : 1))
+                return false;
+            // A column of no width shows nothing: the one a recall adds for the time being.
+            if (strip.ColumnWidthActual(c) == 0) continue;
+            const platform::ListCell* cell = shown.Find(row, c);
+            const platform::ListCell& is = cell ? *cell : plain;
+            const bool firstOfRun = info.LeftColumn == c;
+            const bool built = c < last && firstOfRun;
+            if (is.text != texts[c] || is.alignmentOffset != 0 || !SameType(is.type, plain.type) ||
+                is.alignment != (built ? platform::AlignCenter : plain.alignment) ||
+                is.bold != (built && bold[c] == QLatin1String("1")) ||
+                is.borderLeft != (built && lines[c] == QLatin1String("1")
+                                      ? platform::BorderThickSolid
+                                      : plain.borderLeft) ||
+                is.italic || is.underline || is.borderTop != plain.borderTop ||
+                is.borderRight != plain.borderRight || is.borderBottom != plain.borderBottom ||
+                is.state != plain.state)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool& document::KeepUnchangedStrips() {
+    return keepUnchangedStrips;
+}
 
 void ContainerControl1::RebuildStripsFromValueGrid() {
     grid::ListboxMergable* strips[2] = {GridList(), GridList2()};
-    const RepaintOnceScope repaintOnce{strips[0], strips[1]};
     const document::ValueGridList& valueGrid = document::ValueGrid();
     const platform::ListboxModel& values = valueGrid.Model();
     const int base = CurrentValueRows;
+    // Where a caller allows it, a strip that shows its rows already is left alone, unrepainted.
+    bool rebuild[2] = {true, true};
+    if (keepUnchangedStrips)
+        for (int s = 0; s < 2; ++s)
+            rebuild[s] = !ShowsItsRows(*strips[s], values, base, 2 * s);
+    const RepaintOnceScope repaintOnce{rebuild[0] ? strips[0] : nullptr,
+                                       rebuild[1] ? strips[1] : nullptr};
     // Strip row k of the four (top 0, top 1, bottom 0, bottom 1) is row k % 2 of strip k / 2.
     // The rows come in with their texts, shared with the value grid's until either side changes.
     for (int s = 0; s < 2; ++s) {
         grid::ListboxMergable* strip = strips[s];
+        if (!rebuild[s]) continue;
         strip->DeleteAllRows();
         for (int k = 2 * s; k < 2 * s + 2; ++k) {
             values.Row(base + k); // a row out of range throws, as the cell accessor would
@@ -79,6 +157,7 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
     // The rows are independent of each other (every run is one row high), so each is built
     // whole, column by column as the runs need: a run's first column stands for its cells.
     for (int k = 0; k < 4; ++k) {
+        if (!rebuild[k / 2]) continue;
         grid::ListboxMergable* strip = strips[k / 2];
         const int row = k % 2;
         const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
@@ -157,7 +236,7 @@ void ContainerControl1::RecallFieldsAndFont() {
 }
 
 void ContainerControl1::RecallPatchbay() {
-    RecallingScope recalling(*this);
+    const QScopedValueRollback recalling(IsRecalling, true);
     LabelSpacingTemporary();
 
     const int settings = CurrentValueRows + ValueWindow::SettingsRow;

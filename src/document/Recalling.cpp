@@ -2,14 +2,7 @@
 
 #include "editor/ContainerControl1.h"
 
-RecallingScope::RecallingScope(ContainerControl1& editor)
-    : flag_(editor.IsRecalling), before_(editor.IsRecalling) {
-    flag_ = true;
-}
-
-RecallingScope::~RecallingScope() {
-    flag_ = before_;
-}
+#include <QScopedValueRollback>
 
 ShownPatchbay::ShownPatchbay(ContainerControl1& editor)
     : editor_(editor), fields_{editor.TextFieldHeight()->Text(), editor.TextFieldWidth()->Text(),
@@ -17,7 +10,7 @@ ShownPatchbay::ShownPatchbay(ContainerControl1& editor)
 
 void ShownPatchbay::Restore() const {
     {
-        const RecallingScope recalling(editor_);
+        const QScopedValueRollback recalling(editor_.IsRecalling, true);
         editor_.TextFieldHeight()->SetText(fields_[0]);
         editor_.TextFieldWidth()->SetText(fields_[1]);
         editor_.TextFieldPoints()->SetText(fields_[2]);

@@ -5,20 +5,13 @@
 
 class ContainerControl1;
 
-// IsRecalling silences the change marks of the fields and font controls while the editor shows
-// the document. It holds for the scope's life and is put back as it was however the scope ends,
-// an exception included, so that it never outlives the recall.
-class RecallingScope {
-public:
-    explicit RecallingScope(ContainerControl1& editor);
-    ~RecallingScope();
-    RecallingScope(const RecallingScope&) = delete;
-    RecallingScope& operator=(const RecallingScope&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
+namespace document {
+// While true, rebuilding the strips from the value grid leaves a strip that already shows its
+// rows as it is, so that it does not repaint. The strips paint their colours from the value grid
+// as they paint: set it only where the colours did not change, or where the strips whose colours
+// changed are repainted. False unless set.
+bool& KeepUnchangedStrips();
+} // namespace document
 
 // The shown patchbay's spacing fields, taken before a read that lays out a temporary label and
 // may fail. Restore keeps the old document: the fields come back and the shown patchbay is drawn

@@ -2,6 +2,7 @@
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
+#include "document/Recalling.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -9,6 +10,7 @@
 #include "platform/Text.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 void ContainerControl1::SavingFiles() {
     LastSaveCompleted = false;
@@ -36,9 +38,7 @@ void ContainerControl1::SavingFiles() {
     }
 
     // Written, synced and in place before anything calls the document saved: a failure at any
-    // step is told now and leaves the document unsaved and the old file whole. A cell holding a
-    // comma or a line break would shift the fields or lines of the file; the writer cleans such a
-    // cell in the grid too, so the document shown is the document saved.
+    // step is told now and leaves the document unsaved and the old file whole.
     QString error;
     const QString path = filename->absoluteFilePath();
     const bool existed = platform::files::IsFile(path);
@@ -54,7 +54,11 @@ void ContainerControl1::SavingFiles() {
 
     TheFile = filename;
     RecentFolderPath = QDir::toNativeSeparators(filename->absoluteFilePath());
-    RecallPatchbay();
+    {
+        // A save changes nothing the strips show: they stay as they are.
+        const QScopedValueRollback keep(document::KeepUnchangedStrips(), true);
+        RecallPatchbay();
+    }
     window()->setWindowTitle(document::FileTitle(CurrentVersion, TheFile->fileName()));
     FileIsDirty = 0;
     LastSaveCompleted = true;

@@ -1,20 +1,48 @@
 // Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
 // button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
 #include "document/Recalling.h"
+#include "document/StripRows.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <array>
 
 namespace {
 
+// Which strips of the shown patchbay a grid put back in place of the value grid colours
+// otherwise: a strip paints its colours from the grid, so only a rebuild or a repaint shows them.
+std::array<bool, 2> Recoloured(const ContainerControl1& editor,
+                               const document::GridSnapshot& next) {
+    std::array<bool, 2> recoloured{false, false};
+    if (next.Empty()) return recoloured;
+    for (int s = 0; s < 2; ++s)
+        for (int row = 0; row < 2 && !recoloured[size_t(s)]; ++row) {
+            const int r =
+                editor.CurrentValueRows + document::StripRows(s + 1)[document::ColourKind] + row;
+            for (int c = 0; c < ValueWindow::Columns; ++c)
+                if (document::VG(r, c) != next.At(r, c)) {
+                    recoloured[size_t(s)] = true;
+                    break;
+                }
+        }
+    return recoloured;
+}
+
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
-// fields, notes, client name, font and size, without counting as an edit.
-void ShowRestoredGrid(ContainerControl1& editor) {
-    const RecallingScope recalling(editor);
+// fields, notes, client name, font and size, without counting as an edit. Only a strip that
+// changed repaints.
+void ShowRestoredGrid(ContainerControl1& editor, std::array<bool, 2> recoloured) {
+    const QScopedValueRollback recalling(editor.IsRecalling, true);
     editor.RecallFieldsAndFont();
-    editor.RecallPatchbayForPasteAndUndo();
+    {
+        const QScopedValueRollback keep(document::KeepUnchangedStrips(), true);
+        editor.RecallPatchbayForPasteAndUndo();
+    }
+    if (recoloured[0]) editor.GridList()->InvalidateCell(-1, -1);
+    if (recoloured[1]) editor.GridList2()->InvalidateCell(-1, -1);
     // The font menu follows the restored font, so that choosing the undone font again is a
     // change again.
     const int font = editor.InstalledFontRow(editor.LabelCurrentFont()->Text());
@@ -98,8 +126,9 @@ void ContainerControl1::UndoRecallFromTempfile() {
     CommitPatchbayONLY(); // what was typed comes back with the redo
     store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
     const document::GridSnapshot level = store.PopLevel();
+    const std::array<bool, 2> recoloured = Recoloured(*this, level);
     if (!level.Empty()) document::RestoreSnapshot(grid, level);
-    ShowRestoredGrid(*this);
+    ShowRestoredGrid(*this, recoloured);
     ShowCurrentCellText();
     if (UndoCurrentLevel == 0) {
         SetToolButtonEnabled(ToolbuttonUndo(), false);
@@ -115,9 +144,10 @@ void ContainerControl1::RedoRecallFromTempfile() {
     RedoCurrentLevel = 0;
     TempFileUndoMethod();
     UndoRedoWindow& store = UndoRedoWindow::instance();
+    const std::array<bool, 2> recoloured = Recoloured(*this, store.CurrentSnapshotListbox);
     if (!store.CurrentSnapshotListbox.Empty())
         document::RestoreSnapshot(document::ValueGrid(), store.CurrentSnapshotListbox);
-    ShowRestoredGrid(*this);
+    ShowRestoredGrid(*this, recoloured);
     ShowCurrentCellText();
     SetToolButtonEnabled(ToolbuttonRedo(), false);
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));

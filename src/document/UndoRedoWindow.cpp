@@ -26,12 +26,6 @@ document::GridSnapshot UndoRedoWindow::PopLevel() {
     return top;
 }
 
-void UndoRedoWindow::Forget() {
-    for (auto& level : levels)
-        level = {};
-    CurrentSnapshotListbox = {};
-}
-
 namespace document {
 namespace {
 bool& UndoPreference() {

@@ -22,7 +22,6 @@ public:
     void PushLevel(document::GridSnapshot snapshot);
     // Takes level 1 out and moves the others up one; level 10 is left empty.
     document::GridSnapshot PopLevel();
-    void Forget();
 
 protected:
     // The undo levels live on: a close from the desktop only hides the window.

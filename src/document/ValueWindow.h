@@ -2,6 +2,7 @@
 // The document: every value of a project is a text cell of the value grid GridlistMerged, 960 rows
 // of 49 columns in this hidden window. Patchbay n owns the 50 rows from (n - 1) * 50; its row 9 is
 // its settings row. Nothing else holds document state.
+#include "document/CellText.h"
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/Window.h"
@@ -65,12 +66,13 @@ public:
 
 // The value grid of the one ValueWindow.
 ValueGridList& ValueGrid();
-// Cell text and cell write of the value grid; out-of-range rows throw OutOfBoundsException.
+// Cell text and cell write of the value grid; out-of-range rows throw OutOfBoundsException. A text
+// goes in as a cell holds it (CellText, line breaks kept), so the document shown is the one saved.
 inline QString VG(int row, int column) {
     return ValueGrid().Cell(row, column);
 }
 inline void SetVG(int row, int column, const QString& text) {
-    ValueGrid().SetCell(row, column, text);
+    ValueGrid().SetCell(row, column, CellText(text, true));
 }
 
 // A whole copy of a grid's texts, one text list per row. The texts are shared with the cells

@@ -1,13 +1,31 @@
 // The two key timers, the File panel with its seven entries, and the first part of the hidden
 // developer panel: its push button, captions and the selection fields.
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 
 #include <tuple>
+#include <utility>
 
 namespace {
 constexpr platform::Color Dark = platform::RGB(64, 64, 64);
 constexpr platform::Color Light = platform::RGB(192, 192, 192);
 constexpr platform::Color Black = platform::RGB(0, 0, 0);
+
+// A canvas whose backdrop is made when it is first shown: a panel that stays hidden holds none.
+class BackdropWhenShown : public platform::Canvas {
+public:
+    BackdropWhenShown(QWidget* parent, QString picture)
+        : platform::Canvas(parent), picture_(std::move(picture)) {}
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        if (!picture_.isEmpty()) SetBackdrop(pictures::ByName(std::exchange(picture_, QString())));
+        platform::Canvas::showEvent(e);
+    }
+
+private:
+    QString picture_;
+};
 } // namespace
 
 ContainerControl1::_wrapper_controlkey::_wrapper_controlkey(ContainerControl1* owner)
@@ -70,9 +88,11 @@ void ContainerControl1::_CreateControls3() {
     QM_TOOL_BUTTON_EVENTS(ToolButtonExport);
     QM_TOOL_BUTTON_EVENTS(ToolButtonNew);
 
-    // Developer panel, hidden; its fields hold working state whether shown or not.
-    auto* hidden = AddCanvas(QStringLiteral("HiddenCanvas"), this, 607, 529, 558, 321,
-                             QStringLiteral("MainBackground3"), true);
+    // Developer panel, hidden; its fields hold working state whether shown or not. Its backdrop is
+    // the window's, 8 MB, made only if the panel is ever shown.
+    auto* hidden = Add(QStringLiteral("HiddenCanvas"),
+                       new BackdropWhenShown(this, QStringLiteral("MainBackground3")));
+    platform::SetBounds(hidden, 607, 529, 558, 321);
     hidden->setAttribute(Qt::WA_OpaquePaintEvent);
     hidden->hide();
     AddPushButton(QStringLiteral("OpenValueWindow"), hidden, 1047, 597,

@@ -1,8 +1,8 @@
 // The building blocks of the editor's control groups. Every control is placed in the editor's
 // coordinates, whatever control it lies on, and none is reached with the Tab key unless its group
 // says so.
-#include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 #include "platform/QtGraphics.h"
 
 platform::Canvas* ContainerControl1::AddCanvas(const QString& name, QWidget* parent, int left,

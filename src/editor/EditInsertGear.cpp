@@ -2,7 +2,6 @@
 // the selected strip from the current column on: texts, merged runs and divider lines of both
 // rows, passing over the group gap, closed with divider lines on its left and right. The value
 // grid is written, then the strips rebuilt.
-#include "app/App.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -70,7 +69,7 @@ void ContainerControl1::InsertGear() {
     // the user is told, as of a record that does not fit, and nothing is written.
     if (upperPoints < 0 || lowerPoints < 0 || upperPoints > MostPoints ||
         lowerPoints > MostPoints) {
-        App::instance().MessageBoxHandler = platform::dialogs::MsgBox(
+        platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
             QStringLiteral("This equipment label cannot be inserted: its number of points is not "
                            "a number from 0 to 24."),
             48);
@@ -91,7 +90,7 @@ void ContainerControl1::InsertGear() {
     // Both rows must fit before either is written.
     for (const PlacedRow& row : rows) {
         if (!row.columns.empty() && row.columns.back() > lastPoint) {
-            App::instance().MessageBoxHandler = platform::dialogs::MsgBox(
+            platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
                 QStringLiteral("There are not enough patchpoints to inset this label."), 48);
             return;
         }

@@ -2,8 +2,8 @@
 // black or silver patchbay face. The rows paint from the dimensions laid out, not from values
 // typed into the fields and not applied; their numbers are written when the layout changes,
 // never while painting.
-#include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -66,10 +66,12 @@ bool ContainerControl1::JackBackgroundPaint(int jackRow, platform::Graphics& g, 
     if (face != 0 && face != 1) return true;
 
     const int offset = jackRow == 1 ? GridlistPatchPointsTop : GridlistPatchPoints2Top;
-    const QImage& band =
-        face == 0 ? pictures::backgroundGradient() : pictures::backgroundGradientSilver();
+    // The band backgroundGradient (or its silver twin), drawn from a strip of its rows.
+    const QImage& band = pictures::StripOf(face == 0 ? QStringLiteral("backgroundGradient")
+                                                     : QStringLiteral("backgroundGradientSilver"));
     g.SetTransparency(0);
-    g.DrawPicture(band, 0, int(std::trunc(offset - H * ScreenScale)));
+    for (int x = 0; x < g.Width(); x += band.width())
+        g.DrawPicture(band, x, int(std::trunc(offset - H * ScreenScale)));
 
     if (!jacks.IsJack(column)) return true;
     const bool small = jacks.points > 32;
@@ -129,8 +131,8 @@ void ContainerControl1::StripsLaidOut() {
         mColumn = 0;
         if (TextColumn1()->Text().isEmpty()) TextColumn()->SetText(QStringLiteral("0"));
     }
-    GridListPatchPoints()->InvalidateCell(-1, -1);
-    GridListPatchPoints2()->InvalidateCell(-1, -1);
+    // The rows repaint by themselves where the layout changed them: moved with the label's
+    // height, columns of other widths, numbers that changed.
 }
 
 void ContainerControl1::PatchbayColorMethod() {

@@ -1,22 +1,30 @@
 // The strips' context menu: toggles for the current cell or range commands, the numbering
 // presets, the palette colours and Delete, Copy, Paste; the chosen item runs its command.
-#include "editor/Commands.h"
+#include "editor/ContainerControl1.h"
 #include "platform/Text.h"
 
 #include <memory>
 
 const QStringList& ContainerControl1::NumberingPresetNames() {
-    static const QStringList names{
-        QStringLiteral("L-R"),       QStringLiteral("in"),
-        QStringLiteral("out"),       QStringLiteral("Mic"),
-        QStringLiteral("Line"),      QStringLiteral("1-8"),
-        QStringLiteral("1-16"),      QStringLiteral("1-24"),
-        QStringLiteral("1-32"),      QStringLiteral("1-48"),
-        QStringLiteral("9-16"),      QStringLiteral("17-24"),
-        QStringLiteral("25-32"),     QStringLiteral("25-40"),
-        QStringLiteral("25-48"),     QStringLiteral("L,R,C,LFE,LC,RS"),
-        QStringLiteral("L,C,R,LFE,LC,RS"), QStringLiteral("1LR-12LR"),
-        QStringLiteral("13LR-24LR")};
+    static const QStringList names{QStringLiteral("L-R"),
+                                   QStringLiteral("in"),
+                                   QStringLiteral("out"),
+                                   QStringLiteral("Mic"),
+                                   QStringLiteral("Line"),
+                                   QStringLiteral("1-8"),
+                                   QStringLiteral("1-16"),
+                                   QStringLiteral("1-24"),
+                                   QStringLiteral("1-32"),
+                                   QStringLiteral("1-48"),
+                                   QStringLiteral("9-16"),
+                                   QStringLiteral("17-24"),
+                                   QStringLiteral("25-32"),
+                                   QStringLiteral("25-40"),
+                                   QStringLiteral("25-48"),
+                                   QStringLiteral("L,R,C,LFE,LC,RS"),
+                                   QStringLiteral("L,C,R,LFE,LC,RS"),
+                                   QStringLiteral("1LR-12LR"),
+                                   QStringLiteral("13LR-24LR")};
     return names;
 }
 
@@ -25,10 +33,11 @@ namespace {
 const struct {
     const char* name;
     platform::Color colour;
-} Palette[] = {{"White", platform::RGB(0xFF, 0xFF, 0xFF)},  {"Yellow", platform::RGB(0xFC, 0xEE, 0x21)},
-               {"Orange", platform::RGB(0xFF, 0xB0, 0x3B)}, {"Green", platform::RGB(0x8C, 0xC1, 0x44)},
-               {"Blue", platform::RGB(0x29, 0xAB, 0xE2)},   {"Purple", platform::RGB(0x80, 0x80, 0xC0)},
-               {"Red", platform::RGB(0xFF, 0x00, 0x00)}};
+} Palette[] = {
+    {"White", platform::RGB(0xFF, 0xFF, 0xFF)},  {"Yellow", platform::RGB(0xFC, 0xEE, 0x21)},
+    {"Orange", platform::RGB(0xFF, 0xB0, 0x3B)}, {"Green", platform::RGB(0x8C, 0xC1, 0x44)},
+    {"Blue", platform::RGB(0x29, 0xAB, 0xE2)},   {"Purple", platform::RGB(0x80, 0x80, 0xC0)},
+    {"Red", platform::RGB(0xFF, 0x00, 0x00)}};
 
 } // namespace
 
@@ -59,7 +68,8 @@ bool ContainerControl1::GridList_ConstructContextualMenu(platform::MenuItem& bas
         }
     }
     base.Append(sep);
-    for (const auto& p : Palette) base.Append(QLatin1String(p.name));
+    for (const auto& p : Palette)
+        base.Append(QLatin1String(p.name));
     base.Append(sep);
     base.Append(QStringLiteral("Delete"));
     base.Append(QStringLiteral("Copy"));

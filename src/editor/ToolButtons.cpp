@@ -2,9 +2,9 @@
 // from its own picture name and its state: "Disabled" while disabled (where that picture exists),
 // "Down" while pressed, "Over" while the pointer is inside, the plain picture otherwise. A variant
 // that does not exist falls back to the plain picture.
-#include "app/NamedPictures.h"
-#include "editor/Commands.h"
+#include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
+#include "pictures/NamedPictures.h"
 
 #include <cmath>
 

@@ -2,14 +2,14 @@
 // main window at 1920 x 1080, the face at its start in the chosen colour, the chosen backdrop, the
 // patchbay button without its picture), each ticked patchbay is recalled and the editor taken as
 // a screenshot, and the editor is put back as it was, whichever way the run ends.
-#include "app/MainEditingWindow.h"
-#include "app/NamedPictures.h"
 #include "editor/ContainerControl1.h"
 #include "export/ExportPictures.h"
 #include "export/JPEGPatchbaySelectionWindow.h"
 #include "export/PrintPatchbayCanvasWindow.h"
 #include "export/ProgressWindow.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Dialogs.h"
+#include "platform/ScrollBar.h"
 #include "platform/Text.h"
 
 #include <QApplication>
@@ -94,10 +94,10 @@ void JPEGPatchbaySelectionWindow::First() {
         auto saved = std::make_unique<EditorState>();
         saved->editor = editor;
         saved->window = editor->window();
-        if (auto* main = qobject_cast<MainEditingWindow*>(editor->window())) {
-            saved->scroll = main->ScrollBar2();
-            saved->scrollValue = saved->scroll->Value();
-        }
+        // The main window's scroll bar, when the editor is in the main window.
+        saved->scroll =
+            editor->window()->findChild<platform::ScrollBar*>(QStringLiteral("ScrollBar2"));
+        if (saved->scroll) saved->scrollValue = saved->scroll->Value();
         saved->bay = editor->CurrentBay;
         saved->ownPalette = editor->testAttribute(Qt::WA_SetPalette);
         saved->palette = editor->palette();

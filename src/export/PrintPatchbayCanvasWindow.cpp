@@ -1,9 +1,9 @@
 #include "export/PrintPatchbayCanvasWindow.h"
 
-#include "app/NamedPictures.h"
 #include "export/ExportPictures.h"
 #include "export/JPEGPatchbaySelectionWindow.h"
 #include "export/ProgressWindow.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Text.h"

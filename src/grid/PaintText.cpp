@@ -74,6 +74,28 @@ QString TrimLine(const QString& line, bool firstOfParagraph, int HorizAlign) {
     }
 }
 
+// The left of a line in a row Width wide, 0 at the least. A right-aligned line moves by the
+// offset only when `offsetRight`: the lines of a multi-line layout end at the row's right.
+int LineLeft(const Graphics& g, const QString& line, int Width, int HorizAlign, int AlignmentOffset,
+             bool offsetRight) {
+    int x = 0;
+    switch (HorizAlign) {
+    case 0:
+    case 1:
+        x = AlignmentOffset;
+        break;
+    case 2:
+        x = (Width - TextWidth(g, line)) / 2 + AlignmentOffset;
+        break;
+    case 3:
+        x = Width - TextWidth(g, line) + (offsetRight ? AlignmentOffset : 0);
+        break;
+    default:
+        throw UndefinedValue("HorizAlign", HorizAlign);
+    }
+    return std::max(0, x);
+}
+
 } // namespace
 
 void ListboxClass::PaintText(Graphics& g, const QString& textIn, int Width, int Height,
@@ -93,7 +115,6 @@ void ListboxClass::PaintText(Graphics& g, const QString& textIn, int Width, int 
         int x = 0;
         int baseline = asc + VertOffset;
         if (Height > th) {
-            const int w = TextWidth(g, text);
             switch (VertAlign) {
             case 0:
             case 2:
@@ -108,21 +129,7 @@ void ListboxClass::PaintText(Graphics& g, const QString& textIn, int Width, int 
             default:
                 throw UndefinedValue("VertAlign", VertAlign);
             }
-            switch (HorizAlign) {
-            case 0:
-            case 1:
-                x = AlignmentOffset;
-                break;
-            case 2:
-                x = (Width - w) / 2 + AlignmentOffset;
-                break;
-            case 3:
-                x = Width - w + AlignmentOffset;
-                break;
-            default:
-                throw UndefinedValue("HorizAlign", HorizAlign);
-            }
-            if (x < 0) x = 0;
+            x = LineLeft(g, text, Width, HorizAlign, AlignmentOffset, true);
         }
         // No room left: the ellipsis alone would not fit either.
         if (Width - x > 0) g.DrawString(text, x, baseline, Width - x, true);
@@ -212,24 +219,8 @@ void ListboxClass::PaintText(Graphics& g, const QString& textIn, int Width, int 
 
     std::vector<int> xs;
     xs.reserve(size_t(count));
-    for (const QString& line : lines) {
-        int x = 0;
-        switch (HorizAlign) {
-        case 0:
-        case 1:
-            x = AlignmentOffset;
-            break;
-        case 2:
-            x = (Width - TextWidth(g, line)) / 2 + AlignmentOffset;
-            break;
-        case 3:
-            x = Width - TextWidth(g, line);
-            break;
-        default:
-            throw UndefinedValue("HorizAlign", HorizAlign);
-        }
-        xs.push_back(std::max(0, x));
-    }
+    for (const QString& line : lines)
+        xs.push_back(LineLeft(g, line, Width, HorizAlign, AlignmentOffset, false));
     for (int i = 0; i < count; ++i) {
         g.DrawString(lines.at(i), xs[size_t(i)], baseline);
         baseline += th + LineSpacing;

@@ -2,7 +2,7 @@
 // control the page is made of, and the two keyboard-shortcut lists.
 #include "help/ContainerControlHelp.h"
 
-#include "app/NamedPictures.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Graphics.h"
 
 #include <QPalette>

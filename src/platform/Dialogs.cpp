@@ -226,6 +226,11 @@ bool PrintDialog(QPrinter& printer) {
     });
 }
 
+int& MessageBoxHandler() {
+    static int answer = 0;
+    return answer;
+}
+
 int MsgBox(const QString& text, int flags, const QString& title) {
     std::optional<int> result = Take(S().answers);
     if (!result)

@@ -35,6 +35,10 @@ enum MsgBoxResults { ResultOK = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7
 // Multi-line texts come joined by the caller. Returns one of MsgBoxResults.
 int MsgBox(const QString& text, int flags = 0, const QString& title = {});
 
+// The answer of the latest message box whose answer was kept (0 before any): the application's
+// MessageBoxHandler, kept here so that every part of the program can store it.
+int& MessageBoxHandler();
+
 // A document type of the file dialogs: "Label File" with the extensions {"lbl"}.
 struct FileType {
     QString name;

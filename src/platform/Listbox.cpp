@@ -15,6 +15,29 @@ namespace platform {
 namespace {
 const QString kColumnSeparator = QStringLiteral("\t");
 const QString kRowSeparator = QStringLiteral("\r");
+
+std::vector<int> ActualWidths(const Listbox& list) {
+    std::vector<int> widths(size_t(list.ColumnCount()));
+    for (int c = 0; c < list.ColumnCount(); ++c)
+        widths[size_t(c)] = list.ColumnWidthActual(c);
+    return widths;
+}
+
+// After the columns were laid out again: repaints from the first column whose width changed (a
+// column added or taken away counts as one of width 0) to the right edge; the columns before it
+// stand where they stood. Nothing changed, nothing repaints.
+void RepaintChangedColumns(Listbox& list, const std::vector<int>& before) {
+    const std::vector<int> after = ActualWidths(list);
+    const auto width = [](const std::vector<int>& w, size_t c) { return c < w.size() ? w[c] : 0; };
+    size_t first = 0;
+    while (first < std::max(before.size(), after.size()) &&
+           width(before, first) == width(after, first))
+        ++first;
+    if (first == std::max(before.size(), after.size())) return;
+    QWidget* view = list.viewport();
+    const int left = list.ColumnLeft(int(first)) - list.ScrollPositionX();
+    view->update(QRect(left, 0, view->width() - left, view->height()));
+}
 } // namespace
 
 // --- rows -------------------------------------------------------------------------------------
@@ -178,6 +201,7 @@ void Listbox::SetRowPicture(int row, const QImage& picture) {
 }
 
 void Listbox::SetRowHeight(int pixels) {
+    if (std::max(pixels, 1) == rowHeight_) return; // laid out already
     rowHeight_ = std::max(pixels, 1);
     UpdateGeometry();
     viewport()->update();
@@ -314,9 +338,10 @@ void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
 void Listbox::SetColumnCount(int n) {
     if (n == ColumnCount()) return; // laid out already
     widthsHeld_ = false;            // added columns have no width yet
+    const std::vector<int> before = ActualWidths(*this);
     model_.SetColumnCount(n);
     LayoutColumns();
-    viewport()->update();
+    RepaintChangedColumns(*this, before);
 }
 
 QString Listbox::ColumnWidths() const {
@@ -350,8 +375,9 @@ void Listbox::SetColumnWidths(const QString& widths) {
         }
     }
     if (!changed) return;
+    const std::vector<int> before = ActualWidths(*this);
     LayoutColumns();
-    viewport()->update();
+    RepaintChangedColumns(*this, before);
 }
 
 int Listbox::ColumnWidthActual(int column) const {
@@ -368,16 +394,8 @@ void Listbox::SetColumnWidthActual(int column, int pixels) {
 int Listbox::ColumnMinWidth(int column) const {
     return model_.Column(column).minWidth;
 }
-void Listbox::SetColumnMinWidth(int column, int pixels) {
-    model_.Column(column).minWidth = pixels;
-    LayoutColumns();
-}
 int Listbox::ColumnMaxWidth(int column) const {
     return model_.Column(column).maxWidth;
-}
-void Listbox::SetColumnMaxWidth(int column, int pixels) {
-    model_.Column(column).maxWidth = pixels;
-    LayoutColumns();
 }
 int Listbox::ColumnAlignment(int column) const {
     return model_.Column(column).alignment;
@@ -593,9 +611,6 @@ bool Listbox::ScrollBarVertical() const {
 void Listbox::SetScrollBarVertical(bool on) {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     LayoutColumns();
-}
-bool Listbox::ScrollBarHorizontal() const {
-    return horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
 }
 void Listbox::SetScrollBarHorizontal(bool on) {
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -257,9 +257,7 @@ public:
     int ColumnWidthActual(int column) const;
     void SetColumnWidthActual(int column, int pixels);
     int ColumnMinWidth(int column) const;
-    void SetColumnMinWidth(int column, int pixels);
     int ColumnMaxWidth(int column) const;
-    void SetColumnMaxWidth(int column, int pixels);
     int ColumnAlignment(int column) const;
     void SetColumnAlignment(int column, int alignment);
     int ColumnAlignmentOffset(int column) const;
@@ -301,7 +299,6 @@ public:
     void SetScrollPositionX(int x);
     bool ScrollBarVertical() const;
     void SetScrollBarVertical(bool on);
-    bool ScrollBarHorizontal() const;
     void SetScrollBarHorizontal(bool on);
     int RowFromXY(int x, int y) const;    // -1 when outside the rows; x, y in control coordinates
     int ColumnFromXY(int x, int y) const; // -1 when outside the columns
@@ -330,7 +327,6 @@ public:
     // --- state of the control --------------------------------------------------------------------
     bool IsEnabledControl() const { return isEnabled(); }
     bool WindowIsActive() const;
-    bool HasFocusOrChild() const;  // the list or its cell editor has the keyboard focus
     QWidget* FocusControl() const; // the focused widget of the list's window, null when none
 
     // Paints one full pass of every visible cell into g (used by paintEvent, grabs and tests).

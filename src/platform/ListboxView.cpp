@@ -144,11 +144,6 @@ QWidget* Listbox::FocusControl() const {
     return window()->focusWidget();
 }
 
-bool Listbox::HasFocusOrChild() const {
-    QWidget* f = QApplication::focusWidget();
-    return f && (f == this || isAncestorOf(f));
-}
-
 // --- painting -------------------------------------------------------------------------------
 
 namespace {

@@ -73,10 +73,6 @@ bool FontInstalled(const QString& family) {
     return false;
 }
 
-QStringList InstalledFonts() {
-    return QFontDatabase::families();
-}
-
 namespace {
 
 // The paragraphs of a text: CRLF, CR and LF each end one, and an empty one counts.

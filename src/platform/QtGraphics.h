@@ -33,7 +33,6 @@ public:
     // The picture of a context made by the second constructor (null otherwise). Finish drawing
     // (destroy the context or its children) before reading it.
     const QImage* Image() const { return image_.get(); }
-    QPainter* Painter() const { return painter_; }
     QFont CurrentFont() const;
 
     int Width() const override { return width_; }
@@ -116,9 +115,6 @@ QString ResolveFontFamily(const QString& name);
 // Whether text in this family draws in it or in a metric-compatible stand-in (Arial drawn by
 // Liberation Sans keeps every width the label layout was made with).
 bool FontInstalled(const QString& family);
-
-// The installed families, for the font menus.
-QStringList InstalledFonts();
 
 // Splits text into lines no wider than maxWidth: at line ends, then between words; a word wider
 // than a line is broken between characters.

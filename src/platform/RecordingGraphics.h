@@ -67,7 +67,6 @@ public:
 
     DrawLog& Log() { return *log_; }
     const DrawLog& Log() const { return *log_; }
-    std::shared_ptr<DrawLog> SharedLog() const { return log_; }
 
     // Metrics, shared with every Clip child.
     void SetCharWidth(double px) { metrics_->charWidth = px; }

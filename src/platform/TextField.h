@@ -29,8 +29,6 @@ public:
     void SetSelLength(int length); // selects from SelStart
     void SetSelText(const QString& text);
 
-    bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool on) { setReadOnly(on); }
     int Alignment() const; // 0 left, 1 centred, 2 right
     void SetAlignment(int code);
     bool Border() const { return hasFrame(); }
@@ -40,7 +38,6 @@ public:
     Color BackColor() const;
     void SetBackColor(Color c);
     // A tab stop takes the focus from the Tab key and from clicks, any other field from clicks.
-    bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }
     void SetTabStop(bool on);
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 

@@ -11,13 +11,6 @@ qint64 Variant::IntegerValue() const {
     return 0;
 }
 
-double Variant::DoubleValue() const {
-    if (auto p = std::get_if<qint64>(&value_)) return static_cast<double>(*p);
-    if (auto p = std::get_if<double>(&value_)) return *p;
-    if (auto p = std::get_if<QString>(&value_)) return Val(*p);
-    return 0;
-}
-
 QString Variant::StringValue() const {
     if (auto p = std::get_if<qint64>(&value_)) return QString::number(*p);
     if (auto p = std::get_if<double>(&value_)) return QString::number(*p, 'g', 15);

@@ -30,7 +30,6 @@ public:
     bool IsNil() const { return std::holds_alternative<std::monostate>(value_); }
 
     qint64 IntegerValue() const;
-    double DoubleValue() const;
     QString StringValue() const;
     std::shared_ptr<Object> ObjectValue() const;
 

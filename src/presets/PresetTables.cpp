@@ -10,10 +10,6 @@
 
 namespace presets {
 
-void ReadGearLines(platform::Listbox& table, const QStringList& lines) {
-    platform::AddFieldRows(table, lines, SystemPresetGear::FileFields);
-}
-
 QPoint CentredOnScreen(const QSize& size) {
     const QRect screen = platform::Window::AvailableScreen();
     return {int((screen.width() - size.width()) / 2.0),

@@ -51,8 +51,6 @@ private:
 };
 
 namespace presets {
-// Appends one row per line: fields 0..32 trimmed, the rest of the 48 columns empty.
-void ReadGearLines(platform::Listbox& table, const QStringList& lines);
 // Whether lines of an equipment file hold at least one record the table can serve: a record's
 // first line (every eighth from the first) with a display name and a whole number of points.
 bool HoldsEquipmentRecord(const QStringList& lines);

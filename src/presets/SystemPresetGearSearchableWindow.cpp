@@ -1,7 +1,7 @@
 #include "presets/SystemPresetGearSearchableWindow.h"
 
-#include "app/NamedPictures.h"
-#include "editor/Commands.h"
+#include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Graphics.h"
 #include "presets/DownloadDialogs.h"
 #include "presets/PresetTables.h"

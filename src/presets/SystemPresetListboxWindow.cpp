@@ -1,6 +1,6 @@
 #include "presets/SystemPresetListboxWindow.h"
 
-#include "editor/Commands.h"
+#include "editor/ContainerControl1.h"
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
 #include "platform/Text.h"

@@ -28,25 +28,23 @@ int PrintPreviewWindow::SlideLimit() const {
     return std::max(CanvasPreview()->width(), 1);
 }
 
-void PrintPreviewWindow::TextPrintingTweakTop_Open() {
+void PrintPreviewWindow::OpenTweak(platform::TextField* field, int column,
+                                   const QString& fallback) {
     if (!Editor()) return;
     // The default offsets a document gets here are not an edit.
-    if (document::VG(OffsetRow, TopOffsetColumn).isEmpty())
-        document::SetVG(OffsetRow, TopOffsetColumn, QStringLiteral("2"));
+    if (document::VG(OffsetRow, column).isEmpty()) document::SetVG(OffsetRow, column, fallback);
     loading_ = true;
-    TextPrintingTweakTop()->SetText(document::VG(OffsetRow, TopOffsetColumn));
+    field->SetText(document::VG(OffsetRow, column));
     loading_ = false;
-    ShowValueInUse(TextPrintingTweakTop());
+    ShowValueInUse(field);
+}
+
+void PrintPreviewWindow::TextPrintingTweakTop_Open() {
+    OpenTweak(TextPrintingTweakTop(), TopOffsetColumn, QStringLiteral("2"));
 }
 
 void PrintPreviewWindow::TextPrintingTweakBottom_Open() {
-    if (!Editor()) return;
-    if (document::VG(OffsetRow, BottomOffsetColumn).isEmpty())
-        document::SetVG(OffsetRow, BottomOffsetColumn, QStringLiteral("-2"));
-    loading_ = true;
-    TextPrintingTweakBottom()->SetText(document::VG(OffsetRow, BottomOffsetColumn));
-    loading_ = false;
-    ShowValueInUse(TextPrintingTweakBottom());
+    OpenTweak(TextPrintingTweakBottom(), BottomOffsetColumn, QStringLiteral("-2"));
 }
 
 void PrintPreviewWindow::TextPrintingTweakSlide_Open() {
@@ -56,30 +54,25 @@ void PrintPreviewWindow::TextPrintingTweakSlide_Open() {
     loading_ = false;
 }
 
-void PrintPreviewWindow::TextPrintingTweakTop_TextChange() {
-    ContainerControl1* editor = Editor();
-    if (!editor) return;
-    const QString text = TextPrintingTweakTop()->Text();
-    editor->PrintTweakTop = ContainerControl1::PrintTweakFromText(text);
+void PrintPreviewWindow::TweakTyped(platform::TextField* field, int column, std::int8_t& tweak) {
+    const QString text = field->Text();
+    tweak = ContainerControl1::PrintTweakFromText(text);
     if (loading_) return;
-    ShowIfClamped(TextPrintingTweakTop(), editor->PrintTweakTop);
-    const QString stored = StoredText(text, editor->PrintTweakTop);
-    if (document::VG(OffsetRow, TopOffsetColumn) == stored) return;
-    document::SetVG(OffsetRow, TopOffsetColumn, stored);
-    editor->TitleUnsavedChanges();
+    ShowIfClamped(field, tweak);
+    const QString stored = StoredText(text, tweak);
+    if (document::VG(OffsetRow, column) == stored) return;
+    document::SetVG(OffsetRow, column, stored);
+    Editor()->TitleUnsavedChanges();
+}
+
+void PrintPreviewWindow::TextPrintingTweakTop_TextChange() {
+    if (ContainerControl1* editor = Editor())
+        TweakTyped(TextPrintingTweakTop(), TopOffsetColumn, editor->PrintTweakTop);
 }
 
 void PrintPreviewWindow::TextPrintingTweakBottom_TextChange() {
-    ContainerControl1* editor = Editor();
-    if (!editor) return;
-    const QString text = TextPrintingTweakBottom()->Text();
-    editor->PrintTweakBottom = ContainerControl1::PrintTweakFromText(text);
-    if (loading_) return;
-    ShowIfClamped(TextPrintingTweakBottom(), editor->PrintTweakBottom);
-    const QString stored = StoredText(text, editor->PrintTweakBottom);
-    if (document::VG(OffsetRow, BottomOffsetColumn) == stored) return;
-    document::SetVG(OffsetRow, BottomOffsetColumn, stored);
-    editor->TitleUnsavedChanges();
+    if (ContainerControl1* editor = Editor())
+        TweakTyped(TextPrintingTweakBottom(), BottomOffsetColumn, editor->PrintTweakBottom);
 }
 
 void PrintPreviewWindow::TextPrintingTweakSlide_TextChange() {

@@ -1,8 +1,8 @@
 #include "print/PrintPreviewWindow.h"
 
-#include "app/NamedPictures.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Keyboard.h"
 #include "platform/Printer.h"

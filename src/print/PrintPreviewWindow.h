@@ -131,6 +131,10 @@ private:
     void SizeSheet(int pageWidth, int pageHeight);
     // A change of a vertical offset the user made: the field shows it, the document keeps it.
     void SetTweak(platform::TextField* field, int value);
+    // An offset field filled from the document, which gets `fallback` when it has none.
+    void OpenTweak(platform::TextField* field, int column, const QString& fallback);
+    // An offset typed: in use at once, kept with the document when it changed.
+    void TweakTyped(platform::TextField* field, int column, std::int8_t& tweak);
     void ShowValueInUse(platform::TextField* field);
     void ShowIfClamped(platform::TextField* field, int value);
     void ShowButtonPicture(platform::Canvas* button, const QString& picture);

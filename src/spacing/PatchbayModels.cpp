@@ -1,7 +1,7 @@
 // Reading and writing the patchbay model lists.
 #include "spacing/PatchbayModels.h"
 
-#include "app/App.h"
+#include "document/LabelFile.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -32,7 +32,7 @@ ContainerControl1* ReadModelFile(platform::Listbox& table, const QString& name,
 }
 
 void CautionUserFile() {
-    App::instance().MessageBoxHandler = platform::dialogs::MsgBox(
+    platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
         QStringLiteral("Cannot locate user.bay.  Please locate this file and put it inside the "
                        "Folder where your program resides."),
         platform::dialogs::IconCaution);
@@ -104,8 +104,7 @@ void UserPatchbays::SaveUserBays() {
 }
 
 void UserPatchbays::Import() {
-    const QString path =
-        platform::dialogs::GetOpenFile({{QStringLiteral("Bay File"), {QStringLiteral("bay")}}});
+    const QString path = platform::dialogs::GetOpenFile({TolvoFileTypes::BayFile()});
     if (path.isEmpty()) return;
     const auto lines = platform::files::ReadTextLines(path);
     if (!lines) {

@@ -3,7 +3,7 @@
 // PatchbayModels.cpp.
 #include "spacing/UserPatchbays.h"
 
-#include "app/NamedPictures.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"

@@ -1,7 +1,6 @@
 // The toolbar's command buttons: each shows its pictures under the pointer and runs one editor
 // command on release. Undo and Redo act only while enabled; Merge, Draw and Bold also show their
 // pressed picture while the current cell carries their attribute.
-#include "app/PrefWindow.h"
 #include "document/StripRows.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -95,10 +94,6 @@ QM_COMMAND_TOOL_BUTTON(ToolbuttonPaste1, Paste)
 QM_COMMAND_TOOL_BUTTON(ToolButtonHelp, Help)
 QM_COMMAND_TOOL_BUTTON(ToolButtonPref, ShowPreferences)
 #undef QM_COMMAND_TOOL_BUTTON
-
-void ContainerControl1::ShowPreferences() {
-    PrefWindow::instance().Show();
-}
 
 // Undo and Redo: while disabled they keep their disabled picture and never run their command;
 // the undo operations alone enable and disable them.

@@ -5,7 +5,7 @@
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "document/ValueWindowLocal.h"
-#include "editor/Commands.h"
+#include "editor/ContainerControl1.h"
 #include "presets/PresetTables.h"
 
 #include <QEvent>

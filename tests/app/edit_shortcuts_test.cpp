@@ -3,10 +3,13 @@
 #include "platform/Keyboard.h"
 #include "print/LabelSheet.h"
 #include "shell_fixture.h"
+#include "support/strip_values.h"
 
 #include <QImage>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using document::VG;
 
@@ -189,9 +192,9 @@ TEST_F(EditShortcuts, TheToolbarFollowsTheCurrentCellAfterNewOpenAndALabelCopy) 
     const QStringList plain{"ButtonBold", "ButtonCenter", "ButtonLine"};
     auto formatCell = [&] {
         document::SetVG(0, 4, QStringLiteral("Vox"));
-        document::SetVG(4, 4, QStringLiteral("2"));
-        document::SetVG(10, 4, QStringLiteral("1"));
-        document::SetVG(14, 4, QStringLiteral("1"));
+        SetStripValue(1, document::MergeKind, 0, 4, QStringLiteral("2"));
+        SetStripValue(1, document::LineKind, 0, 4, QStringLiteral("1"));
+        SetStripValue(1, document::BoldKind, 0, 4, QStringLiteral("1"));
         ed->RecallPatchbay();
         ClickCell(1, 0, 4);
         ASSERT_EQ(pictures(),
@@ -224,7 +227,7 @@ TEST_F(EditShortcuts, TheToolbarFollowsTheCurrentCellAfterNewOpenAndALabelCopy) 
 TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {
     for (int c = 2; c <= 7; ++c)
         document::SetVG(0, c, QStringLiteral("x"));
-    document::SetVG(4, 3, QStringLiteral("2"));
+    SetStripValue(1, document::MergeKind, 0, 3, QStringLiteral("2"));
     ed->RecallPatchbay();
     ClickCell(1, 0, 2);
     ClickCell(1, 0, 5, true);
@@ -244,7 +247,8 @@ TEST_F(EditShortcuts, DeleteClearsARangesTextsAndShiftDeleteItsRunsToo) {
 // the strip shows that cell as the current one, and no other, or the next command acts on a cell
 // the user cannot see.
 TEST_F(EditShortcuts, ARangeCommandShowsTheCellItLeavesCurrent) {
-    document::SetVG(4, 16, QStringLiteral("3")); // a run over columns 16 to 18
+    SetStripValue(1, document::MergeKind, 0, 16,
+                  QStringLiteral("3")); // a run over columns 16 to 18
     ed->RecallPatchbay();
     // The shown cells of the upper row that the strip paints as the current cell.
     auto shownCurrent = [&] {

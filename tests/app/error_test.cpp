@@ -27,8 +27,13 @@ protected:
     }
     // Throws from inside an event, as a handler's fault would.
     void ThrowInEvent(const QString& message) {
-        QTimer::singleShot(0, [message] { throw platform::OutOfBoundsException(message); });
-        QTest::qWait(20);
+        bool thrown = false;
+        QTimer::singleShot(0, [message, &thrown] {
+            thrown = true;
+            throw platform::OutOfBoundsException(message);
+        });
+        // The error is reported within the event that threw it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return thrown; }));
     }
     QTemporaryDir fallback;
 };

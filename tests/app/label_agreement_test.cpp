@@ -7,6 +7,7 @@
 #include "platform/RecordingGraphics.h"
 #include "print/LabelSheet.h"
 #include "shell_fixture.h"
+#include "support/strip_values.h"
 
 #include <QImage>
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <random>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using document::SetVG;
 using document::VG;
@@ -219,17 +222,17 @@ public:
         for (int c = 0; c < 48; ++c)
             SetVG(0, c, QStringLiteral("T%1").arg(c));
         for (int c = 11; c <= 13; ++c) {
-            SetVG(22, c, QStringLiteral("&h00FFB03B"));
-            SetVG(14, c, QStringLiteral("1"));
+            SetStripValue(1, document::ColourKind, 0, c, QStringLiteral("&h00FFB03B"));
+            SetStripValue(1, document::BoldKind, 0, c, QStringLiteral("1"));
             if (c > 11) SetVG(0, c, QString());
         }
-        SetVG(4, 11, QStringLiteral("3"));
-        SetVG(4, 20, QStringLiteral("2"));
+        SetStripValue(1, document::MergeKind, 0, 11, QStringLiteral("3"));
+        SetStripValue(1, document::MergeKind, 0, 20, QStringLiteral("2"));
         SetVG(0, 21, QString());
         for (int c = 30; c <= 32; ++c)
-            SetVG(22, c, QStringLiteral("&h00FCEE21"));
-        SetVG(10, 8, QStringLiteral("1"));
-        SetVG(10, 16, QStringLiteral("1"));
+            SetStripValue(1, document::ColourKind, 0, c, QStringLiteral("&h00FCEE21"));
+        SetStripValue(1, document::LineKind, 0, 8, QStringLiteral("1"));
+        SetStripValue(1, document::LineKind, 0, 16, QStringLiteral("1"));
         SetVG(2, 3, QStringLiteral("B3"));
         SetVG(3, 40, QStringLiteral("L40"));
         ed->RecallPatchbay();
@@ -670,15 +673,15 @@ TEST_F(LabelAgreement, RandomSequencesAgreeAfterEveryStep) {
 // run, and a bold flag only under a run: the sheet prints what the strip shows.
 TEST_F(LabelAgreement, AStoredLabelPrintsAsItsStripShowsIt) {
     SetVG(0, 2, QStringLiteral("Run"));
-    SetVG(4, 2, QStringLiteral("3"));
+    SetStripValue(1, document::MergeKind, 0, 2, QStringLiteral("3"));
     SetVG(0, 3, QStringLiteral("hidden"));
     SetVG(1, 10, QStringLiteral("Joined"));
-    SetVG(5, 10, QStringLiteral("2"));
-    SetVG(5, 11, QStringLiteral("3"));
+    SetStripValue(1, document::MergeKind, 1, 10, QStringLiteral("2"));
+    SetStripValue(1, document::MergeKind, 1, 11, QStringLiteral("3"));
     SetVG(1, 11, QStringLiteral("inner"));
     SetVG(2, 20, QStringLiteral("Plain"));
-    SetVG(6, 20, QStringLiteral("2"));
-    SetVG(16, 21, QStringLiteral("1"));
+    SetStripValue(2, document::MergeKind, 0, 20, QStringLiteral("2"));
+    SetStripValue(2, document::BoldKind, 0, 21, QStringLiteral("1"));
     ed->RecallPatchbay();
     ExpectAgreement({"1.0.2+3:Run", "1.1.10+4:Joined", "2.0.20+2:Plain"});
     // The joined run is centred over its four columns on the sheet, as on the strip.
@@ -790,7 +793,7 @@ TEST_F(LabelAgreement, UndoStepsMatchTheChangesMade) {
          }},
         {"a colour on a cell of that colour",
          [](LabelAgreement& t) {
-             SetVG(22, 12, QStringLiteral("&h00FFB03B"));
+             SetStripValue(1, document::ColourKind, 0, 12, QStringLiteral("&h00FFB03B"));
              t.ClickCell(1, 0, 12);
              t.ed->FileIsDirty = 0;
              Key(Qt::Key_3);
@@ -798,7 +801,7 @@ TEST_F(LabelAgreement, UndoStepsMatchTheChangesMade) {
         {"bold on a bold range",
          [](LabelAgreement& t) {
              for (int c = 14; c <= 16; ++c)
-                 SetVG(15, c, QStringLiteral("1"));
+                 SetStripValue(1, document::BoldKind, 1, c, QStringLiteral("1"));
              t.ed->RecallPatchbay();
              t.Range(1, 1, 14, 1, 16);
              Key(Qt::Key_B);
@@ -865,7 +868,7 @@ TEST_F(LabelAgreement, RangesKeepTheirAnchor) {
 
     // Delete leaves the range selected: Shift+Delete can follow on the same cells.
     SetVG(2, 4, QStringLiteral("x"));
-    SetVG(6, 4, QStringLiteral("2"));
+    SetStripValue(2, document::MergeKind, 0, 4, QStringLiteral("2"));
     ed->RecallPatchbay();
     Range(2, 0, 3, 0, 6);
     Key(Qt::Key_Delete, Qt::NoModifier);

@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include <QFileInfo>
+#include <QPainter>
 #include <QWheelEvent>
 
 namespace {
@@ -52,6 +53,11 @@ TEST_F(StartupTest, MainWindowOpensWithTheSecondSystemModelAndPatchbayOne) {
     EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount() % 8, 0);
     EXPECT_TRUE(PrefWindow::exists());
     EXPECT_FALSE(PrefWindow::instance().isVisible());
+
+    // The window's backdrop paints MainBackground3, pixel for pixel.
+    QImage backdrop(w.size(), QImage::Format_RGB32);
+    QPainter(&backdrop).fillRect(backdrop.rect(), w.palette().brush(QPalette::Window));
+    EXPECT_EQ(backdrop, pictures::MainBackground3().copy(backdrop.rect()));
 }
 
 TEST_F(StartupTest, MissingFilesAreToldInTheirOrder) {

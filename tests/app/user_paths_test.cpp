@@ -2,10 +2,13 @@
 // window (its shortcuts get their say first) and clicks on the control under the mouse.
 #include "print/PrintPreviewWindow.h"
 #include "shell_fixture.h"
+#include "support/strip_values.h"
 
 #include <QPointer>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 class UserPaths : public ShellTest {
 protected:
@@ -99,7 +102,7 @@ protected:
 
 TEST_F(UserPaths, EscapeInACellEditorPutsBackTheTextTheEditBeganWith) {
     ContainerControl1& ed = Editor();
-    document::SetVG(4, 4, QStringLiteral("3")); // a run over columns 4..6 of the top strip
+    SetStripValue(1, document::MergeKind, 0, 4, QStringLiteral("3")); // a run over columns 4..6
     document::SetVG(0, 4, QStringLiteral("Old run"));
     document::SetVG(0, 1, QStringLiteral("Old cell"));
     ed.RecallPatchbay();
@@ -149,7 +152,7 @@ class EditedCells : public UserPaths {
 protected:
     void SetUp() override {
         UserPaths::SetUp();
-        document::SetVG(4, 4, QStringLiteral("3")); // a run over columns 4..6
+        SetStripValue(1, document::MergeKind, 0, 4, QStringLiteral("3")); // a run over columns 4..6
         Editor().RecallPatchbay();
         for (int column : {2, 4}) {
             Click(1, 0, column);
@@ -224,7 +227,7 @@ TEST_F(EditedCells, ShiftOrCommandClickInTheSelectedRowStartsNoEdit) {
 }
 
 TEST_F(UserPaths, AnEditEndsWithACommitWhenAnotherWindowComesToTheFront) {
-    document::SetVG(4, 4, QStringLiteral("3"));
+    SetStripValue(1, document::MergeKind, 0, 4, QStringLiteral("3"));
     Editor().RecallPatchbay();
     for (int column : {2, 4}) {
         SCOPED_TRACE(column);

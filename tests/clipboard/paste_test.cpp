@@ -2,10 +2,13 @@
 // that have nothing to write.
 #include "clipboard_fixture.h"
 #include "document/UndoRedoWindow.h"
+#include "support/strip_values.h"
 
 #include <functional>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 const QString kBorder = QStringLiteral(
     "You are thrying to paste outside the borders of the patchbay label. This paste event has "
@@ -19,7 +22,7 @@ protected:
         for (int c = 0; c < columns; ++c) {
             SetVG(0, c, QString(QChar('A' + c)));
             if (c < int(spans.size()) && spans[size_t(c)])
-                SetVG(4, c, QString::number(spans[size_t(c)]));
+                SetStripValue(1, document::MergeKind, 0, c, QString::number(spans[size_t(c)]));
         }
         ed->RecallPatchbay();
         Click(1, 0, 0);

@@ -1,7 +1,10 @@
 // Strip row offsets and committing edits into the value grid.
 #include "document_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using CommitTest = DocumentTest;
 
@@ -33,7 +36,7 @@ TEST_F(CommitTest, TypedTextLandsInItsValueGridCell) {
 // A name typed into a run is its run's, stored at the run's first column; a comma typed is
 // refused and never stored; an editor closed unchanged takes no undo step.
 TEST_F(CommitTest, TypingIsCommittedWhereTheStripShowsIt) {
-    SetVG(4, 10, QStringLiteral("3"));
+    SetStripValue(1, document::MergeKind, 0, 10, QStringLiteral("3"));
     ed->RecallPatchbay();
     Commit(1, 0, 11, "Run");
     EXPECT_EQ(VG(0, 10), QStringLiteral("Run"));

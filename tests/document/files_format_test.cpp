@@ -308,8 +308,8 @@ TEST(FilesFormat, AFullGridOfRepeatedTextsRoundTrips) {
     EXPECT_EQ(ascii.grid.cells, grid.cells);
 }
 
-// Straight from and into the value grid's own list: the writer cleans a cell in the grid too, and
-// putting a file in gives every cell the file's text.
+// Straight from and into the value grid's own list: the writer writes a cell as a cell holds it and
+// only reads the grid, and putting a file in gives every cell the file's text.
 TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
     document::ValueGridList grid;
     grid.SetColumnCount(49);
@@ -319,8 +319,7 @@ TEST(FilesFormat, TheGridsRowListsFollowWhatAFileWritesAndPutsIn) {
     grid.SetCell(4, 0, QStringLiteral("kept"));
 
     const QByteArray bytes = document::GridLabelFileBytes(grid);
-    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith John"));
-    EXPECT_EQ(grid.RowTexts(3).value(2), QStringLiteral("Smith John"));
+    EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("Smith, John"));
     document::ReadResult read = ReadLabelBytes(bytes);
     ASSERT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.grid.At(3, 2), QStringLiteral("Smith John"));

@@ -1,10 +1,13 @@
 // Saving and opening through the editor: the round trip, conversion, and the faults mended.
 #include "document/files_fixture.h"
+#include "support/strip_values.h"
 
 #include <QApplication>
 #include <QTest>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using platform::dialogs::QueueAnswer;
 using platform::dialogs::QueueFileAnswer;
@@ -201,6 +204,30 @@ TEST_F(FilesTest, LineBreaksTypedIntoTheNotesSurviveSwitchesSaveAndOpen) {
     EXPECT_EQ(ReadBytes(again), ReadBytes(path)); // saved again byte for byte
 }
 
+// Whatever puts a text into the value grid puts it in as a cell holds it, so the document shown is
+// the one saved.
+TEST_F(FilesTest, TextGoesIntoTheValueGridAsACellHoldsIt) {
+    const struct {
+        const char16_t* put;
+        const char16_t* held;
+        const char16_t* saved;
+    } cases[] = {
+        {u"Smith, Jones,", u"Smith Jones", u"Smith Jones"},
+        {u"in\tout", u"in out", u"in out"},
+        {u"one\r\ntwo\rthree", u"one\ntwo\nthree", u"one\u2028two\u2028three"},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        document::SetVG(951 + i, 3, QString::fromUtf16(cases[i].put));
+    const QString path = Path(QStringLiteral("clean.lbl"));
+    SaveAs(path);
+    const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(path)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(VG(951 + i, 3), QString::fromUtf16(cases[i].held)) << i;
+        EXPECT_EQ(lines.value(951 + i).split(u',').value(3), QString::fromUtf16(cases[i].saved))
+            << i;
+    }
+}
+
 TEST_F(FilesTest, AnOlderFileConvertsWithItsMessagesInOrderThenSaveAs) {
     const QString path = CopyFixture(QStringLiteral("older.lbl"));
     const QString saved = Path(QStringLiteral("converted.lbl"));
@@ -262,8 +289,8 @@ TEST_F(FilesTest, VersionTable) {
         ed->NewFile();
         platform::dialogs::ResetTestSeam(); // a new document's own start-up messages aside
         SetVG(9, 9, c.version);
-        SetVG(4, 0, QStringLiteral("1"));
-        SetVG(22, 0, QStringLiteral("3"));
+        SetStripValue(1, document::MergeKind, 0, 0, QStringLiteral("1"));
+        SetStripValue(1, document::ColourKind, 0, 0, QStringLiteral("3"));
         ed->ConvertedFile = 0;
         QueueAnswer(ResultOK);
         ed->VersionCheck();

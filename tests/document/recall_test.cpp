@@ -1,8 +1,9 @@
 // Recalling a patchbay block into the strips, the fields and the font controls.
-#include "document/Recalling.h"
 #include "document/StripFont.h"
 #include "document/StripRows.h"
 #include "document_fixture.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(RecallTest, AFailedRecallDoesNotLeaveTheChangeMarksSilenced) {
 // may a failing one leave it on.
 TEST_F(RecallTest, ARecallInsideAnotherKeepsTheOuterSilenceAndEndsWithIt) {
     {
-        const RecallingScope outer(*ed);
+        const QScopedValueRollback outer(ed->IsRecalling, true);
         ed->RecallPatchbay();
         EXPECT_TRUE(ed->IsRecalling);
         ed->CurrentValueRows = 950;

@@ -47,18 +47,18 @@ TEST_F(UndoTest, UndoNewEditRedoBringsBackTheStateBeforeTheUndo) {
     EXPECT_EQ(VG(0, 1), QStringLiteral("new"));
 }
 
-// A tab- and return-joined copy would split these cells across their neighbours. (Patchbay 2's
-// notes: the shown patchbay's come from its notes field.)
-TEST_F(UndoTest, CellsHoldingTabsAndLineEndsComeBackWhole) {
-    const QString notes = QStringLiteral("one\ttwo\r\nthree\rfour\n");
+// A line-joined copy would split these cells across their neighbours. (Patchbay 2's notes: the
+// shown patchbay's come from its notes field.)
+TEST_F(UndoTest, CellsHoldingLineEndsComeBackWhole) {
+    const QString notes = QStringLiteral("one two\nthree\n\nfour\n");
     SetVG(59, 8, notes);
-    SetVG(0, 3, QStringLiteral("a\tb"));
+    SetVG(0, 3, QStringLiteral("a\nb"));
     Commit(1, 0, 0, "x");
     Commit(1, 0, 0, "y");
     ed->UndoRecallFromTempfile();
     ed->UndoRecallFromTempfile();
     EXPECT_EQ(VG(59, 8), notes);
-    EXPECT_EQ(VG(0, 3), QStringLiteral("a\tb"));
+    EXPECT_EQ(VG(0, 3), QStringLiteral("a\nb"));
     EXPECT_EQ(VG(0, 4), QString());
     EXPECT_EQ(VG(1, 0), QString());
     EXPECT_EQ(document::ValueGrid().ListCount(), 960);

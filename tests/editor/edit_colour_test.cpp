@@ -1,8 +1,11 @@
 // Cell colours from the swatches, the chooser and the context menu: colour codes in the value grid,
 // the cells painted in them, and nothing written outside the strip.
 #include "edit_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using EditColour = EditTest;
 
@@ -76,7 +79,7 @@ TEST_F(EditColour, ColoursAreWrittenOnlyIntoTheStripsColumns) {
     Press(ed->ToolButtonGreen());
     EXPECT_EQ(VG(22, 47), QStringLiteral("&h008CC144"));
     EXPECT_EQ(VG(22, 48), QString());
-    SetVG(4, 46, QStringLiteral("30"));
+    SetStripValue(1, document::MergeKind, 0, 46, QStringLiteral("30"));
     Click(1, 0, 46);
     Press(ed->ToolButtonBlue());
     EXPECT_EQ(VG(22, 46), QStringLiteral("&h0029ABE2"));

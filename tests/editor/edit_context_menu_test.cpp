@@ -1,7 +1,10 @@
 // The strips' context menu: every editing item runs its command on the selection.
 #include "edit_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using EditContextMenu = EditTest;
 
@@ -32,10 +35,10 @@ TEST_F(EditContextMenu, EveryContextMenuItemRunsItsCommand) {
             for (int col = 0; col < 8; ++col)
                 SetVG(row, col, QString());
         // The removals find something to remove.
-        SetVG(4, 3, QStringLiteral("2"));
-        SetVG(10, 4, QStringLiteral("1"));
-        SetVG(14, 4, QStringLiteral("1"));
-        if (!c.range) SetVG(4, 3, QString());
+        SetStripValue(1, document::MergeKind, 0, 3, QStringLiteral("2"));
+        SetStripValue(1, document::LineKind, 0, 4, QStringLiteral("1"));
+        SetStripValue(1, document::BoldKind, 0, 4, QStringLiteral("1"));
+        if (!c.range) SetStripValue(1, document::MergeKind, 0, 3, QString());
         ed->RecallPatchbay();
         Click(1, 0, 3);
         if (c.range) Click(1, 0, 5, true);

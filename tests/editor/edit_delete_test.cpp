@@ -1,8 +1,11 @@
 // Delete and Shift+Delete from the keyboard and the context menu: texts emptied, and with Shift the
 // runs, bold and inner lines of the range too; colours never.
 #include "edit_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using EditDelete = EditTest;
 
@@ -11,12 +14,13 @@ TEST_F(EditDelete, DeleteEmptiesARangesTextsAndShiftDeleteAlsoItsRunsBoldAndInne
         SCOPED_TRACE(full);
         for (int c = 2; c <= 8; ++c) {
             SetVG(0, c, QStringLiteral("t%1").arg(c));
-            SetVG(14, c, QStringLiteral("1"));
-            SetVG(10, c, QStringLiteral("1"));
-            SetVG(22, c, QStringLiteral("&h00FF0000"));
-            SetVG(4, c, QString());
+            SetStripValue(1, document::BoldKind, 0, c, QStringLiteral("1"));
+            SetStripValue(1, document::LineKind, 0, c, QStringLiteral("1"));
+            SetStripValue(1, document::ColourKind, 0, c, QStringLiteral("&h00FF0000"));
+            SetStripValue(1, document::MergeKind, 0, c, QString());
         }
-        SetVG(4, 6, QStringLiteral("3")); // a run from column 6 past the range
+        SetStripValue(1, document::MergeKind, 0, 6,
+                      QStringLiteral("3")); // a run from column 6 past the range
         ed->RecallPatchbay();
         Click(1, 0, 3);
         Click(1, 0, 6, true);
@@ -45,7 +49,8 @@ TEST_F(EditDelete, ARangeOverBothRowsClearsBothAndAFullDeleteCutsBackARunFromThe
         SetVG(2, c, QStringLiteral("a"));
         SetVG(3, c, QStringLiteral("b"));
     }
-    SetVG(6, 1, QStringLiteral("4")); // columns 1..4 of the upper row
+    SetStripValue(2, document::MergeKind, 0, 1,
+                  QStringLiteral("4")); // columns 1..4 of the upper row
     ed->RecallPatchbay();
     Click(2, 1, 3);
     Click(2, 0, 5, true);
@@ -67,9 +72,9 @@ TEST_F(EditDelete, ARangeOverBothRowsClearsBothAndAFullDeleteCutsBackARunFromThe
 
 TEST_F(EditDelete, DeleteOnOneCellEmptiesOnlyItsTextEvenWithShift) {
     SetVG(0, 4, QStringLiteral("Bass"));
-    SetVG(4, 4, QStringLiteral("2"));
-    SetVG(14, 4, QStringLiteral("1"));
-    SetVG(10, 4, QStringLiteral("1"));
+    SetStripValue(1, document::MergeKind, 0, 4, QStringLiteral("2"));
+    SetStripValue(1, document::BoldKind, 0, 4, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 4, QStringLiteral("1"));
     ed->RecallPatchbay();
     Click(1, 0, 4);
     SetShift(true);

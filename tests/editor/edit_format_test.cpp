@@ -1,8 +1,11 @@
 // Bold and divider lines: the current cell switched, a range set, the value grid and the strip
 // kept alike, one undo step and the unsaved mark per command.
 #include "edit_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using EditFormat = EditTest;
 
@@ -61,7 +64,7 @@ TEST_F(EditFormat, DrawSwitchesALineAndARangeLinesEveryRunStart) {
     EXPECT_EQ(VG(11, 6), QString());
     EXPECT_EQ(Strip(1)->CellBorderLeft(1, 6), platform::BorderDefault);
     // Any text but "1" is no line.
-    SetVG(11, 6, QStringLiteral("x"));
+    SetStripValue(1, document::LineKind, 1, 6, QStringLiteral("x"));
     Press(ed->ToolButtonDraw());
     EXPECT_EQ(VG(11, 6), QStringLiteral("1"));
 
@@ -75,7 +78,7 @@ TEST_F(EditFormat, DrawSwitchesALineAndARangeLinesEveryRunStart) {
     EXPECT_EQ(ed->mColumn, 10);
 
     // Removing over both rows clears every column, runs' inner ones too.
-    SetVG(10, 5, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 5, QStringLiteral("1"));
     Click(1, 0, 3);
     Click(1, 1, 9, true);
     Menu(1, 0, 3, QStringLiteral("Remove Lines in Selection"));

@@ -1,15 +1,18 @@
 // Merged runs: a cell merged with the next column and dissolved again, a range made one run, runs
 // removed from a range; the strip and the value grid kept alike, and nothing merged past the label.
 #include "edit_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using EditMerge = EditTest;
 
 TEST_F(EditMerge, MergeJoinsTheNextColumnAndASecondMergeDissolvesTheRun) {
     SetVG(0, 5, QStringLiteral("Gtr"));
     SetVG(0, 6, QStringLiteral("gone"));
-    SetVG(22, 5, QStringLiteral("&h00FCEE21"));
+    SetStripValue(1, document::ColourKind, 0, 5, QStringLiteral("&h00FCEE21"));
     ed->RecallPatchbay();
     Click(1, 0, 5);
     Press(ed->ToolButtonMerge());
@@ -28,10 +31,10 @@ TEST_F(EditMerge, MergeJoinsTheNextColumnAndASecondMergeDissolvesTheRun) {
 TEST_F(EditMerge, ARangeMergeKeepsTheFirstLineClearsTheRestAndTakesTheFirstColour) {
     SetVG(0, 2, QStringLiteral("Drums"));
     SetVG(0, 4, QStringLiteral("x"));
-    SetVG(10, 2, QStringLiteral("1"));
-    SetVG(10, 4, QStringLiteral("1"));
-    SetVG(22, 2, QStringLiteral("&h008CC144"));
-    SetVG(22, 5, QStringLiteral("&h00FF0000"));
+    SetStripValue(1, document::LineKind, 0, 2, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 4, QStringLiteral("1"));
+    SetStripValue(1, document::ColourKind, 0, 2, QStringLiteral("&h008CC144"));
+    SetStripValue(1, document::ColourKind, 0, 5, QStringLiteral("&h00FF0000"));
     ed->RecallPatchbay();
     Click(1, 0, 2);
     Click(1, 0, 6, true);
@@ -112,13 +115,13 @@ TEST_F(EditMerge, ARangeFromTheOtherStripTakesInTheRunUnderItsAnchor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         for (int col = 0; col < 12; ++col)
-            SetVG(6, col, QString());
+            SetStripValue(2, document::MergeKind, 0, col, QString());
         Merge(2, 0, 2, 4); // columns 2..5 of the bottom strip
         Click(1, 0, 4);
         Click(2, 0, 7, true);
         ASSERT_EQ(ed->TextColumn()->Text(), QStringLiteral("2"));
         Menu(2, 0, 7, QLatin1String(c.command));
-        EXPECT_EQ(VG(6, 2), c.span);
+        EXPECT_EQ(VG(testsupport::StripValueRow(2, document::MergeKind, 0), 2), c.span);
         EXPECT_EQ(Run(2, 0, 2), c.run);
         const auto shown = Run(2, 0, 5);
         ed->RecallPatchbay();

@@ -1,6 +1,6 @@
 // Every control of the editor: its name, kind, place and size as created, in creation order.
-#include "app/NamedPictures.h"
 #include "editor_fixture.h"
+#include "pictures/NamedPictures.h"
 
 #include <QStringList>
 
@@ -186,7 +186,6 @@ TEST(EditorControls, AccessorsReturnTheNamedControlAsItsKindEveryTime) {
     EditorWindow w(false);
     ContainerControl1& ed = *w.editor;
     EXPECT_EQ(ed.GridList(), ed.FindControl(QStringLiteral("GridList")));
-    EXPECT_EQ(ed.GridList(), ed.GridList());
     EXPECT_EQ(ed.ComboFontSize(), ed.FindControl(QStringLiteral("ComboFontSize")));
     EXPECT_EQ(ed.controlkey(), ed.FindControl(QStringLiteral("controlkey")));
     EXPECT_EQ(ed.SystemPresetCombo(), ed.ControlAt(ed.ControlCount() - 1));
@@ -235,8 +234,7 @@ TEST(EditorControls, CanvasesShowTheirNamedPictures) {
                 {ed.ToolButtonPrint(), "ButtonPrinter"},
                 {ed.ToolbuttonUndo(), "ButtonUndoDisabled"},
                 {ed.ToolbuttonRedo(), "ButtonRedoDisabled"},
-                {ed.ToolButtonNew(), "MenuNew"},
-                {ed.HiddenCanvas(), "MainBackground3"}};
+                {ed.ToolButtonNew(), "MenuNew"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.picture);
         EXPECT_EQ(r.canvas->Backdrop().cacheKey(),
@@ -244,6 +242,11 @@ TEST(EditorControls, CanvasesShowTheirNamedPictures) {
         EXPECT_FALSE(pictures::IsPlaceholder(r.canvas->Backdrop()));
     }
     EXPECT_EQ(ed.CanvasFileDropdown()->Backdrop().isNull(), true);
+    // The developer panel's backdrop, as large as the window's, is made when the panel shows.
+    EXPECT_TRUE(ed.HiddenCanvas()->Backdrop().isNull());
+    ed.Debug();
+    ASSERT_TRUE(ed.HiddenCanvas()->isVisible());
+    EXPECT_EQ(ed.HiddenCanvas()->Backdrop().cacheKey(), pictures::MainBackground3().cacheKey());
 }
 
 TEST(EditorControls, TextsTooltipsAndSettingsAsDesigned) {

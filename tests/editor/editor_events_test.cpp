@@ -1,7 +1,7 @@
 // How the editor behaves: the open sequence, tool buttons under the pointer, the press-taken
 // rule, the key timers and the font-size pop-up.
-#include "app/NamedPictures.h"
 #include "editor_fixture.h"
+#include "pictures/NamedPictures.h"
 #include "platform/Keyboard.h"
 
 #include <QApplication>

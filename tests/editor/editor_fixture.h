@@ -1,8 +1,8 @@
 #pragma once
 // The label editor in a window of its own, shown offscreen so that every control has opened.
-#include "app/NamedPictures.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
+#include "pictures/NamedPictures.h"
 #include "support/Printers.h"
 
 #include <QPalette>
@@ -11,7 +11,7 @@
 #include <memory>
 
 class EditorWindow {
-  public:
+public:
     // opened: show the window, which opens the editor's controls and then the editor.
     explicit EditorWindow(bool opened = true) : window(std::make_unique<QWidget>()) {
         window->resize(1920, 1080);

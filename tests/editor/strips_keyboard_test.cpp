@@ -1,8 +1,11 @@
 // The strips' keyboard: moving over merged runs and between the strips, clearing, and typing
 // into a cell.
 #include "strips_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 struct Move {
     const char* name;
@@ -26,10 +29,10 @@ protected:
 TEST_F(StripsKeyboard, ArrowsAndTabStepOverRunsAndBetweenTheStrips) {
     // Top row 0: a run of 3 from column 4 and one of 4 from column 10. Top row 1: a run of 2 from
     // column 2. Bottom row 0: a run of 3 from column 20.
-    SetVG(4, 4, QStringLiteral("3"));
-    SetVG(4, 10, QStringLiteral("4"));
-    SetVG(5, 2, QStringLiteral("2"));
-    SetVG(6, 20, QStringLiteral("3"));
+    SetStripValue(1, document::MergeKind, 0, 4, QStringLiteral("3"));
+    SetStripValue(1, document::MergeKind, 0, 10, QStringLiteral("4"));
+    SetStripValue(1, document::MergeKind, 1, 2, QStringLiteral("2"));
+    SetStripValue(2, document::MergeKind, 0, 20, QStringLiteral("3"));
     ed->RecallPatchbay();
     const int last = ed->GridList()->ColumnCount() - 1;
     const Move moves[] = {
@@ -62,7 +65,7 @@ TEST_F(StripsKeyboard, ArrowsAndTabStepOverRunsAndBetweenTheStrips) {
 TEST_F(StripsKeyboard, ASpanBelowOneIsARunOfOneColumn) {
     for (const char* span : {"0", "abc", "-3"}) {
         SCOPED_TRACE(span);
-        SetVG(4, 4, QLatin1String(span));
+        SetStripValue(1, document::MergeKind, 0, 4, QLatin1String(span));
         Start(1, 0, 4);
         QTest::keyClick(Strip(1), Qt::Key_Right);
         EXPECT_EQ(ed->mColumn, 5);

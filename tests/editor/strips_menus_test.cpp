@@ -1,6 +1,6 @@
 // The strips' context menu, the patchbay menu and button, the copy-label panel, the jack rows and
 // the patchbay face.
-#include "app/NamedPictures.h"
+#include "pictures/NamedPictures.h"
 #include "strips_fixture.h"
 
 #include <QImage>

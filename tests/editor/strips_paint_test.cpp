@@ -1,11 +1,14 @@
 // What the strips paint, sampled on rendered images: cell colours, the current cell, ranges; and
 // that painting leaves the editor's state alone.
 #include "strips_fixture.h"
+#include "support/strip_values.h"
 
 #include <QImage>
 #include <QPixmap>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using StripsPaint = StripsTest;
 
@@ -24,10 +27,10 @@ QColor Pixel(grid::ListboxMergable* strip, const QImage& img, QPoint inViewport)
 }
 
 TEST_F(StripsPaint, CellColoursComeFromTheValueGrid) {
-    SetVG(22, 3, QStringLiteral("&h00FCEE21"));
-    SetVG(22, 4, QStringLiteral("&H00FFFFFF"));
-    SetVG(22, 5, QStringLiteral("not a colour"));
-    SetVG(25, 6, QStringLiteral("&h0029ABE2")); // bottom strip, row 1
+    SetStripValue(1, document::ColourKind, 0, 3, QStringLiteral("&h00FCEE21"));
+    SetStripValue(1, document::ColourKind, 0, 4, QStringLiteral("&H00FFFFFF"));
+    SetStripValue(1, document::ColourKind, 0, 5, QStringLiteral("not a colour"));
+    SetStripValue(2, document::ColourKind, 1, 6, QStringLiteral("&h0029ABE2"));
     ed->GridSelected = 0;
     const QImage top = Render(Strip(1));
     EXPECT_EQ(Middle(Strip(1), top, 0, 3), QColor(0xFC, 0xEE, 0x21));
@@ -70,7 +73,7 @@ TEST_F(StripsPaint, AShiftClickLeftOfTheAnchorSelectsAnOrderedRange) {
 }
 
 TEST_F(StripsPaint, ATwoRowRangeInTheTopStripLetsTheCellColourShowThrough) {
-    SetVG(23, 3, QStringLiteral("&h00FF0000"));
+    SetStripValue(1, document::ColourKind, 1, 3, QStringLiteral("&h00FF0000"));
     Click(1, 0, 2);
     Click(1, 1, 4, true);
     EXPECT_EQ(ed->RowsSelected, 2);

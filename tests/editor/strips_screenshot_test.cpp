@@ -1,6 +1,7 @@
 // The editor with a label typed in (merged runs, bold, colours, divider lines, a selected range),
 // drawn offscreen, measured, and kept beside the tests as strips.png to look at.
 #include "strips_fixture.h"
+#include "support/strip_values.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,23 +10,25 @@
 
 namespace {
 
+using testsupport::SetStripValue;
+
 using StripsScreenshot = StripsTest;
 
 TEST_F(StripsScreenshot, ALabelWithMergesBoldColoursDividersAndARange) {
     const char* top0[] = {"Kick", "Snare", "Hat", "Tom 1", "Tom 2", "OH L", "OH R", "Room"};
     for (int c = 0; c < 8; ++c) SetVG(0, c, QLatin1String(top0[c]));
     SetVG(0, 8, QStringLiteral("Drums"));
-    SetVG(4, 8, QStringLiteral("4")); // a run of four
+    SetStripValue(1, document::MergeKind, 0, 8, QStringLiteral("4")); // a run of four
     SetVG(1, 0, QStringLiteral("Mic Pre"));
-    SetVG(5, 0, QStringLiteral("8"));
-    SetVG(14, 8, QStringLiteral("1")); // bold
-    SetVG(10, 8, QStringLiteral("1")); // divider lines
-    SetVG(10, 12, QStringLiteral("1"));
-    SetVG(22, 8, QStringLiteral("&h00FCEE21")); // yellow run
-    SetVG(23, 0, QStringLiteral("&h008CC144")); // green run below
+    SetStripValue(1, document::MergeKind, 1, 0, QStringLiteral("8"));
+    SetStripValue(1, document::BoldKind, 0, 8, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 8, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 12, QStringLiteral("1"));
+    SetStripValue(1, document::ColourKind, 0, 8, QStringLiteral("&h00FCEE21")); // yellow run
+    SetStripValue(1, document::ColourKind, 1, 0, QStringLiteral("&h008CC144")); // green run below
     SetVG(2, 0, QStringLiteral("Line 1"));
     SetVG(2, 1, QStringLiteral("Line 2"));
-    SetVG(24, 1, QStringLiteral("&h0029ABE2"));
+    SetStripValue(2, document::ColourKind, 0, 1, QStringLiteral("&h0029ABE2"));
     ed->RecallPatchbay();
     Click(2, 1, 3);
     Click(2, 1, 7, true);

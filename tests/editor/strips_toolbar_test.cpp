@@ -1,7 +1,10 @@
 // The toolbar pictures that follow the current cell, and what a click on a cell selects.
 #include "strips_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using StripsToolbar = StripsTest;
 
@@ -10,9 +13,9 @@ QString Picture(platform::Canvas* button) {
 }
 
 TEST_F(StripsToolbar, BoldLineAndMergeButtonsFollowTheCurrentCell) {
-    SetVG(14, 2, QStringLiteral("1")); // bold
-    SetVG(10, 2, QStringLiteral("1")); // divider line
-    SetVG(4, 5, QStringLiteral("3"));  // a run from column 5
+    SetStripValue(1, document::BoldKind, 0, 2, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 2, QStringLiteral("1"));
+    SetStripValue(1, document::MergeKind, 0, 5, QStringLiteral("3")); // a run from column 5
     ed->RecallPatchbay();
     Click(1, 0, 2);
     EXPECT_EQ(Picture(ed->ToolButtonBold()), QStringLiteral("ButtonBoldDown"));
@@ -46,7 +49,7 @@ TEST_F(StripsToolbar, TheSwatchOfTheCellColourShowsPressed) {
                  {"&h00123456", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        SetVG(24, 7, QLatin1String(c.code));
+        SetStripValue(2, document::ColourKind, 0, 7, QLatin1String(c.code));
         Click(2, 0, 7);
         for (const char* name : {"ToolButtonWhite", "ToolButtonYellow", "ToolButtonPurple",
                                  "ToolButtonRed"}) {

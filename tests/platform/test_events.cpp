@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,14 @@ TEST(DescribeError, NamesTheProgramsOwnAndStandardExceptions) {
 
 using TimerTest = UnhandledErrors;
 
+// Runs the event loop until a timer of `ms` has fired: every timer due before it has had its turn,
+// so a timer that should be off would have run by then.
+void RunTimersDueWithin(int ms) {
+    bool fired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, [&] { fired = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired; }));
+}
+
 TEST_F(TimerTest, SingleRunsOnceAndTurnsItselfOff) {
     Timer t;
     int runs = 0;
@@ -113,7 +122,7 @@ TEST_F(TimerTest, SingleRunsOnceAndTurnsItselfOff) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(t.Mode(), Timer::ModeOff);
-    QTest::qWait(30);
+    RunTimersDueWithin(30);
     EXPECT_EQ(runs, 1);
 }
 
@@ -131,7 +140,7 @@ TEST_F(TimerTest, MultipleRepeatsThroughFailingActionsUntilSwitchedOff) {
     EXPECT_EQ(messages.size(), runs);
     t.SetMode(Timer::ModeOff);
     const int stopped = runs;
-    QTest::qWait(20);
+    RunTimersDueWithin(20);
     EXPECT_EQ(runs, stopped);
 }
 
@@ -146,7 +155,7 @@ TEST_F(TimerTest, ActionMayRestartItsOwnSingleTimer) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }));
     // The third run did not restart it: the timer is off and runs no more.
     EXPECT_EQ(t.Mode(), Timer::ModeOff);
-    QTest::qWait(30);
+    RunTimersDueWithin(30);
     EXPECT_EQ(runs, 3);
 }
 

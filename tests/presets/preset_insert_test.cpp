@@ -1,10 +1,13 @@
 // Numbering presets and equipment records inserted into the label from the two preset windows,
 // the strips' context menu and the Edit menu, as the user does it.
 #include "preset_windows_fixture.h"
+#include "support/strip_values.h"
 
 #include <QContextMenuEvent>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using document::SetVG;
 using document::VG;
@@ -197,7 +200,7 @@ TEST_F(PresetInsert, ACommandOverAnOpenEditorEndsTheEditFirst) {
     EXPECT_EQ(ed->GridList()->Cell(0, 2), QStringLiteral("1"));
 
     // A block editor open over a run of the lower row, answered from its context menu.
-    SetVG(5, 0, QStringLiteral("2"));
+    SetStripValue(1, document::MergeKind, 1, 0, QStringLiteral("2"));
     ed->RecallPatchbay();
     auto menuOnEditor = [&](const QString& item) {
         platform::TextEdit* editor = ed->GridList()->ActiveCell();

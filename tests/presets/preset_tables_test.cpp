@@ -125,7 +125,12 @@ TEST(NumberingPresets, TheNineteenPresetsAsBuilt) {
     EXPECT_EQ(list.Cell(18, 1), QStringLiteral("13L"));
     EXPECT_EQ(list.Cell(18, 24), QStringLiteral("24R"));
     EXPECT_EQ(list.Cell(18, 25), QString());
-    EXPECT_EQ(&SystemPreset::instance(), &SystemPreset::instance());
+    // One table while the window lives; a fresh one is built after it was discarded.
+    list.SetCell(0, 0, QStringLiteral("changed"));
+    EXPECT_EQ(SystemPreset::instance().GridlistSystemPreset()->Cell(0, 0),
+              QStringLiteral("changed"));
+    SystemPreset::discard();
+    EXPECT_EQ(SystemPreset::instance().GridlistSystemPreset()->Cell(0, 0), QStringLiteral("L-R"));
     SystemPreset::discard();
 }
 

@@ -2,6 +2,7 @@
 // the printer page), rendered with pdftoppm and measured on the page; and the preview measured
 // the same way at one pixel per point.
 #include "print/print_fixture.h"
+#include "support/strip_values.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 constexpr int Dpi = 288; // 4 pixels a point
 
@@ -76,9 +79,9 @@ protected:
     void SetUp() override {
         PreviewTest::SetUp();
         for (int c = 0; c < 49; ++c)
-            SetVG(10, c, QStringLiteral("1"));
-        SetVG(22, 0, QStringLiteral("&h00FF0000"));
-        SetVG(22, 48, QStringLiteral("&h00FF0000"));
+            SetStripValue(1, document::LineKind, 0, c, QStringLiteral("1"));
+        SetStripValue(1, document::ColourKind, 0, 0, QStringLiteral("&h00FF0000"));
+        SetStripValue(1, document::ColourKind, 0, 48, QStringLiteral("&h00FF0000"));
         // Texts on the bottom strip, clear of the measured pass.
         SetVG(2, 3, QStringLiteral("Mic 1"));
         SetVG(3, 3, QStringLiteral("Out"));

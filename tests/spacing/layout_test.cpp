@@ -1,8 +1,11 @@
 // The label dimension limits and the strip layout to scale.
 #include "document/document_fixture.h"
 #include "platform/Text.h"
+#include "support/strip_values.h"
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using LayoutTest = DocumentTest;
 
@@ -161,12 +164,12 @@ protected:
         DocumentTest::SetUp();
         SetFields(ed, "8", "7", "48", "0");
         ed->LabelLayoutTOValueWindow();
-        SetVG(4, 20, QStringLiteral("6"));
+        SetStripValue(1, document::MergeKind, 0, 20, QStringLiteral("6"));
         SetVG(0, 20, QStringLiteral("run"));
-        SetVG(6, 10, QStringLiteral("4"));
+        SetStripValue(2, document::MergeKind, 0, 10, QStringLiteral("4"));
         SetVG(0, 30, QStringLiteral("gone"));
-        SetVG(10, 30, QStringLiteral("1"));
-        SetVG(22, 30, QStringLiteral("&h00FF0000"));
+        SetStripValue(1, document::LineKind, 0, 30, QStringLiteral("1"));
+        SetStripValue(1, document::ColourKind, 0, 30, QStringLiteral("&h00FF0000"));
         ed->RecallPatchbayForPasteAndUndo();
         Commit(1, 1, 0, "edited");
         platform::dialogs::ResetTestSeam();

@@ -6,12 +6,15 @@
 #include "document/ImportWindow.h"
 #include "presets/PresetTables.h"
 #include "print/PrintPreviewWindow.h"
+#include "support/strip_values.h"
 #include "toolbar_fixture.h"
 
 #include <QCloseEvent>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
+
+using testsupport::SetStripValue;
 
 using namespace toolbar;
 using CommandButtons = ToolbarTest;
@@ -91,8 +94,8 @@ TEST_F(CommandButtons, ReleasesReadTheAttributeAgainExceptDraw) {
     ed->GridSelected = 1;
     ed->mRow = 0;
     ed->mColumn = 6;
-    SetVG(14, 6, QStringLiteral("1"));
-    SetVG(10, 6, QStringLiteral("1"));
+    SetStripValue(1, document::BoldKind, 0, 6, QStringLiteral("1"));
+    SetStripValue(1, document::LineKind, 0, 6, QStringLiteral("1"));
     platform::Canvas* bold = ed->ToolButtonBold();
     Press(bold);
     EXPECT_EQ(Face(bold), QStringLiteral("ButtonBoldDown"));
@@ -102,7 +105,7 @@ TEST_F(CommandButtons, ReleasesReadTheAttributeAgainExceptDraw) {
     Click(draw);
     EXPECT_EQ(Face(draw), QStringLiteral("ButtonLineOver"));
 
-    SetVG(14, 6, QString());
+    SetStripValue(1, document::BoldKind, 0, 6, QString());
     Click(bold);
     EXPECT_EQ(Face(bold), QStringLiteral("ButtonBoldOver"));
 }

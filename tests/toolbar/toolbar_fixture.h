@@ -1,8 +1,8 @@
 #pragma once
 // The editor over a fresh document in a temporary program folder (see FilesTest), driven through
 // the pointer as a user would: entering and leaving controls, pressing and releasing on them.
-#include "app/NamedPictures.h"
 #include "document/files_fixture.h"
+#include "pictures/NamedPictures.h"
 
 #include <QApplication>
 #include <QEnterEvent>

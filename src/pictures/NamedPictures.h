@@ -15,7 +15,7 @@ namespace pictures {
 
 // One accessor per named picture, named after it: ButtonCut(), ButtonCutOver(), white(), ...
 #define QM_PICTURE(name, w, h, make) const QImage& name();
-#include "app/NamedPictureList.h"
+#include "pictures/NamedPictureList.h"
 #undef QM_PICTURE
 
 // The picture of that name (exact case), or the placeholder of Unknown() for a name not in the
@@ -31,6 +31,13 @@ QSize SizeOf(const QString& name);
 // A fresh picture of that name, made now and not kept (benchmarks, previews). A null image for a
 // name not in the table.
 QImage Make(const QString& name);
+
+// A backdrop whose every row is one colour, as a strip StripWidth wide of the picture of that name:
+// strips side by side paint what the whole picture paints, without holding it (the main window's
+// backdrop alone is 8 MB). Made on first use and kept. For "MainBackground3", "backgroundGradient"
+// and "backgroundGradientSilver"; what ByName gives for a name not in the table for any other.
+inline constexpr int StripWidth = 64;
+const QImage& StripOf(const QString& name);
 
 // A plain placeholder of the given size, shared per size; what an accessor returns while its
 // picture cannot be made (no GUI application, or the drawing failed).

@@ -1,7 +1,7 @@
 // Button faces. A face is two layers, the back (the band or plate behind) and the fore (glyph and
 // caption); every state is composed from the same two layers, so the states of one button agree.
-#include "app/NamedPictures.h"
-#include "app/PictureMakers.h"
+#include "pictures/NamedPictures.h"
+#include "pictures/PictureMakers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,10 +1,9 @@
-#include "app/NamedPictures.h"
-#include "app/PictureGlyphs.h"
+#include "pictures/NamedPictures.h"
+#include "pictures/PictureGlyphs.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QPainter>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,7 +243,7 @@ TEST(NamedPictures, EveryNameGivesItsOwnHeldPictureOfItsSize) {
 
 TEST(NamedPictures, AccessorsAndLookupReturnTheSameObject) {
     EXPECT_EQ(&pictures::ButtonCut(), &pictures::ByName(QStringLiteral("ButtonCut")));
-    EXPECT_EQ(&pictures::PatchbayBlack2(), &pictures::PatchbayBlack2());
+    EXPECT_EQ(&pictures::PatchbayBlack2(), &pictures::ByName(QStringLiteral("PatchbayBlack2")));
     EXPECT_NE(&pictures::PatchbayBlack2(), &pictures::PatchbaySilver());
     // A copy handed to a canvas still tells which face it is.
     const QImage backdrop = pictures::PatchbaySilver();
@@ -268,7 +267,13 @@ TEST(NamedPictures, NamesAreExactAndUnknownOnesGiveThePlaceholder) {
     }
     EXPECT_EQ(pictures::Unknown().size(), QSize(32, 32));
     EXPECT_EQ(pictures::Placeholder(QSize(58, 25)).size(), QSize(58, 25));
-    EXPECT_EQ(&pictures::Placeholder(QSize(58, 25)), &pictures::Placeholder(QSize(58, 25)));
+    // A placeholder is told by its identity: one is shared per size, and a picture that only
+    // looks like one is not one.
+    const QImage lookalike = pictures::Placeholder(QSize(58, 25)).copy();
+    EXPECT_TRUE(pictures::IsPlaceholder(pictures::Placeholder(QSize(58, 25))));
+    EXPECT_FALSE(pictures::IsPlaceholder(lookalike));
+    EXPECT_FALSE(pictures::IsPlaceholder(QImage()));
+    EXPECT_EQ(pictures::Placeholder(QSize(0, -3)).size(), QSize(1, 1));
 }
 
 TEST(NamedPictures, HoverIsLighterAndPressDarkerThanTheNormalFace) {
@@ -382,6 +387,23 @@ TEST(NamedPictures, BackdropsAreOpaqueAndPaintExactlyTheirPixels) {
     }
 }
 
+// The main window and the jack rows paint their backdrops from strips of rows: side by side the
+// strips give the whole picture, pixel for pixel.
+TEST(NamedPictures, StripsOfRowsPaintTheWholeBackdrop) {
+    for (const char* name : {"MainBackground3", "backgroundGradient", "backgroundGradientSilver"}) {
+        SCOPED_TRACE(name);
+        const QImage& whole = pictures::ByName(QString::fromLatin1(name));
+        const QImage& strip = pictures::StripOf(QString::fromLatin1(name));
+        EXPECT_EQ(strip.size(), QSize(pictures::StripWidth, whole.height()));
+        EXPECT_EQ(&pictures::StripOf(QString::fromLatin1(name)), &strip);
+        QImage painted(whole.size(), QImage::Format_RGB32);
+        QPainter(&painted).fillRect(painted.rect(), QBrush(strip));
+        EXPECT_EQ(painted, whole);
+    }
+    // A picture whose rows are not each one colour has no strip.
+    EXPECT_EQ(&pictures::StripOf(QStringLiteral("PatchbayBlack2")), &pictures::Unknown());
+}
+
 TEST(NamedPictures, OwnGlyphsDrawInkWithoutTheTheme) {
     for (int g = 0; g < pictures::kGlyphCount; ++g) {
         SCOPED_TRACE(g);
@@ -402,41 +424,6 @@ TEST(NamedPictures, ResizeCursorsAreNone) {
         EXPECT_EQ(pictures::RightResizeCursor(), nullptr);
         EXPECT_EQ(pictures::LeftResizeCursor(), nullptr);
     }
-}
-
-TEST(NamedPictures, ContactSheetOfEveryPicture) {
-    // One sheet beside the test program for a person to look at; large pictures scaled down.
-    const int sheetWidth = 1500, gap = 8, labelHeight = 14;
-    QList<QPair<QString, QRect>> placed;
-    int x = gap, y = gap, rowHeight = 0;
-    for (const QString& name : pictures::Names()) {
-        QSize s = pictures::SizeOf(name);
-        if (s.width() > 720) s = s.scaled(720, 1000, Qt::KeepAspectRatio);
-        const int cellW = std::max(s.width(), 110);
-        if (x + cellW > sheetWidth) {
-            x = gap;
-            y += rowHeight + labelHeight + gap;
-            rowHeight = 0;
-        }
-        placed.append({name, QRect(QPoint(x, y), s)});
-        x += cellW + gap;
-        rowHeight = std::max(rowHeight, s.height());
-    }
-    QImage sheet(sheetWidth, y + rowHeight + labelHeight + gap, QImage::Format_RGB32);
-    sheet.fill(QColor(0x9a, 0xa0, 0xa6));
-    QPainter p(&sheet);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setFont(pictures::PictureFont(10));
-    for (const auto& [name, rect] : placed) {
-        p.drawImage(rect, pictures::ByName(name));
-        p.setPen(Qt::black);
-        p.drawText(QRect(rect.left(), rect.bottom() + 1, 160, labelHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, name);
-    }
-    p.end();
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath("pictures-contact-sheet.png");
-    EXPECT_TRUE(sheet.save(path)) << path.toStdString();
 }
 
 } // namespace

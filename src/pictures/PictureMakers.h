@@ -1,7 +1,7 @@
 #pragma once
 // The painters behind the named pictures. Each returns a fresh picture of exactly `size`; the
 // accessors in NamedPictures.h make one on first use and hold it.
-#include "app/PictureGlyphs.h"
+#include "pictures/PictureGlyphs.h"
 
 #include <QColor>
 #include <QImage>

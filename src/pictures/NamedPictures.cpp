@@ -1,6 +1,6 @@
-#include "app/NamedPictures.h"
+#include "pictures/NamedPictures.h"
 
-#include "app/PictureMakers.h"
+#include "pictures/PictureMakers.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,12 +53,12 @@ const QImage& Held(std::unique_ptr<const QImage>& slot, const Entry& e) {
         using namespace pictures::make;                                                            \
         return make_expr;                                                                          \
     }
-#include "app/NamedPictureList.h"
+#include "pictures/NamedPictureList.h"
 #undef QM_PICTURE
 
 const Entry kEntries[] = {
 #define QM_PICTURE(name, w, h, make) {#name, QSize(w, h), &Make_##name, &pictures::name},
-#include "app/NamedPictureList.h"
+#include "pictures/NamedPictureList.h"
 #undef QM_PICTURE
 };
 
@@ -80,7 +80,7 @@ const Entry* Find(const QString& name) {
         static const Entry& entry = *Find(QStringLiteral(#name));                                  \
         return Held(held, entry);                                                                  \
     }
-#include "app/NamedPictureList.h"
+#include "pictures/NamedPictureList.h"
 #undef QM_PICTURE
 
 const QImage& ByName(const QString& name) {
@@ -101,6 +101,18 @@ const QStringList& Names() {
 QSize SizeOf(const QString& name) {
     const Entry* e = Find(name);
     return e ? e->size : QSize();
+}
+
+const QImage& StripOf(const QString& name) {
+    static std::map<QString, std::unique_ptr<const QImage>> held;
+    const Entry* e = Find(name);
+    const bool rowsOfOneColour = name == QLatin1String("MainBackground3") ||
+                                 name == QLatin1String("backgroundGradient") ||
+                                 name == QLatin1String("backgroundGradientSilver");
+    if (!e || !rowsOfOneColour) return Unknown();
+    Entry strip = *e;
+    strip.size.setWidth(StripWidth);
+    return Held(held[name], strip);
 }
 
 QImage Make(const QString& name) {

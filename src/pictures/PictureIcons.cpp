@@ -1,5 +1,5 @@
 // Icons beside fields, in the print preview and on the help page.
-#include "app/PictureMakers.h"
+#include "pictures/PictureMakers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

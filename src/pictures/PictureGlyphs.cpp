@@ -1,4 +1,4 @@
-#include "app/PictureGlyphs.h"
+#include "pictures/PictureGlyphs.h"
 
 #include <QGuiApplication>
 #include <QIcon>

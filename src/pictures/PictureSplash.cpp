@@ -1,5 +1,5 @@
 // The splash picture and the logo.
-#include "app/PictureMakers.h"
+#include "pictures/PictureMakers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

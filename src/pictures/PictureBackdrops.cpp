@@ -1,7 +1,7 @@
 // Backdrops: the window, the two toolbar bands, the help panels and the patchbay faces. Pictures
 // shown cropped (the toolbar band behind the smaller panels, the help panels) change only from top
 // to bottom, so every crop looks finished.
-#include "app/PictureMakers.h"
+#include "pictures/PictureMakers.h"
 
 #include <QLinearGradient>
 #include <QPainter>
