@@ -68,6 +68,10 @@ protected:
         // The second press of a double click goes to whatever now lies under the mouse.
         const auto [under, at] = UnderCell(strip, row, column);
         QTest::mouseDClick(under, Qt::LeftButton, mods, at);
+        // QTest's double click is the second press alone: its release follows, to whatever the
+        // double click put under the mouse (an editor it opened).
+        const auto [releasedOn, releasedAt] = UnderCell(strip, row, column);
+        QTest::mouseRelease(releasedOn, Qt::LeftButton, mods, releasedAt);
         platform::keyboard::SetTestState(platform::keyboard::State{});
     }
     // A double click as the window system delivers it: press, release, press, release at one

@@ -31,7 +31,13 @@ protected:
     }
     static void DoubleClickCell(int row, int column) {
         ClickCell(row, column);
-        QTest::mouseDClick(UserTable()->viewport(), Qt::LeftButton, {}, Cell(row, column));
+        QWidget* viewport = UserTable()->viewport();
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, Cell(row, column));
+        // QTest's double click is the second press alone: its release follows, to whatever the
+        // double click put under the mouse (the editor it opened).
+        QWidget* under = viewport->childAt(Cell(row, column));
+        if (!under) under = viewport;
+        QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFrom(viewport, Cell(row, column)));
     }
     static std::pair<int, int> Current() {
         return {Dialog().CurrentRow(), Dialog().CurrentColumn()};
