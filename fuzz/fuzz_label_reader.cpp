@@ -1,8 +1,9 @@
-// libFuzzer target: the label-file reader on any bytes. It must neither crash nor hang; a file it
-// cannot read gives no grid, one it reads the whole grid, whose every cell holds only what a cell
-// may hold (no comma, tab or carriage return; line breaks only as LF). That what it reads writes
-// back as the same file is a test over the same seeds (files_corpus_test): writing the whole grid
-// for every input would slow the fuzzing many times over.
+// libFuzzer target: the label-file reader on any bytes, row by row as an open reads them. It must
+// neither crash nor hang; a file it cannot read hands over no row, one it reads hands over the
+// grid's every row once, in order, whose every cell holds only what a cell may hold (no comma,
+// tab or carriage return; line breaks only as LF). That what it reads writes back as the same file
+// is a test over the same seeds (files_corpus_test): writing the whole grid for every input would
+// slow the fuzzing many times over.
 #include "document/CellText.h"
 #include "document/LabelFile.h"
 
@@ -10,12 +11,16 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const document::ReadResult read = document::ReadLabelBytes(bytes);
-    const bool ok = read.status == document::ReadStatus::Ok;
-    const size_t cells = size_t(document::LabelGrid::Rows) * document::LabelGrid::Columns;
-    if (read.grid.cells.size() != (ok ? cells : 0)) abort();
-    for (const QString& cell : read.grid.cells)
-        if (!cell.isEmpty() && document::NotesText(cell) != cell) abort();
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    int rows = 0;
+    const document::ReadShape shape = document::ReadLabelRows(
+        bytes, [&](const document::ReadShape& read, int row, document::LabelRow& cells) {
+            if (read.status != document::ReadStatus::Ok || row != rows++) abort();
+            for (const QString& cell : cells)
+                if (!cell.isEmpty() && document::NotesText(cell) != cell) abort();
+        });
+    const bool ok = shape.status == document::ReadStatus::Ok;
+    if (rows != (ok ? document::LabelGrid::Rows : 0)) abort();
     return 0;
 }

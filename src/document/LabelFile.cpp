@@ -87,39 +87,70 @@ QStringList LabelFileLines(const QString& text) {
     return lines;
 }
 
-ReadResult ReadLabelLines(const QStringList& lines) {
-    ReadResult result;
-    result.lineCount = int(std::max<qsizetype>(lines.size(), 1)); // an empty file is one line
-    result.olderLayout = result.lineCount <= OlderLayoutMaxLines;
-    if (!result.olderLayout && result.lineCount > LabelGrid::Rows) return result;
-    // The fields are counted before any cell is made, so that a file that cannot be read costs no
-    // grid. A line past the end of a short older file is empty, and fails like a short line.
+ReadShape ReadLabelRows(const QStringList& lines, const LabelRowTaker& take) {
+    ReadShape shape;
+    shape.lineCount = int(std::max<qsizetype>(lines.size(), 1)); // an empty file is one line
+    shape.olderLayout = shape.lineCount <= OlderLayoutMaxLines;
+    if (!shape.olderLayout && shape.lineCount > LabelGrid::Rows) return shape;
+    // Every line is checked before any row is handed over, so that a file that cannot be read
+    // changes nothing. A line past the end of a short older file is empty, and fails like a short
+    // line.
     for (int r = 0; r < LabelGrid::Rows; ++r) {
-        const int line = LineOfRow(result.olderLayout, result.lineCount, r);
+        const int line = LineOfRow(shape.olderLayout, shape.lineCount, r);
         if (line >= 0 &&
             (line >= lines.size() || lines.at(line).count(u',') < LabelGrid::Columns - 1))
-            return result;
+            return shape;
     }
-    result.grid = LabelGrid();
+    shape.status = ReadStatus::Ok;
+    LabelRow cells;
     for (int r = 0; r < LabelGrid::Rows; ++r) {
-        const int line = LineOfRow(result.olderLayout, result.lineCount, r);
-        if (line < 0) continue;
-        // The fields are read off as the commas are met.
-        const QStringView text(lines.at(line));
-        int c = 0;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size() && c < LabelGrid::Columns; ++i) {
-            if (i < text.size() && text[i] != u',') continue;
-            result.grid.At(r, c++) = Cell(text.sliced(start, i - start));
-            start = i + 1;
+        const int line = LineOfRow(shape.olderLayout, shape.lineCount, r);
+        if (line < 0) {
+            cells.fill(QString());
+        } else {
+            // The check above made sure the line holds 49 fields; the last runs to the next
+            // comma or the line's end.
+            const QStringView text(lines.at(line));
+            qsizetype start = 0;
+            for (QString& cell : cells) {
+                qsizetype end = text.indexOf(u',', start);
+                if (end < 0) end = text.size();
+                cell = Cell(text.sliced(start, end - start));
+                start = end + 1;
+            }
         }
+        take(shape, r, cells);
     }
-    result.status = ReadStatus::Ok;
+    return shape;
+}
+
+ReadShape ReadLabelRows(const QByteArray& bytes, const LabelRowTaker& take) {
+    return ReadLabelRows(LabelFileLines(platform::DecodeFileText(bytes)), take);
+}
+
+namespace {
+
+ReadResult ReadGrid(const auto& source) {
+    ReadResult result;
+    const ReadShape shape = ReadLabelRows(source, [&](const ReadShape&, int row, LabelRow& cells) {
+        if (row == 0) result.grid = LabelGrid(); // only once the file was found good
+        std::move(cells.begin(), cells.end(),
+                  result.grid.cells.begin() + qsizetype(row) * LabelGrid::Columns);
+    });
+    result.status = shape.status;
+    result.olderLayout = shape.olderLayout;
+    result.lineCount = shape.lineCount;
     return result;
 }
 
+} // namespace
+
+ReadResult ReadLabelLines(const QStringList& lines) {
+    return ReadGrid(lines);
+}
+
 ReadResult ReadLabelBytes(const QByteArray& bytes) {
-    return ReadLabelLines(LabelFileLines(platform::DecodeFileText(bytes)));
+    return ReadGrid(bytes);
 }
 
 bool IsProgramDataFile(const QString& fileName) {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -70,11 +71,21 @@ struct ReadResult {
 
 // The lines of a label file as the reader counts them: an empty file is one empty line.
 QStringList LabelFileLines(const QString& text);
-// Reads the current layout (100 lines or more) or the older one into a fresh grid: every line that
-// gives a row must hold 49 fields, else the read is Corrupt, makes no grid and nothing of it is
-// used.
-ReadResult ReadLabelLines(const QStringList& lines);
+
+// One grid row as the reader hands it over; the taker may move the texts out.
+using LabelRow = std::array<QString, LabelGrid::Columns>;
+using LabelRowTaker = std::function<void(const ReadShape& shape, int row, LabelRow& cells)>;
+// Reads the current layout (100 lines or more) or the older one row by row: every line that gives
+// a row must hold 49 fields, else the read is Corrupt and hands over nothing. Once every line was
+// found good, `take` gets each of the grid's 960 rows in order, a row the file does not supply
+// empty, with the file's shape. No whole grid is made: a caller that fills rows as they come
+// needs none.
+ReadShape ReadLabelRows(const QStringList& lines, const LabelRowTaker& take);
 // The same from the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8).
+ReadShape ReadLabelRows(const QByteArray& bytes, const LabelRowTaker& take);
+
+// The read rows as one fresh grid; a file that cannot be read makes none.
+ReadResult ReadLabelLines(const QStringList& lines);
 ReadResult ReadLabelBytes(const QByteArray& bytes);
 
 // "Config.dat" and "user.bay", in any letter case: the program's own data files, never opened as

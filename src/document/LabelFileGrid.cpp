@@ -17,6 +17,19 @@ void ShapeGrid(platform::Listbox& grid) {
         grid.AddRow(QString());
 }
 
+// Gives row `r` the texts of its first columns, moved out of `texts` (49 of them).
+void PutRow(platform::ListboxModel& model, int r, QString* texts) {
+    auto& cells = model.Row(r).cells;
+    const int columns = std::min(LabelGrid::Columns, model.ColumnCount());
+    for (int c = 0; c < columns; ++c) {
+        QString& text = texts[c];
+        if (c < int(cells.size()))
+            cells[size_t(c)].text = std::move(text);
+        else if (!text.isEmpty())
+            model.At(r, c).text = std::move(text);
+    }
+}
+
 } // namespace
 
 QByteArray GridLabelFileBytes(const platform::Listbox& grid) {
@@ -31,26 +44,21 @@ void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* 
         for (int c = 0; c < LabelGrid::Columns; ++c)
             read.At(8, c) = c < row8->size() ? row8->at(c) : QString();
     ShapeGrid(grid);
-    platform::ListboxModel& model = grid.Model();
-    const int columns = std::min(LabelGrid::Columns, model.ColumnCount());
-    for (int r = 0; r < LabelGrid::Rows; ++r) {
-        auto& cells = model.Row(r).cells;
-        for (int c = 0; c < columns; ++c) {
-            QString& text = read.At(r, c);
-            if (c < int(cells.size()))
-                cells[size_t(c)].text = std::move(text);
-            else if (!text.isEmpty())
-                model.At(r, c).text = std::move(text);
-        }
-    }
+    for (int r = 0; r < LabelGrid::Rows; ++r)
+        PutRow(grid.Model(), r, &read.At(r, 0));
     grid.Refresh();
 }
 
 ReadShape PutLabelFile(platform::Listbox& grid, const QByteArray& bytes) {
-    ReadResult read = ReadLabelBytes(bytes);
-    const ReadShape shape{read.status, read.olderLayout, read.lineCount};
-    if (shape.status == ReadStatus::Ok && !shape.olderLayout)
-        PutLabelGrid(grid, std::move(read.grid));
+    // The rows go straight into the grid: the reader hands over none before the whole file was
+    // found good.
+    const ReadShape shape =
+        ReadLabelRows(bytes, [&](const ReadShape& read, int r, LabelRow& cells) {
+            if (read.olderLayout) return;
+            if (r == 0) ShapeGrid(grid);
+            PutRow(grid.Model(), r, cells.data());
+        });
+    if (shape.status == ReadStatus::Ok && !shape.olderLayout) grid.Refresh();
     return shape;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -29,14 +30,20 @@ QString ReplaceLineEndings(const QString& text, const QString& eol) {
 
 QStringList SplitLines(const QString& text) {
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines << text.mid(start, i - start);
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-            start = i + 1;
-        }
+    // The next CR and the next LF are each looked for once they are passed, with the library's
+    // fast search: label files run to tens of thousands of characters.
+    qsizetype start = 0, cr = -1, lf = -1;
+    while (start < text.size()) {
+        if (cr >= 0 && cr < start) cr = -1;
+        if (lf >= 0 && lf < start) lf = -1;
+        if (cr < 0) cr = text.indexOf(u'\r', start);
+        if (lf < 0) lf = text.indexOf(u'\n', start);
+        if (cr < 0) cr = text.size();
+        if (lf < 0) lf = text.size();
+        const qsizetype end = std::min(cr, lf);
+        if (end == text.size()) break;
+        lines << text.mid(start, end - start);
+        start = end + (end == cr && end + 1 == lf ? 2 : 1); // CRLF is one line end
     }
     if (start < text.size()) lines << text.mid(start);
     return lines;

@@ -1,4 +1,5 @@
-// Val: the number a text begins with, as the label code reads sizes, spans, flags and colours.
+// Val: the number a text begins with, as the label code reads sizes, spans, flags and colours;
+// SplitLines: the lines of a file's text, as every reader of files counts them.
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,39 @@ TEST(TextVal, ReadsTheNumberATextBeginsWith) {
         EXPECT_DOUBLE_EQ(platform::Val(QString::fromLatin1(c.text)), c.value) << c.text;
     // Digits of other scripts end the number.
     EXPECT_DOUBLE_EQ(platform::Val(QStringLiteral("12\u0663")), 12);
+}
+
+TEST(TextSplitLines, SplitsAtLfCrlfAndALoneCr) {
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"\n", {""}},
+        {"a\r", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"a\n\rb", {"a", "", "b"}},   // LF then CR: two line ends
+        {"a\r\r\nb", {"a", "", "b"}}, // a lone CR, then CRLF
+        {"\r\n\r\n", {"", ""}},
+        {"a\n\nb\r\rc", {"a", "", "b", "", "c"}},
+        {"a\r\n", {"a"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::SplitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+TEST(TextSplitLines, KeepsEveryLineOfALongTextWithMixedEnds) {
+    QString text;
+    QStringList expected;
+    const char* ends[] = {"\n", "\r\n", "\r"};
+    for (int i = 0; i < 3000; ++i) {
+        expected << QString::number(i) + QString(i % 50, u',');
+        text += expected.back() + QLatin1String(ends[(i * 7) % 3]);
+    }
+    EXPECT_EQ(platform::SplitLines(text), expected);
 }
 
 } // namespace
