@@ -66,16 +66,15 @@ void ReadInto(platform::Listbox& table, const QString& name, int fields, qsizety
         }
 }
 
+// The tables are made afresh for every input, so that an input frees all it took: libFuzzer
+// looks for a leak (a slow scan of the whole heap) after every input that does not.
 struct Tables {
-    QTemporaryDir folder;
     platform::Listbox equipment, models;
     Tables() {
-        platform::files::SetAppFolder(folder.path());
         equipment.SetColumnCount(SystemPresetGear::Columns);
         models.SetColumnCount(spacing::ModelFields);
     }
 };
-Tables* tables = nullptr;
 
 } // namespace
 
@@ -88,8 +87,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "fuzz_preset_readers";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    static Tables made;
-    tables = &made;
+    static QTemporaryDir folder;
+    platform::files::SetAppFolder(folder.path());
+    { const Tables warm; } // the style sets itself up once, on the first list box
     (void)QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Warm up"));
     return 0;
 }
@@ -107,9 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         abort();
     file.close();
-    ReadInto(tables->equipment, name, EquipmentFields, lines.size());
-    ReadInto(tables->models, name, spacing::ModelFields, lines.size());
-    if (record != TableHoldsRecord(tables->equipment)) abort();
-    if (model != TableHoldsModel(tables->models)) abort();
+    Tables tables;
+    ReadInto(tables.equipment, name, EquipmentFields, lines.size());
+    ReadInto(tables.models, name, spacing::ModelFields, lines.size());
+    if (record != TableHoldsRecord(tables.equipment)) abort();
+    if (model != TableHoldsModel(tables.models)) abort();
     return 0;
 }
