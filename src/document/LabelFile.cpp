@@ -132,14 +132,12 @@ namespace {
 
 ReadResult ReadGrid(const auto& source) {
     ReadResult result;
-    const ReadShape shape = ReadLabelRows(source, [&](const ReadShape&, int row, LabelRow& cells) {
-        if (row == 0) result.grid = LabelGrid(); // only once the file was found good
-        std::move(cells.begin(), cells.end(),
-                  result.grid.cells.begin() + qsizetype(row) * LabelGrid::Columns);
-    });
-    result.status = shape.status;
-    result.olderLayout = shape.olderLayout;
-    result.lineCount = shape.lineCount;
+    static_cast<ReadShape&>(result) =
+        ReadLabelRows(source, [&](const ReadShape&, int row, LabelRow& cells) {
+            if (row == 0) result.grid = LabelGrid(); // only once the file was found good
+            std::move(cells.begin(), cells.end(),
+                      result.grid.cells.begin() + qsizetype(row) * LabelGrid::Columns);
+        });
     return result;
 }
 

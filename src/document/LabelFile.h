@@ -61,10 +61,8 @@ struct ReadShape {
     bool olderLayout = false;
     int lineCount = 0;
 };
-struct ReadResult {
-    ReadStatus status = ReadStatus::Corrupt;
-    bool olderLayout = false;
-    int lineCount = 0;
+// The shape, and the whole grid read.
+struct ReadResult : ReadShape {
     // Every row the file does not supply is empty; no cells at all when the read failed.
     LabelGrid grid{LabelGrid::Unread{}};
 };
