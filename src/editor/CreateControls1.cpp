@@ -45,6 +45,8 @@ void SetUpStrip(grid::ListboxMergable* strip) {
     strip->setFont(ContainerControl1::SystemFont(10, false));
     strip->SetScrollBarVertical(false);
     strip->SetScrollBarHorizontal(false);
+    // Each column sits over its jack: a strip never scrolls sideways.
+    strip->SetHorizontalScrolling(false);
     strip->SetHierarchical(false);
     strip->BackColor = 0;
     strip->AltBackColor = 0;

@@ -172,12 +172,8 @@ bool ListboxMergable::PlaceField(MergedLBEF* field, const MergedCells& block) {
     const int B = Border() ? 1 : 0;
     const int H0 = HasHeading() ? HeaderHeight() + B : B;
     int xb = ColumnsWidth(0, left - 1);
-    if (xb < ScrollPositionX()) {
-        SetScrollPositionX(xb);
-        xb = 0;
-    } else {
-        xb -= ScrollPositionX();
-    }
+    if (xb < ScrollPositionX()) SetScrollPositionX(xb);
+    xb -= ScrollPositionX();
     const int t = TextXOffset(top, left);
     int x = xb + (t - 4) + B;
     int w = ColumnsWidth(left, lastCol) - (t - 4);
@@ -189,9 +185,13 @@ bool ListboxMergable::PlaceField(MergedLBEF* field, const MergedCells& block) {
         w = visW;
         x = 0;
     } else if (visW < x + w) {
-        const int s = x + w - visW;
-        SetScrollPositionX(ScrollPositionX() + s);
-        x = x - s + 1;
+        // Scrolled as far as the list lets it (a list that never scrolls sideways does not move
+        // at all); the field ends at the right edge of what shows.
+        const int before = ScrollPositionX();
+        SetScrollPositionX(before + x + w - visW);
+        const int moved = ScrollPositionX() - before;
+        if (moved > 0) x = x - moved + 1;
+        w = std::min(w, visW - x + 1);
     }
     int y = H0 + rowHeight * (top - ScrollPosition()) - 1;
     const int shown = std::min(ListCount() - first, (viewHeight + rowHeight - 1) / rowHeight);

@@ -615,6 +615,10 @@ void Listbox::SetScrollBarVertical(bool on) {
 void Listbox::SetScrollBarHorizontal(bool on) {
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
+void Listbox::SetHorizontalScrolling(bool on) {
+    horizontalScrolling_ = on;
+    UpdateGeometry(); // without a range the offset is 0 now
+}
 
 int Listbox::ViewportWidth() const {
     return viewport()->width();
@@ -643,7 +647,7 @@ void Listbox::UpdateGeometry() {
     for (int c = 0; c < ColumnCount(); ++c)
         contentWidth += model_.Column(c).actualWidth;
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(contentWidth - ViewportWidth(), 0));
+    h->setRange(0, horizontalScrolling_ ? std::max(contentWidth - ViewportWidth(), 0) : 0);
     h->setPageStep(std::max(ViewportWidth(), 1));
     h->setSingleStep(16);
 }

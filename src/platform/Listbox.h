@@ -300,6 +300,10 @@ public:
     bool ScrollBarVertical() const;
     void SetScrollBarVertical(bool on);
     void SetScrollBarHorizontal(bool on);
+    // Off: the columns never move sideways, whatever asks (a cell editor brought into view, the
+    // wheel, code); the horizontal offset stays 0 and what lies past the right edge stays hidden.
+    bool HorizontalScrolling() const { return horizontalScrolling_; }
+    void SetHorizontalScrolling(bool on);
     int RowFromXY(int x, int y) const;    // -1 when outside the rows; x, y in control coordinates
     int ColumnFromXY(int x, int y) const; // -1 when outside the columns
     QRect CellRect(int row, int column) const; // in viewport coordinates
@@ -419,6 +423,7 @@ private:
     int anchorRow_ = -1;
     bool opened_ = false;
     bool rangeUntold_ = false; // the vertical range grew while hidden, unannounced
+    bool horizontalScrolling_ = true;
     bool pressed_ = false;
     TextEdit* editor_ = nullptr;
     int editRow_ = -1;

@@ -915,6 +915,93 @@ TEST_F(LabelAgreement, APasteAtTheLastColumnIsNotRepeatedOverIt) {
                   "paste event has been aborted.")});
 }
 
+// A run merged over the last two columns and a name typed into it, as the user does it: the
+// editor fits inside the strip, and no column of either strip moves sideways off its jack, while
+// typing, after the edit, after a save and after a patchbay switch.
+TEST_F(LabelAgreement, TypingIntoTheLastRunLeavesEveryColumnOverItsJack) {
+    const struct {
+        const char* name;
+        int strip, row;
+        const char* gap;
+    } cases[] = {
+        {"top strip, lower row", 1, 1, "0"},
+        {"bottom strip, upper row", 2, 0, "0"},
+        {"top strip, lower row, with a group gap", 1, 1, "10"},
+    };
+    // The left edge of every column of both strips as drawn, after each strip's offset.
+    auto columns = [&] {
+        QList<int> lefts;
+        for (int s = 1; s <= 2; ++s) {
+            lefts << Strip(s)->ScrollPositionX();
+            for (int c = 0; c < Strip(s)->ColumnCount(); ++c)
+                lefts << Strip(s)->CellRect(0, c).left();
+        }
+        return lefts;
+    };
+    auto switchTo = [&](int patchbay) {
+        const auto menu = ed->BuildPatchbayMenu();
+        const QString name = QStringLiteral("Patchbay %1").arg(patchbay);
+        for (int i = 0; i < menu->Count(); ++i) {
+            const QString text = menu->Item(i)->Text;
+            if (text.trimmed() == name || text.startsWith(name + QLatin1Char(' ')))
+                platform::dialogs::QueueMenuAnswer(text);
+        }
+        ASSERT_EQ(platform::dialogs::PendingAnswers(), 1);
+        QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_EQ(ed->CurrentBay, patchbay);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::dialogs::ResetTestSeam();
+        SetVG(9, 3, QLatin1String(c.gap));
+        DenseLabel();
+        grid::ListboxMergable* strip = Strip(c.strip);
+        const int first = strip->ColumnCount() - 2; // the last two columns
+        ClickCell(c.strip, c.row, first);
+        const QList<int> before = columns();
+        // The strip left of the run, and the other strip, as drawn before.
+        const int runLeft = strip->CellRect(c.row, first).left();
+        const std::vector<QImage> shots = Pixels();
+        auto unchanged = [&] {
+            const std::vector<QImage> now = Pixels();
+            const QImage& edited = now[size_t(c.strip - 1)];
+            const QImage& was = shots[size_t(c.strip - 1)];
+            return edited.copy(0, 0, runLeft, edited.height()) ==
+                       was.copy(0, 0, runLeft, was.height()) &&
+                   now[size_t(2 - c.strip)] == shots[size_t(2 - c.strip)];
+        };
+
+        Key(Qt::Key_F);
+        ASSERT_EQ(strip->CellInfo(c.row, first).Columns, 2);
+        QTest::keyClick(QApplication::focusWidget(), 'V');
+        platform::TextEdit* editor = strip->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("ox"));
+        EXPECT_EQ(columns(), before) << "while typing";
+        // The editor lies over the run and shows wholly inside the strip: it ends at the right
+        // edge of the cells shown.
+        const QRect visible = strip->viewport()->geometry();
+        EXPECT_TRUE(strip->rect().contains(editor->geometry()));
+        EXPECT_GE(editor->x(), visible.x() + runLeft);
+        EXPECT_EQ(editor->geometry().right(), visible.right());
+
+        Key(Qt::Key_Return, Qt::NoModifier);
+        EXPECT_EQ(strip->Cell(c.row, first), QStringLiteral("Vox"));
+        EXPECT_EQ(columns(), before) << "after the edit";
+        EXPECT_TRUE(unchanged()) << "the pixels left of the run";
+
+        platform::dialogs::QueueFileAnswer(Path(QStringLiteral("strip.lbl")));
+        Key(Qt::Key_S);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(columns(), before) << "after a save";
+        switchTo(2);
+        switchTo(1);
+        EXPECT_EQ(columns(), before) << "after a patchbay switch";
+        EXPECT_TRUE(unchanged()) << "the pixels left of the run after a switch";
+        ed->TheFile.reset();
+    }
+}
+
 // The sequence after which an extra undo step was seen: each command that changes the label
 // takes exactly one undo step, and undoing them all leaves Undo disabled.
 TEST_F(LabelAgreement, APasteSequenceTakesOneUndoStepPerChange) {

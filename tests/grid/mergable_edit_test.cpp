@@ -426,6 +426,35 @@ TEST_F(EditTest, HorizontalScrollingBringsTheBlockIntoView) {
     EXPECT_EQ(field->width(), grid->ViewportWidth() - 1);
 }
 
+// A list that never scrolls sideways keeps its offset at 0 whatever asks: code, a sideways
+// wheel, a field laid over a block that reaches past the right edge, which ends at that edge.
+TEST_F(EditTest, AListThatNeverScrollsSidewaysKeepsItsColumnsWhereTheyAre) {
+    grid->resize(400, 100);
+    grid->SetScrollPositionX(120);
+    ASSERT_EQ(grid->ScrollPositionX(), 120);
+    grid->SetHorizontalScrolling(false);
+    EXPECT_EQ(grid->ScrollPositionX(), 0);
+    grid->SetScrollPositionX(200);
+    EXPECT_EQ(grid->ScrollPositionX(), 0);
+    QWheelEvent wheel(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    EXPECT_EQ(grid->ScrollPositionX(), 0);
+
+    grid->MergeCells(3, 9, 1, 3); // columns 9 to 11: 360 to 479, past the edge at 400
+    grid->SetCellType(3, 9, 3);
+    grid->EditCell(3, 9);
+    EXPECT_EQ(grid->ScrollPositionX(), 0);
+    EXPECT_EQ(field->x(), 360);
+    EXPECT_EQ(field->geometry().right(), grid->ViewportWidth() - 1);
+    grid->setFocus();
+    EXPECT_EQ(grid->CellRect(3, 9).left(), 360);
+
+    grid->SetHorizontalScrolling(true);
+    grid->SetScrollPositionX(40);
+    EXPECT_EQ(grid->ScrollPositionX(), 40);
+}
+
 TEST_F(EditTest, WheelNeverReachesTheOwnerButADoubleClickDoes) {
     bool wheel = false, doubleClick = false;
     grid->platformEvents.MouseWheel = [&](int, int, int, int) { return wheel = true; };
