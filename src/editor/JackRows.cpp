@@ -130,7 +130,11 @@ void ContainerControl1::StripsLaidOut() {
     if (platform::Val(AppliedSpacing(2)) < mColumn || mColumn > last) {
         mColumn = 0;
         if (TextColumn1()->Text().isEmpty()) TextColumn()->SetText(QStringLiteral("0"));
+        ShowCurrentCellText();
     }
+    // The toolbar shows the current cell as the layout leaves it: a run that fewer points
+    // dissolved is no longer merged, and a cell that moved has its own bold and line.
+    CellHighlightingButtons();
     // The rows repaint by themselves where the layout changed them: moved with the label's
     // height, columns of other widths, numbers that changed.
 }

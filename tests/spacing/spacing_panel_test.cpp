@@ -4,6 +4,7 @@
 #include "presets/DownloadDialogs.h"
 #include "print/LabelSheet.h"
 #include "spacing_fixture.h"
+#include "support/strip_values.h"
 
 namespace {
 
@@ -299,6 +300,83 @@ TEST_F(SpacingPanel, DimensionsTypedAndNotAppliedChangeNothingUntilApply) {
     EXPECT_EQ(Applied(), applied);
     EXPECT_EQ(ed->GridList()->ColumnCount(), columns);
     EXPECT_EQ(ed->TextFieldPoints()->Text(), QStringLiteral("48"));
+}
+
+// The current cell on a merged, bold, lined run, then fewer points, typed and applied or from a
+// model chosen in the pop-up: the toolbar shows the current cell as the label now has it,
+// without another click, whether the run was dissolved or the cell is gone from the label.
+TEST_F(SpacingPanel, TheToolbarFollowsTheCurrentCellAfterFewerPoints) {
+    LoadModels("Scratch,8,7,48,0\nShort,8,7,24,0\n", kUser);
+    OpenPanel();
+    auto pictures = [&] {
+        return QStringList{ContainerControl1::ToolButtonPicture(ed->ToolButtonBold()),
+                           ContainerControl1::ToolButtonPicture(ed->ToolButtonMerge()),
+                           ContainerControl1::ToolButtonPicture(ed->ToolButtonDraw())};
+    };
+    const QStringList formatted{"ButtonBoldDown", "ButtonCenterDown", "ButtonLineDown"};
+    const struct {
+        const char* name;
+        int column; // of the run, four columns wide
+        bool model; // a model chosen, else points typed and applied
+        int current;
+        QStringList shown;
+    } cases[] = {
+        {"a run dissolved, points typed",
+         22,
+         false,
+         22,
+         {"ButtonBoldDown", "ButtonCenter", "ButtonLineDown"}},
+        {"a run dissolved, a model chosen",
+         22,
+         true,
+         22,
+         {"ButtonBoldDown", "ButtonCenter", "ButtonLineDown"}},
+        {"a cell past the last point, points typed",
+         30,
+         false,
+         0,
+         {"ButtonBold", "ButtonCenter", "ButtonLine"}},
+        {"a cell past the last point, a model chosen",
+         30,
+         true,
+         0,
+         {"ButtonBold", "ButtonCenter", "ButtonLine"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(ed->TextFieldPoints(), QStringLiteral("48"));
+        toolbar::Click(Button("ToolButtonSmallApply"));
+        ASSERT_EQ(ed->GridList()->ColumnCount(), 48);
+        SetVG(0, c.column, QStringLiteral("Vox"));
+        testsupport::SetStripValue(1, document::MergeKind, 0, c.column, QStringLiteral("4"));
+        testsupport::SetStripValue(1, document::BoldKind, 0, c.column, QStringLiteral("1"));
+        testsupport::SetStripValue(1, document::LineKind, 0, c.column, QStringLiteral("1"));
+        SetVG(ValueWindow::SettingsRow, 19, QStringLiteral("1")); // an edited patchbay
+        ed->RecallPatchbay();
+        grid::ListboxMergable* strip = ed->GridList();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(0, c.column).center());
+        ASSERT_EQ(pictures(), formatted);
+
+        platform::dialogs::ResetTestSeam();
+        platform::dialogs::QueueAnswer(platform::dialogs::ResultOK); // erase what drops out
+        if (c.model) {
+            Pick(ed->SystemBayCombo(), 1);
+        } else {
+            Type(ed->TextFieldPoints(), QStringLiteral("24"));
+            toolbar::Click(Button("ToolButtonSmallApply"));
+        }
+        ASSERT_EQ(Messages().size(), 1u);
+        ASSERT_EQ(ed->GridList()->ColumnCount(), 24);
+        EXPECT_EQ(ed->mColumn, c.current);
+        EXPECT_EQ(pictures(), c.shown);
+        EXPECT_EQ(ed->CurrentCellText()->Text(),
+                  c.current == c.column ? QStringLiteral("Vox") : QString());
+        // What a click on that cell shows now.
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(0, c.current).center());
+        EXPECT_EQ(pictures(), c.shown);
+    }
 }
 
 } // namespace
