@@ -13,6 +13,16 @@
 #include <QScopedValueRollback>
 
 void ContainerControl1::SavingFiles() {
+    SaveDocument(!TheFile);
+}
+
+void ContainerControl1::SavingAsFiles() {
+    SaveDocument(true);
+}
+
+// The document stays bound to its file until another one has been written: a Save As that is
+// cancelled or fails leaves the file, the title and the next Save as they were.
+void ContainerControl1::SaveDocument(bool chooseFile) {
     LastSaveCompleted = false;
     // What is still being typed, in a cell or in the fields below the strips, is saved with the
     // rest.
@@ -20,7 +30,7 @@ void ContainerControl1::SavingFiles() {
     CommitPatchbayONLY();
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
 
-    if (TheFile) {
+    if (!chooseFile) {
         filename = TheFile;
     } else {
         const QString chosen = platform::dialogs::GetSaveFile(TolvoFileTypes::All(), QString());
@@ -63,12 +73,6 @@ void ContainerControl1::SavingFiles() {
     FileIsDirty = 0;
     LastSaveCompleted = true;
     OpenRecent();
-}
-
-void ContainerControl1::SavingAsFiles() {
-    // A Save As whose dialog is cancelled leaves the document untitled: the next Save asks.
-    TheFile.reset();
-    SavingFiles();
 }
 
 void ContainerControl1::AutoSave() {

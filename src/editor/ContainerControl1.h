@@ -793,6 +793,10 @@ private:
                           ButtonHover exit, ButtonUp up);
     void ShowToolButtonFace(platform::Canvas* button);
 
+    // --- label files (private) ---
+    // Writes the document under TheFile, or under a file the user chooses first.
+    void SaveDocument(bool chooseFile);
+
     // --- label strips (private) ---
     bool StripKeyDown(int strip, const QString& key);
     bool StripCellKeyDown(int strip, const QString& key);

@@ -178,6 +178,73 @@ TEST_F(EditShortcuts, AnOpenThatKeepsTheDocumentLeavesItMarkedUnsaved) {
     EXPECT_EQ(VG(0, 3), QStringLiteral("openme"));
 }
 
+// A Save As that is cancelled, refused or fails, chosen from the File panel, leaves the document
+// bound to its file: the same title, and Ctrl+S saves there without asking.
+TEST_F(EditShortcuts, ASaveAsThatDoesNotSaveKeepsTheDocumentsFile) {
+    auto saveAsFromThePanel = [&](const QString& answer) {
+        QTest::mouseClick(ed->ToolButtonFile(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(ed->CanvasFileDropdown()->isVisible());
+        platform::dialogs::QueueFileAnswer(answer);
+        QTest::mouseClick(ed->ToolButtonSaveAs(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+    };
+    auto typeInto = [&](int column, const QString& text) {
+        ClickCell(1, 0, column);
+        QTest::keyClick(QApplication::focusWidget(), text.at(0).toLatin1());
+        ASSERT_NE(ed->GridList()->ActiveCell(), nullptr);
+        QTest::keyClicks(ed->GridList()->ActiveCell(), text.mid(1));
+        Key(Qt::Key_Return, Qt::NoModifier);
+    };
+    const QString file = Path(QStringLiteral("h12.lbl"));
+    typeInto(1, QStringLiteral("Kick"));
+    saveAsFromThePanel(file);
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    const QString saved = document::FileTitle(ed->CurrentVersion, QStringLiteral("h12.lbl"));
+    const QString unsaved = document::UnsavedTitle(ed->CurrentVersion, QStringLiteral("h12.lbl"));
+    ASSERT_EQ(ed->window()->windowTitle(), saved);
+
+    const struct {
+        const char* name;
+        QString answer;
+        const char* message; // "" for none
+    } cases[] = {
+        {"cancelled", QString(), ""},
+        {"into a missing folder", Path(QStringLiteral("missing/h13.lbl")),
+         "The file could not be created!"},
+        {"over a data file of the program", Path(QStringLiteral("Config.dat")),
+         "not an Tolvo Vantle Label File"},
+    };
+    int column = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::dialogs::ResetTestSeam();
+        const QString name = QStringLiteral("Tom%1").arg(column);
+        typeInto(column++, name);
+        ASSERT_EQ(ed->window()->windowTitle(), unsaved);
+        saveAsFromThePanel(c.answer);
+        const std::vector<QString> told = shell::Messages();
+        if (*c.message) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_TRUE(told[0].contains(QLatin1String(c.message))) << told[0].toStdString();
+        } else {
+            EXPECT_TRUE(told.empty());
+        }
+        EXPECT_EQ(ed->TheFile ? ed->TheFile->fileName() : QString(), QStringLiteral("h12.lbl"));
+        EXPECT_EQ(ed->window()->windowTitle(), unsaved);
+        EXPECT_EQ(ed->FileIsDirty, 1);
+
+        // Ctrl+S saves into the same file, without a dialog.
+        platform::dialogs::ResetTestSeam();
+        Key(Qt::Key_S);
+        EXPECT_TRUE(platform::dialogs::Log().empty());
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains(name.toUtf8()));
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(ed->window()->windowTitle(), saved);
+    }
+}
+
 // After a command that replaces the label shown (a new document, an open, a label copied onto
 // it), the toolbar shows the current cell as it now is, not as it was.
 TEST_F(EditShortcuts, TheToolbarFollowsTheCurrentCellAfterNewOpenAndALabelCopy) {
