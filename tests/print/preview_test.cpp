@@ -211,13 +211,18 @@ TEST_F(PreviewTest, TheSheetSurvivesARepaintOfItsCanvas) {
     EXPECT_EQ(DarkPixels(shown), DarkPixels(p.Sheet()));
 }
 
-// Letter, landscape, a quarter inch of margin all round.
-bool LetterWithQuarterInchMargins(QPrinter& printer) {
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    return true;
+// A page setup confirmed with this page and a quarter inch of margin all round.
+platform::dialogs::PrinterAnswer QuarterInchMargins(QPageSize::PageSizeId page,
+                                                    QPageLayout::Orientation orientation) {
+    return [=](QPrinter& printer) {
+        printer.setPageSize(QPageSize(page));
+        printer.setPageOrientation(orientation);
+        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        return true;
+    };
 }
+const auto LetterWithQuarterInchMargins =
+    QuarterInchMargins(QPageSize::Letter, QPageLayout::Landscape);
 
 TEST_F(PreviewTest, PageSetupSizesThePreviewToThePage) {
     PrintPreviewWindow& p = Preview();
@@ -292,14 +297,6 @@ TEST_F(PreviewTest, StaysOnASmallScreenAndAPageLargerThanItScrolls) {
     EXPECT_EQ(p.CanvasPreviewMargin()->size(), QSize(792, 612)); // whole, to scroll over
 }
 
-// A4 upright, a quarter inch of margin all round: a page higher than a 768-pixel screen.
-bool A4Portrait(QPrinter& printer) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    return true;
-}
-
 // On a 1366 x 768 screen under a window manager, a portrait page makes the preview as high as the
 // screen allows with its frame: title bar, lower edge and the ends of the page's scroll bars all
 // lie on the screen. The frame is told only once the window is shown, as a window manager does.
@@ -325,7 +322,9 @@ TEST_F(PreviewTest, InPortraitTheWholeFrameStaysOnALowScreen) {
         PrintPreviewWindow& p = Preview();
         p.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
-        platform::dialogs::QueuePageSetupAnswer(A4Portrait);
+        // A4 upright: a page higher than the screen.
+        platform::dialogs::QueuePageSetupAnswer(
+            QuarterInchMargins(QPageSize::A4, QPageLayout::Portrait));
         p.Canvas2_MouseDown(0, 0);
         ASSERT_FALSE(ed->PSLandscape);
         SCOPED_TRACE("after Page Setup");
