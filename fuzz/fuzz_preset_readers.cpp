@@ -1,116 +1,81 @@
-// libFuzzer target: what a download of a preset file brings, on any bytes, along the program's
-// own path: the checks that decide whether the answer holds an equipment record or a patchbay
-// model, then the data-file reader that fills the equipment and model tables from the file. None
-// may crash or hang; each table gets one row per line, every cell trimmed, free of the separator
-// and no longer than a field may be; and each check says yes exactly when the table it guards
-// would hold a record it can use, so that no download replaces a file with one that lists
-// nothing.
-#include "platform/Files.h"
-#include "platform/Listbox.h"
+// libFuzzer target: what a download of a preset file brings, on any bytes, read as the program
+// reads it: the file's lines, each made the row of fields that the equipment table and the model
+// tables take, and the checks that decide whether the answer holds an equipment record or a
+// patchbay model. None may crash or hang; every line gives one row of at most the fields its table
+// takes, each the line's own field, trimmed, cut to length and free of the separator; and each
+// check says yes exactly when the rows hold a record their readers can use, so that no download
+// replaces a file with one that lists nothing. Plain data, no list boxes, so that it runs thousands
+// of inputs a second; that the tables take exactly these rows is a test over the same seeds
+// (tests/presets/preset_readers_test.cpp).
 #include "platform/Text.h"
 #include "presets/PresetTables.h"
 #include "spacing/PatchbayModels.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QFontMetrics>
-#include <QRegularExpression>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <sanitizer/lsan_interface.h>
+#include <vector>
 
 namespace {
 
 constexpr int EquipmentFields = SystemPresetGear::FileFields;
 constexpr int RecordLines = SystemPresetGear::RecordLines;
+using Rows = std::vector<QStringList>;
 
-bool IsWholeNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
-    return number.match(text).hasMatch();
+// By hand, apart from the checks' own patterns: digits only; or digits with at most one point.
+bool IsWholeNumber(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
-bool IsNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    return number.match(text).hasMatch();
+bool IsNumber(QStringView text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) return IsWholeNumber(text);
+    const QStringView before = text.left(point), after = text.mid(point + 1);
+    return (before.isEmpty() || IsWholeNumber(before)) &&
+           (after.isEmpty() || IsWholeNumber(after)) && !(before.isEmpty() && after.isEmpty());
 }
 
 // A record as the equipment search reads the table: a first line with a point count and a name.
-bool TableHoldsRecord(const platform::Listbox& table) {
-    for (int row = 0; row < table.ListCount(); row += RecordLines)
-        if (!table.Cell(row, 7).isEmpty() && IsWholeNumber(table.Cell(row, 6))) return true;
+bool HoldRecord(const Rows& rows) {
+    for (std::size_t row = 0; row < rows.size(); row += RecordLines)
+        if (!rows[row].value(7).isEmpty() && IsWholeNumber(rows[row].value(6))) return true;
     return false;
 }
 // A model as the spacing panel reads the table.
-bool TableHoldsModel(const platform::Listbox& table) {
-    for (int row = 0; row < table.ListCount(); ++row)
-        if (IsNumber(table.Cell(row, 1)) && IsNumber(table.Cell(row, 2)) &&
-            IsNumber(table.Cell(row, 3)) &&
-            (table.Cell(row, 4).isEmpty() || IsNumber(table.Cell(row, 4))))
+bool HoldModel(const Rows& rows) {
+    for (const QStringList& model : rows)
+        if (IsNumber(model.value(1)) && IsNumber(model.value(2)) && IsNumber(model.value(3)) &&
+            (model.value(4).isEmpty() || IsNumber(model.value(4))))
             return true;
     return false;
 }
 
-// Reads the file into the table as the program does and checks every cell.
-void ReadInto(platform::Listbox& table, const QString& name, int fields, qsizetype lines) {
-    bool found = false;
-    if (!platform::ReadDataFile(table, name, fields, &found) || !found) abort();
-    if (table.ListCount() != lines || table.ColumnCount() < fields) abort();
-    for (int row = 0; row < table.ListCount(); ++row)
-        for (int column = 0; column < table.ColumnCount(); ++column) {
-            const QString cell = table.Cell(row, column);
-            if (column >= fields && !cell.isEmpty()) abort();
-            if (cell.size() > platform::MaxFieldLength || cell != cell.trimmed() ||
-                cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('\n')) ||
-                cell.contains(QLatin1Char('\r')))
-                abort();
-        }
-}
-
-// The tables are made afresh for every input, so that an input frees all it took: libFuzzer
-// looks for a leak (a slow scan of the whole heap) after every input that does not.
-struct Tables {
-    platform::Listbox equipment, models;
-    Tables() {
-        equipment.SetColumnCount(SystemPresetGear::Columns);
-        models.SetColumnCount(spacing::ModelFields);
+// The row a table of `fields` columns takes from a line, checked against the line's pieces.
+QStringList ReadRow(const QString& line, const QList<QStringView>& pieces, int fields) {
+    const QStringList row = platform::DataFileRow(line, fields);
+    if (row.size() > fields || (!row.isEmpty() && row.last().isEmpty())) abort();
+    // The line's own field, trimmed and cut: never a separator or a line end, as the line has none.
+    for (qsizetype i = 0; i < fields; ++i) {
+        const QStringView piece = i < pieces.size() ? pieces[i].trimmed() : QStringView();
+        if (row.value(i) != piece.left(platform::MaxFieldLength)) abort();
     }
-};
+    return row;
+}
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The font library never frees what it sets up on first use: that is no leak of the readers.
-    __lsan::ScopedDisabler fontsAreKept;
-    // The tables are list boxes, which want an application; none of them is ever shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_preset_readers";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static QTemporaryDir folder;
-    platform::files::SetAppFolder(folder.path());
-    { const Tables warm; } // the style sets itself up once, on the first list box
-    (void)QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Warm up"));
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    // The download's checks see the answer's lines.
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList lines = platform::TextFileLines(bytes);
-    const bool record = presets::HoldsEquipmentRecord(lines);
-    const bool model = spacing::HoldsModel(lines);
-
-    // The reader sees the file the answer was written to.
-    const QString name = QStringLiteral("download.dat");
-    QFile file(platform::files::AppFile(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        abort();
-    file.close();
-    Tables tables;
-    ReadInto(tables.equipment, name, EquipmentFields, lines.size());
-    ReadInto(tables.models, name, spacing::ModelFields, lines.size());
-    if (record != TableHoldsRecord(tables.equipment)) abort();
-    if (model != TableHoldsModel(tables.models)) abort();
+    Rows equipment, models;
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) abort();
+        const QList<QStringView> pieces = QStringView(line).split(u',');
+        equipment.push_back(ReadRow(line, pieces, EquipmentFields));
+        models.push_back(ReadRow(line, pieces, spacing::ModelFields));
+    }
+    if (presets::HoldsEquipmentRecord(lines) != HoldRecord(equipment)) abort();
+    if (spacing::HoldsModel(lines) != HoldModel(models)) abort();
     return 0;
 }

@@ -703,14 +703,8 @@ void Listbox::InvalidateCell(int row, int column) {
 }
 
 void AddFieldRows(Listbox& table, const QStringList& lines, int fields) {
-    for (const QString& line : lines) {
-        QStringList values = LeadingFields(line, fields);
-        for (QString& value : values)
-            value.truncate(MaxFieldLength);
-        while (!values.isEmpty() && values.last().isEmpty())
-            values.removeLast();
-        table.AddRow(values);
-    }
+    for (const QString& line : lines)
+        table.AddRow(DataFileRow(line, fields));
 }
 
 bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found) {

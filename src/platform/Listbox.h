@@ -13,6 +13,7 @@
 // Alignment 0 column default, 1 left, 2 centre, 3 right, 4 decimal point.
 #include "platform/Graphics.h"
 #include "platform/MenuItem.h"
+#include "platform/Text.h"
 #include "platform/Variant.h"
 
 #include <QAbstractScrollArea>
@@ -432,11 +433,7 @@ private:
     bool finishingEdit_ = false;
 };
 
-// Appends one row per line of a data file: the line's first `fields` fields (LeadingFields), the
-// empty ones after the last text left unwritten (they read as ""), so that a file of short lines
-// stays small. A field is cut to MaxFieldLength characters: no name or value of these files comes
-// near it, and a cell of millions of characters would take the list seconds to paint.
-constexpr int MaxFieldLength = 1024;
+// Appends one row per line of a data file, as DataFileRow reads it.
 void AddFieldRows(Listbox& table, const QStringList& lines, int fields);
 
 // Reads the data file `name` of the program's folder into `table`, one row per line

@@ -77,6 +77,15 @@ QStringList LeadingFields(const QString& line, int count) {
     return fields;
 }
 
+QStringList DataFileRow(const QString& line, int fields) {
+    QStringList values = LeadingFields(line, fields);
+    for (QString& value : values)
+        value.truncate(MaxFieldLength);
+    while (!values.isEmpty() && values.last().isEmpty())
+        values.removeLast();
+    return values;
+}
+
 double Val(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -24,6 +24,14 @@ QStringList TextFileLines(const QByteArray& bytes);
 // rest of the line is not looked at, however many fields it holds.
 QStringList LeadingFields(const QString& line, int count);
 
+// One line of a data file (the equipment file, the patchbay model lists, the preferences) as the
+// row its table takes: the line's first `fields` fields (LeadingFields), the empty ones after the
+// last text left out (they read as ""), so that a file of short lines stays small. A field is cut
+// to MaxFieldLength characters: no name or value of these files comes near it, and a cell of
+// millions of characters would take a list seconds to paint.
+constexpr int MaxFieldLength = 1024;
+QStringList DataFileRow(const QString& line, int fields);
+
 // Lenient conversion of text to a number: leading blanks skipped, the longest numeric prefix read
 // ("12abc" is 12, "&hFF" is 255), anything else 0.
 double Val(const QString& text);

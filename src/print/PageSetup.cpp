@@ -41,7 +41,7 @@ bool PrintPreviewWindow::PageSettings() {
     editor->Settings = platform::SetupString(*setup);
     PageSettingsUpdate();
     PlaceOnScreen();
-    KeepOnScreen();
+    KeepOnScreen(Frame());
     return true;
 }
 
@@ -84,7 +84,7 @@ void PrintPreviewWindow::PageSettingsUpdate() {
     CanvasPreviewMargin()->resize(std::max(1, g.pageWidth), std::max(1, g.pageHeight));
     CanvasPreview()->setGeometry(-g.pageLeft, -g.pageTop, std::max(1, g.width),
                                  std::max(1, g.height));
-    SizeSheet(g.pageWidth, g.pageHeight);
+    SizeSheet(Frame());
     ClearSheet();
     editor->Settings = setupString;
 }

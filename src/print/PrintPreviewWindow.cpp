@@ -24,6 +24,7 @@ constexpr int DesignWidth = 1266;
 constexpr int DesignHeight = 836;
 constexpr int SheetWidth = 792; // an 11 x 8.5 inch page, in points
 constexpr int SheetHeight = 612;
+constexpr QSize DesignMinimum(800, 600);
 
 platform::Canvas* AddCanvas(QWidget* window, QWidget* parent, const QString& name, int left,
                             int top, int width, int height, const QString& picture) {
@@ -112,7 +113,7 @@ void PrintPreviewWindow::Layout() {
     SetTitle(QStringLiteral("Print Preview"));
     // A movable dialog with a title bar and no buttons in it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setMinimumSize(800, 600);
+    setMinimumSize(DesignMinimum);
     setMaximumSize(32000, 32000);
     resize(DesignWidth, DesignHeight);
 }
@@ -272,23 +273,30 @@ void PrintPreviewWindow::PlaceOnScreen() {
          screen.y() + (screen.height() - height()) / 2 + 75);
 }
 
-void PrintPreviewWindow::KeepOnScreen() {
-    // Never partly off the screen: the title bar and the buttons stay within reach.
+void PrintPreviewWindow::KeepOnScreen(const QMargins& frame) {
+    // Never partly off the screen, frame included: the title bar, the buttons and the ends of the
+    // page's scroll bars stay within reach. The window's place is its frame's corner; a window
+    // already whole on the screen is left where it is.
     const QRect screen = platform::Window::AvailableScreen();
-    move(std::clamp(x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())),
-         std::clamp(y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
+    const QRect outer = geometry().marginsAdded(frame);
+    const QPoint kept(std::clamp(outer.left(), screen.left(),
+                                 std::max(screen.left(), screen.right() + 1 - outer.width())),
+                      std::clamp(outer.top(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+    if (kept != outer.topLeft()) move(kept);
 }
 
-void PrintPreviewWindow::SizeSheet(int pageWidth, int pageHeight) {
-    pageWidth = std::clamp(pageWidth, 1, 20000);
-    pageHeight = std::clamp(pageHeight, 1, 20000);
-    // The window is the page plus the control column and a margin, within the screen; a larger
-    // page scrolls.
-    const QRect screen = platform::Window::AvailableScreen();
-    const int w = std::max(800, std::min(pageWidth + 210, screen.width()));
-    const int h = std::max(600, std::min(pageHeight + 20, screen.height()));
-    setFixedSize(w, h);
-    scroller_->setGeometry(200, 10, std::min(pageWidth, w - 210), std::min(pageHeight, h - 20));
+void PrintPreviewWindow::SizeSheet(const QMargins& frame) {
+    // The window is the page plus the control column and a margin, as far as the screen holds it
+    // with its frame; the rest of a larger page scrolls.
+    const QSize page = CanvasPreviewMargin()->size();
+    const QSize wanted(page.width() + 210, page.height() + 20);
+    const QSize size = platform::Window::Placement(platform::Window::AvailableScreen(), wanted,
+                                                   DesignMinimum, frame, 75)
+                           .size();
+    setFixedSize(size);
+    scroller_->setGeometry(200, 10, std::min(page.width(), size.width() - 210),
+                           std::min(page.height(), size.height() - 20));
     // A hidden scroll area lays its viewport out only when shown; the page's place is read before.
     QEvent relayout(QEvent::StyleChange);
     QCoreApplication::sendEvent(scroller_, &relayout);
@@ -298,14 +306,18 @@ void PrintPreviewWindow::Event_Open() {
     PlaceOnScreen(); // from the design size, before the window takes the sheet's
     CanvasPreviewMargin()->resize(SheetWidth, SheetHeight);
     CanvasPreview()->setGeometry(0, 0, SheetWidth, SheetHeight);
-    SizeSheet(SheetWidth, SheetHeight);
     ContainerControl1* editor = Editor();
     if (editor && editor->PSHavePageSettings && editor->PageSetupVar)
         PageSettingsUpdate();
     else if (editor && editor->PrinterPageSetup)
         platform::SetLandscape(*editor->PrinterPageSetup, true);
     ClearSheet();
-    KeepOnScreen();
+    // A window manager tells its frame only once the window is shown: sized and kept on the
+    // screen again then.
+    PlaceWithFrame([this](const QMargins& frame) {
+        SizeSheet(frame);
+        KeepOnScreen(frame);
+    });
 }
 
 void PrintPreviewWindow::Event_Close() {}

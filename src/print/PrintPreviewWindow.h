@@ -115,9 +115,10 @@ public:
     void ClearSheet();
     void DrawSheet(const print::SheetSource& source);
     const QImage& Sheet() const { return sheet_; }
-    // Centres the window on the available screen, 75 down; then keeps it wholly on the screen.
+    // Centres the window on the available screen, 75 down; then keeps it, and the frame the
+    // desktop puts around it, wholly on the screen.
     void PlaceOnScreen();
-    void KeepOnScreen();
+    void KeepOnScreen(const QMargins& frame);
 
     // The sideways offset stays within a page's width either way.
     int SlideLimit() const;
@@ -128,7 +129,8 @@ protected:
 private:
     ContainerControl1* Editor() const;
     void Redraw();
-    void SizeSheet(int pageWidth, int pageHeight);
+    // The window sized to the page canvas, within the screen with its frame.
+    void SizeSheet(const QMargins& frame);
     // A change of a vertical offset the user made: the field shows it, the document keeps it.
     void SetTweak(platform::TextField* field, int value);
     // An offset field filled from the document, which gets `fallback` when it has none.

@@ -97,8 +97,10 @@ TEST(PresetReaders, LeadingFieldsLookOnlyAtTheFieldsTheyTake) {
         EXPECT_EQ(platform::LeadingFields(c.line, c.count), c.fields) << c.line.toStdString();
 }
 
-// Replays the seeds of the preset readers' fuzz target through the program's own readers.
-TEST_F(PresetWindowsTest, EveryFuzzSeedReadsIntoBothTables) {
+// The fuzz target reads its inputs as plain rows, without list boxes: its seeds are read here
+// through the program's own readers, into the tables and the pop-up, which must hold exactly those
+// rows (and, in the equipment table, the record numbers).
+TEST_F(PresetWindowsTest, EveryFuzzSeedReadsIntoBothTablesAsItsRows) {
     const QDir dir(QStringLiteral(QM_SOURCE_DIR "/fuzz/corpus-presets"));
     const QStringList names = dir.entryList(QDir::Files);
     ASSERT_FALSE(names.isEmpty());
@@ -112,9 +114,26 @@ TEST_F(PresetWindowsTest, EveryFuzzSeedReadsIntoBothTables) {
         Write(QStringLiteral("system.bay"), bytes);
         SystemPresetGear::instance().OpenUserGear();
         SystemPatchbays::instance().OpenSystemBays();
-        const int lines = platform::TextFileLines(bytes).size();
-        EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), lines);
-        EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), lines);
+        const QStringList lines = platform::TextFileLines(bytes);
+        const platform::Listbox& gear = *SystemPresetGear::instance().GridlistSystemPreset();
+        const platform::Listbox& models = *SystemPatchbays::instance().GridlistSystemBays();
+        ASSERT_EQ(gear.ListCount(), lines.size());
+        ASSERT_EQ(models.ListCount(), lines.size());
+        ASSERT_EQ(Editor().SystemBayCombo()->ListCount(), lines.size());
+        for (int row = 0; row < lines.size(); ++row) {
+            QStringList record = platform::DataFileRow(lines[row], SystemPresetGear::FileFields);
+            if (row % SystemPresetGear::RecordLines == 0) {
+                while (record.size() < 4)
+                    record << QString();
+                record[3] = QString::number(row / SystemPresetGear::RecordLines);
+            }
+            const QStringList model = platform::DataFileRow(lines[row], spacing::ModelFields);
+            for (int column = 0; column < SystemPresetGear::Columns; ++column)
+                EXPECT_EQ(gear.Cell(row, column), record.value(column)) << row << "," << column;
+            for (int column = 0; column < spacing::ModelFields; ++column)
+                EXPECT_EQ(models.Cell(row, column), model.value(column)) << row << "," << column;
+            EXPECT_EQ(Editor().SystemBayCombo()->List(row), model.value(0)) << row;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -210,13 +211,18 @@ TEST_F(PreviewTest, TheSheetSurvivesARepaintOfItsCanvas) {
     EXPECT_EQ(DarkPixels(shown), DarkPixels(p.Sheet()));
 }
 
-// Letter, landscape, a quarter inch of margin all round.
-bool LetterWithQuarterInchMargins(QPrinter& printer) {
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    return true;
+// A page setup confirmed with this page and a quarter inch of margin all round.
+platform::dialogs::PrinterAnswer QuarterInchMargins(QPageSize::PageSizeId page,
+                                                    QPageLayout::Orientation orientation) {
+    return [=](QPrinter& printer) {
+        printer.setPageSize(QPageSize(page));
+        printer.setPageOrientation(orientation);
+        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        return true;
+    };
 }
+const auto LetterWithQuarterInchMargins =
+    QuarterInchMargins(QPageSize::Letter, QPageLayout::Landscape);
 
 TEST_F(PreviewTest, PageSetupSizesThePreviewToThePage) {
     PrintPreviewWindow& p = Preview();
@@ -289,6 +295,48 @@ TEST_F(PreviewTest, StaysOnASmallScreenAndAPageLargerThanItScrolls) {
     ASSERT_NE(scroller, nullptr);
     EXPECT_LT(scroller->height(), 612);
     EXPECT_EQ(p.CanvasPreviewMargin()->size(), QSize(792, 612)); // whole, to scroll over
+}
+
+// On a 1366 x 768 screen under a window manager, a portrait page makes the preview as high as the
+// screen allows with its frame: title bar, lower edge and the ends of the page's scroll bars all
+// lie on the screen. The frame is told only once the window is shown, as a window manager does.
+TEST_F(PreviewTest, InPortraitTheWholeFrameStaysOnALowScreen) {
+    const QRect screen(0, 0, 1366, 768);
+    const QMargins frame(1, 20, 1, 4);
+    platform::Window::SetTestAvailableScreen(screen);
+    platform::Window::SetTestFrame(
+        [frame](const platform::Window& w) { return w.isVisible() ? frame : QMargins(); });
+    const auto expectWhollyOnScreen = [&](PrintPreviewWindow& p) {
+        const QRect outer(p.pos(), p.size().grownBy(frame)); // its place is the frame's corner
+        EXPECT_TRUE(screen.contains(outer)) << outer.y() << " " << outer.height();
+        EXPECT_EQ(p.height(), 768 - 24);
+        auto* scroller = p.findChild<QScrollArea*>();
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_LE(scroller->geometry().bottom(), p.height() - 1);
+        ASSERT_TRUE(scroller->verticalScrollBar()->isVisible());
+        const QRect bar(scroller->verticalScrollBar()->mapTo(&p, QPoint(0, 0)),
+                        scroller->verticalScrollBar()->size());
+        EXPECT_TRUE(p.rect().contains(bar)) << bar.bottom();
+    };
+    {
+        PrintPreviewWindow& p = Preview();
+        p.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+        // A4 upright: a page higher than the screen.
+        platform::dialogs::QueuePageSetupAnswer(
+            QuarterInchMargins(QPageSize::A4, QPageLayout::Portrait));
+        p.Canvas2_MouseDown(0, 0);
+        ASSERT_FALSE(ed->PSLandscape);
+        SCOPED_TRACE("after Page Setup");
+        expectWhollyOnScreen(p);
+    }
+    // The next opening takes the kept portrait page before it is shown, while the frame is unknown.
+    PrintPreviewWindow::discard();
+    PrintPreviewWindow& again = Preview();
+    again.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    SCOPED_TRACE("opened again");
+    expectWhollyOnScreen(again);
 }
 
 TEST_F(PreviewTest, EscapeClosesAnOpenPreviewAndCreatesNone) {

@@ -22,6 +22,7 @@ protected:
     void TearDown() override {
         PrintPreviewWindow::discard();
         platform::Window::SetTestAvailableScreen(std::nullopt);
+        platform::Window::SetTestFrame(nullptr);
         platform::keyboard::SetTestState(std::nullopt);
         DocumentTest::TearDown();
     }
