@@ -142,6 +142,33 @@ TEST_F(HttpTest, AnswersAreReadAsHttpAllows) {
     }
 }
 
+// However the bytes are split on their way, an answer reads the same.
+TEST_F(HttpTest, AnAnswerThatComesAByteAtATimeReadsTheSame) {
+    const QByteArray body = Models();
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        bool whole;
+    } cases[] = {
+        {"a length", HttpAnswer("200 OK", body), true},
+        {"an interim answer, then chunks",
+         "HTTP/1.1 100 Continue\r\n\r\n" + HttpAnswerChunked("200 OK", body), true},
+        {"chunks broken off", HttpAnswerChunked("200 OK", body, false), false},
+        {"a length, cut short", HttpAnswer("200 OK", body.left(20), body.size()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
+        TinyServer server(c.reply);
+        server.piece = 1;
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 20000);
+        EXPECT_EQ(r.ok, c.whole) << r.error.toStdString();
+        EXPECT_EQ(r.error,
+                  c.whole ? QString() : QStringLiteral("The server's answer was cut short."));
+        EXPECT_EQ(files::ReadFile(target), c.whole ? body : "old contents\n");
+    }
+}
+
 // The setting names the one server the program asks: a redirect is followed on that server
 // alone, and one to any other host, port or scheme is refused before it is asked.
 TEST_F(HttpTest, ARedirectIsFollowedOnlyOnTheSameServer) {

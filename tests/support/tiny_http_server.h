@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 #include <functional>
@@ -36,8 +37,24 @@ public:
                     if (!head->contains("\r\n\r\n")) return;
                     const QByteArray reply = reply_(*head);
                     if (reply.isEmpty()) return;
-                    socket->write(reply);
-                    socket->disconnectFromHost();
+                    if (piece <= 0) {
+                        socket->write(reply);
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                    auto rest = std::make_shared<QByteArray>(reply);
+                    auto* tick = new QTimer(socket);
+                    tick->setInterval(1);
+                    connect(tick, &QTimer::timeout, socket, [socket, rest, tick, n = piece] {
+                        socket->write(rest->left(n));
+                        socket->flush();
+                        rest->remove(0, n);
+                        if (!rest->isEmpty()) return;
+                        tick->stop();
+                        socket->disconnectFromHost();
+                    });
+                    tick->start();
                 });
             }
         });
@@ -51,7 +68,9 @@ public:
     QUrl Url(const QString& path) const {
         return QUrl(QStringLiteral("http://%1%2").arg(HostAndPort(), path));
     }
-    QByteArray request;  // everything the server was sent
+    QByteArray request; // everything the server was sent
+    // When set, the reply goes out this many bytes at a time, as a slow line brings it.
+    int piece = 0;
     int connections = 0; // every connection made to it, whether a request came or not
 
 private:
