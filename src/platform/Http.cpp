@@ -336,11 +336,13 @@ Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const Body
             const QUrl to = at.resolved(QUrl::fromEncoded(location)).adjusted(QUrl::RemoveFragment);
             // The setting names the one server asked: another host, port or scheme is not.
             if (to.isValid() && !SameServer(to, url)) {
+                // Named as the setting names a server: host and port, the scheme when not http.
+                const QString where = to.adjusted(QUrl::RemoveUserInfo).authority();
                 result.error = QStringLiteral("The server redirected the download to another "
                                               "server, \"%1\", which was not asked.")
-                                   .arg(to.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath |
-                                                    QUrl::RemoveQuery)
-                                            .toString());
+                                   .arg(to.scheme() == QLatin1String("http")
+                                            ? where
+                                            : to.scheme() + QStringLiteral("://") + where);
                 return result;
             }
             if (to.isValid() && redirects < MaxRedirects) {

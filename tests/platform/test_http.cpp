@@ -179,13 +179,13 @@ TEST_F(HttpTest, ARedirectIsFollowedOnlyOnTheSameServer) {
         QByteArray status, location;
         QString told; // where the message says it pointed
     } cases[] = {
-        {"302 Found", there, elsewhere.Url({}).toString()},
+        {"302 Found", there, elsewhere.HostAndPort()},
         {"301 Moved Permanently", otherPort.Url("/gear/system.bay").toEncoded(),
-         otherPort.Url({}).toString()},
+         otherPort.HostAndPort()},
         {"307 Temporary Redirect", "https://127.0.0.1/gear/system.bay",
          QStringLiteral("https://127.0.0.1")},
         {"302 Found", "//127.0.0.2:" + QByteArray::number(elsewhere.Url({}).port()) + "/gear/x",
-         elsewhere.Url({}).toString()},
+         elsewhere.HostAndPort()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location.toStdString());

@@ -273,7 +273,7 @@ TEST_F(DownloadTest, ARedirectToAnotherHostReachesNothingThereAndIsTold) {
     EXPECT_EQ(Messages(),
               std::vector<QString>{Failed +
                                    "The server redirected the download to another "
-                                   "server, \"http://" +
+                                   "server, \"" +
                                    elsewhere.HostAndPort() + "\", which was not asked."});
     QApplication::processEvents();
     EXPECT_TRUE(server.request.startsWith("GET /gear/systemgear.dat HTTP/1.1\r\n"));
