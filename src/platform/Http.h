@@ -1,6 +1,8 @@
 #pragma once
 // A synchronous HTTP GET whose answer replaces a file. The caller waits in a local event loop
-// that takes no user input, so no command starts in the middle of a download.
+// that takes no user input, so no command starts in the middle of a download. The answer is read
+// off the connection here, not by Qt's HTTP client, which takes a chunked body broken off by the
+// close for a whole one.
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -22,13 +24,14 @@ constexpr qint64 MaxBody = 16 * 1024 * 1024;
 using BodyCheck = std::function<QString(const QByteArray& body)>;
 
 // The file is replaced whole (files::WriteFile), and only by a 200 answer that arrived whole and
-// that `check`, when given, takes. Whole means the server gave the body's length and all of it
-// came: a body without a length (ended by the close, or chunked) cannot be told from one broken
-// off, and is refused. The body is asked for as it is stored, uncompressed: a compressed one
-// would arrive unpacked and without its length. Any other status, a body cut short, a refused
-// connection, a larger answer than MaxBody or no answer within timeoutMs (the whole transfer)
-// leaves the file as it was, and so does a file that cannot be written (saveFailed). Never throws
-// for a network failure.
+// that `check`, when given, takes. Whole means all of the body the server announced: its length
+// (`Content-Length`), or its chunks read to the last one. A body with neither ends where the
+// connection closes, and cannot be told from one broken off: it is refused. The body is asked for
+// as it is stored, uncompressed: a packed one is not the file. A redirect is followed on the
+// server asked alone; one to another host, port or scheme is refused before that server is asked.
+// Any other status, a body cut short, a refused connection, a larger answer than MaxBody or no
+// answer within timeoutMs (the whole transfer) leaves the file as it was, and so does a file that
+// cannot be written (saveFailed). Never throws for a network failure.
 Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check = {});
 
 } // namespace platform::http

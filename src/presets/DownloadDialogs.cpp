@@ -4,7 +4,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
-#include "platform/Text.h"
 #include "presets/PresetTables.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
 #include "presets/UpdateServer.h"
@@ -65,14 +64,12 @@ void DownloadDialog::OnOpen() {
 void DownloadDialog::Download() {
     platform::http::Result got;
     const QUrl url = presets::UpdateUrl(design_.requestPath, &got.error);
-    // Only an answer that reads as the file may replace it: an empty or foreign one would empty
-    // the lists built from it.
-    const auto check = [this](const QByteArray& body) {
-        return design_.readsAsFile(platform::TextFileLines(body)) ? QString() : design_.notTheFile;
-    };
+    // Only an answer that reads as the whole file may replace it: an empty, foreign or cut one
+    // would empty or shorten the lists built from it.
     const QString path = platform::files::AppFile(design_.fileName);
     if (!url.isEmpty())
-        got = platform::http::GetToFile(url, path, presets::DownloadTimeoutMs, check);
+        got =
+            platform::http::GetToFile(url, path, presets::DownloadTimeoutMs, design_.whyNotTheFile);
     if (!got.ok) {
         // The old file, and all that was read from it, stay as they were. A file that could not
         // be saved (a program folder the user may not write to) is no matter of the server's.
@@ -96,8 +93,7 @@ DownloadSystemGear::DownloadSystemGear()
                       QStringLiteral("Click UPDATE below to download in install the latest System "
                                      "Equipment file."),
                       QRect(50, 20, 400, 20), QStringLiteral("systemgear.dat"),
-                      QStringLiteral("/gear/systemgear.dat"), presets::HoldsEquipmentRecord,
-                      QStringLiteral("The server's answer holds no equipment record.")}) {
+                      QStringLiteral("/gear/systemgear.dat"), presets::WhyNotEquipmentFile}) {
     setObjectName(QStringLiteral("DownloadSystemGear"));
 }
 
@@ -114,8 +110,7 @@ DownloadSystemPatchbays::DownloadSystemPatchbays()
                       QStringLiteral("Click UPDATE below to download in install the latest System "
                                      "Patchbay templates."),
                       QRect(0, 20, 500, 20), QStringLiteral("system.bay"),
-                      QStringLiteral("/gear/system.bay"), spacing::HoldsModel,
-                      QStringLiteral("The server's answer holds no patchbay model.")}) {
+                      QStringLiteral("/gear/system.bay"), spacing::WhyNotModelList}) {
     setObjectName(QStringLiteral("DownloadSystemPatchbays"));
 }
 

@@ -6,7 +6,7 @@
 #include "platform/PushButton.h"
 #include "platform/Window.h"
 
-#include <QStringList>
+#include <QByteArray>
 #include <functional>
 
 class DownloadDialog : public platform::Window {
@@ -29,10 +29,8 @@ protected:
         QString title, text;
         QRect textPlace;
         QString fileName, requestPath;
-        // Whether the lines of an answer read as the file: at least one record of it.
-        std::function<bool(const QStringList& lines)> readsAsFile;
-        // Why an answer that does not is refused.
-        QString notTheFile;
+        // Why an answer is not the whole file; empty when it is.
+        std::function<QString(const QByteArray& body)> whyNotTheFile;
     };
     explicit DownloadDialog(const Design& design);
     // What follows a successful download, closing the dialog included.

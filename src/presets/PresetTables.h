@@ -54,6 +54,10 @@ namespace presets {
 // Whether lines of an equipment file hold at least one record the table can serve: a record's
 // first line (every eighth from the first) with a display name and a whole number of points.
 bool HoldsEquipmentRecord(const QStringList& lines);
+// Why a download is not a whole equipment file; empty when it is. Whole: at least one record, and
+// nothing but whole 8-line records, each first line with a display name and a whole number of
+// points and no other line with a name, to the last line, which ends with a line end.
+QString WhyNotEquipmentFile(const QByteArray& body);
 // Left and top that centre a window of this size on the available screen.
 QPoint CentredOnScreen(const QSize& size);
 // Escape in the window, whichever of its controls has the focus, runs `leave` (the window's

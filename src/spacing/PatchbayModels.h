@@ -31,6 +31,9 @@ void ReadModelList(platform::Listbox& table, const QStringList& lines);
 // Whether lines of a model list hold at least one model the spacing panel can use: a line whose
 // Height, Width and Points are numbers and whose Group Spacing is a number or empty.
 bool HoldsModel(const QStringList& lines);
+// Why a download is not a whole model list; empty when it is. Whole: every line a model as above
+// (the Name may be empty), to the last line, which ends with a line end.
+QString WhyNotModelList(const QByteArray& body);
 // Fills the pop-up with the names (column 0) of the table's models, in row order, none chosen;
 // returns how many.
 int ListModelNames(platform::PopupMenu& combo, const platform::Listbox& table);

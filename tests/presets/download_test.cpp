@@ -17,6 +17,8 @@ namespace {
 const QString Failed =
     QStringLiteral("The file is not available to download.  Please try again later.\n\n");
 const QString Succeeded = QStringLiteral("Download and update has been sucessful!");
+const QString EndsInALine = QStringLiteral(
+    "The server's answer ends in the middle of a line, so it may have been cut short.");
 
 // Two records of a maker the fixture does not have.
 QByteArray NewGear() {
@@ -45,6 +47,8 @@ std::vector<BadAnswer> BadAnswers(const QByteArray& good, const QString& notTheF
          "The server's answer was cut short."},
         {"no length, dropped halfway", HttpAnswerUntilClose("200 OK", half), true,
          "The server's answer did not say its length, so it may have been cut short."},
+        {"chunks broken off", HttpAnswerChunked("200 OK", good, false), true,
+         "The server's answer was cut short."},
         {"empty", HttpAnswer("200 OK", ""), true, notTheFile},
         {"random bytes", HttpAnswer("200 OK", noise), true, notTheFile},
         {"a web page",
@@ -169,8 +173,20 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeEquipmentFileSaysWhyAndKeepsEverythi
     const QStringList models = Models();
     ASSERT_EQ(models.size(), 4);
     ClickRow(search.Listbox1(), 2);
-    for (const BadAnswer& c :
-         BadAnswers(NewGear(), QStringLiteral("The server's answer holds no equipment record."))) {
+    // Cut inside a record, the length matching what came: HTTP sees a whole answer.
+    const QByteArray gear = NewGear();
+    qsizetype secondRecord = 0;
+    for (int line = 0; line < SystemPresetGear::RecordLines; ++line)
+        secondRecord = gear.indexOf('\n', secondRecord) + 1;
+    auto answers =
+        BadAnswers(gear, QStringLiteral("The server's answer holds no equipment record."));
+    answers.push_back({"cut inside the second record's first line",
+                       HttpAnswer("200 OK", gear.left(secondRecord + 12)), true, EndsInALine});
+    answers.push_back({"cut after the second record's first line",
+                       HttpAnswer("200 OK", gear.left(gear.indexOf('\n', secondRecord) + 1)), true,
+                       "The server's answer ends in the middle of an equipment record, so it may "
+                       "have been cut short."});
+    for (const BadAnswer& c : answers) {
         SCOPED_TRACE(c.name);
         ExpectRefused(
             c, [this] { UpdateGearFromWeb(); }, QStringLiteral("systemgear.dat"));
@@ -211,6 +227,14 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
     answers.push_back({"server error",
                        HttpAnswer("500 Internal Server Error", "Tiny Bay,5,5,12,0\n"), true,
                        "The server answered 500."});
+    // Cut inside its last line, the length matching: the cut line would read as a model of 4
+    // points.
+    answers.push_back({"cut inside the last line",
+                       HttpAnswer("200 OK", "H3 Test Bay,9,8,40,0\nStandard 48 Point Bay,8,7,4"),
+                       true, EndsInALine});
+    answers.push_back({"a line that is no model",
+                       HttpAnswer("200 OK", "Tiny Bay,5,5,12,0\n<p>Tiny Bay</p>\n"), true,
+                       "Line 2 of the server's answer is not a patchbay model."});
     for (const BadAnswer& c : answers) {
         SCOPED_TRACE(c.name);
         ExpectRefused(
@@ -219,6 +243,44 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
         EXPECT_EQ(Editor().SystemBayCombo()->ListIndex(), chosen);
         EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), oldModels.size());
     }
+}
+
+// A server that makes the file as it sends it sends chunks without a length: read to the last
+// chunk, the answer is whole, and the search starts again over the new records.
+TEST_F(DownloadTest, AWholeChunkedAnswerUpdatesTheEquipment) {
+    TinyServer server(HttpAnswerChunked("200 OK", NewGear()));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    ClickUpdate();
+    UpdateGearFromWeb();
+    EXPECT_EQ(Messages(), std::vector<QString>{Succeeded});
+    EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), NewGear());
+    EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), 16);
+    EXPECT_EQ(Models(), QStringList({"EG-R1", "EG-D2"}));
+}
+
+// The setting names the one server asked: a redirect elsewhere reaches nothing there, and the
+// message says where it pointed.
+TEST_F(DownloadTest, ARedirectToAnotherHostReachesNothingThereAndIsTold) {
+    TinyServer elsewhere(HttpAnswer("200 OK", NewGear()),
+                         QHostAddress(QStringLiteral("127.0.0.2")));
+    TinyServer server(HttpRedirect("302 Found", elsewhere.Url("/gear/systemgear.dat").toEncoded()));
+    PointAt(server.HostAndPort());
+    StartWithFixtureGear();
+    const QByteArray oldFile = Read(QStringLiteral("systemgear.dat"));
+    ClickUpdate();
+    UpdateGearFromWeb();
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{Failed +
+                                   "The server redirected the download to another "
+                                   "server, \"" +
+                                   elsewhere.HostAndPort() + "\", which was not asked."});
+    QApplication::processEvents();
+    EXPECT_TRUE(server.request.startsWith("GET /gear/systemgear.dat HTTP/1.1\r\n"));
+    EXPECT_EQ(elsewhere.connections, 0);
+    EXPECT_EQ(Read(QStringLiteral("systemgear.dat")), oldFile);
+    EXPECT_EQ(SystemPresetGear::instance().GridlistSystemPreset()->ListCount(), 33);
+    EXPECT_FALSE(DownloadSystemGear::exists());
 }
 
 // A server that compresses whatever the request lets it: the answer still comes whole, with its

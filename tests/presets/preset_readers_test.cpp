@@ -163,4 +163,93 @@ TEST(PresetReaders, OnlyAFileOfItsKindHoldsARecord) {
     EXPECT_FALSE(presets::HoldsEquipmentRecord(platform::TextFileLines(binary)));
 }
 
+QByteArray WithoutLine(const QByteArray& text, int line) {
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeAt(line);
+    return lines.join('\n');
+}
+
+// A download replaces its file only with whole records of it, to its last line, ended: the bytes
+// of a body cut short show it even where HTTP cannot. Every way of cutting a shipped file is
+// tried: only a cut between whole records (whole models) is taken, as nothing could tell it from
+// a shorter file. The shipped files themselves pass, in any line ending the reader takes.
+TEST(PresetReaders, ADownloadIsTakenOnlyAsWholeRecordsOfItsFile) {
+    auto shipped = [](const char* name) {
+        QFile file(QStringLiteral(QM_SOURCE_DIR "/data/") + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    const QByteArray gear = shipped("systemgear.dat");
+    const QByteArray models = shipped("system.bay");
+    for (const char* eol : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(eol).toHex().toStdString());
+        EXPECT_EQ(presets::WhyNotEquipmentFile(QByteArray(gear).replace("\n", eol)), QString());
+        EXPECT_EQ(spacing::WhyNotModelList(QByteArray(models).replace("\n", eol)), QString());
+        EXPECT_EQ(spacing::WhyNotModelList(QByteArray(shipped("user.bay")).replace("\n", eol)),
+                  QString());
+    }
+
+    const QString noRecord = QStringLiteral("The server's answer holds no equipment record.");
+    const QString noModel = QStringLiteral("The server's answer holds no patchbay model.");
+    const QString inLine = QStringLiteral(
+        "The server's answer ends in the middle of a line, so it may have been cut short.");
+    const QString inRecord = QStringLiteral("The server's answer ends in the middle of an "
+                                            "equipment record, so it may have been cut short.");
+    // Before the first line is whole, the answer holds no record, or one cut inside its line.
+    int lines = 0;
+    for (qsizetype cut = 0; cut < gear.size(); ++cut) {
+        lines += cut > 0 && gear[cut - 1] == '\n';
+        const QString why = presets::WhyNotEquipmentFile(gear.left(cut));
+        if (lines == 0) {
+            ASSERT_TRUE(why == noRecord || why == inLine) << "cut at " << cut;
+            continue;
+        }
+        ASSERT_EQ(why, gear[cut - 1] != '\n'                   ? inLine
+                       : lines % SystemPresetGear::RecordLines ? inRecord
+                                                               : QString())
+            << "cut at " << cut << " after " << lines << " lines";
+    }
+    lines = 0;
+    for (qsizetype cut = 0; cut < models.size(); ++cut) {
+        const QByteArray body = models.left(cut);
+        lines += cut > 0 && models[cut - 1] == '\n';
+        const QString why = spacing::WhyNotModelList(body);
+        if (lines == 0) {
+            ASSERT_TRUE(why == noModel || why == inLine) << "cut at " << cut;
+            continue;
+        }
+        ASSERT_EQ(why, models[cut - 1] == '\n' ? QString() : inLine) << "cut at " << cut;
+    }
+
+    // Lines that are not of the file, anywhere in it.
+    const QByteArray record = presets_test::Record({"A", "T", "M1", "One"});
+    struct Case {
+        QByteArray body;
+        QString gearWhy, modelWhy;
+    } cases[] = {
+        {"", noRecord, noModel},
+        {Binary(), noRecord, noModel},
+        // A record with its second line missing, so that the next one starts a line early.
+        {record + WithoutLine(record, 1) + record + "\n",
+         "Line 16 of the server's answer is not a line of an equipment record.", noModel},
+        // A first line without a point count, or without a name.
+        {record + QByteArray(record).replace(",2,One,", ",,One,"),
+         "Line 9 of the server's answer is not a line of an equipment record.", noModel},
+        {QByteArray(record).replace(",2,One,", ",2,,") + record,
+         "Line 1 of the server's answer is not a line of an equipment record.", noModel},
+        {"Tiny Bay,5,5,12,0\n\nHuge Bay,20,10,96,3\n", noRecord,
+         "Line 2 of the server's answer is not a patchbay model."},
+        {"Tiny Bay,5,5,12,0\nHuge Bay,20,ten,96,3\n", noRecord,
+         "Line 2 of the server's answer is not a patchbay model."},
+        {"<html>\nTiny Bay,5,5,12,0\n", noRecord,
+         "Line 1 of the server's answer is not a patchbay model."},
+        {"Tiny Bay,5,5,12,0\nMid Bay, 8 , 7.5, 24\n", noRecord, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.left(200).toStdString());
+        EXPECT_EQ(presets::WhyNotEquipmentFile(c.body), c.gearWhy);
+        EXPECT_EQ(spacing::WhyNotModelList(c.body), c.modelWhy);
+    }
+}
+
 } // namespace

@@ -1,43 +1,77 @@
 #pragma once
-// A small HTTP server inside the test process, on 127.0.0.1 only: it answers every request with a
-// fixed reply, or one made from the request, and closes the connection. An empty reply means it
-// never answers (a stalled server). It stops with the test that made it.
+// A small HTTP server inside the test process, on a loopback address (127.0.0.1 unless told): it
+// answers every request with a fixed reply, or one made from the request, and closes the
+// connection. An empty reply means it never answers (a stalled server). It stops with the test
+// that made it.
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 class TinyServer : public QObject {
 public:
     // The reply to a request (its head, up to the empty line).
     using Reply = std::function<QByteArray(const QByteArray& request)>;
 
-    explicit TinyServer(QByteArray reply)
-        : TinyServer(Reply([reply = std::move(reply)](const QByteArray&) { return reply; })) {}
-    explicit TinyServer(Reply reply) : reply_(std::move(reply)) {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+    explicit TinyServer(QByteArray reply, const QHostAddress& address = QHostAddress::LocalHost)
+        : TinyServer(Reply([reply = std::move(reply)](const QByteArray&) { return reply; }),
+                     address) {}
+    explicit TinyServer(Reply reply, const QHostAddress& address = QHostAddress::LocalHost)
+        : reply_(std::move(reply)) {
+        EXPECT_TRUE(server_.listen(address)) << address.toString().toStdString();
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    request += socket->readAll();
-                    if (!request.contains("\r\n\r\n")) return;
-                    const QByteArray reply = reply_(request);
+                ++connections;
+                // Each connection's own request: a redirect brings a second one.
+                auto head = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head] {
+                    const QByteArray got = socket->readAll();
+                    request += got;
+                    if (head->contains("\r\n\r\n")) return; // answered already
+                    *head += got;
+                    if (!head->contains("\r\n\r\n")) return;
+                    const QByteArray reply = reply_(*head);
                     if (reply.isEmpty()) return;
-                    socket->write(reply);
-                    socket->disconnectFromHost();
+                    if (piece <= 0) {
+                        socket->write(reply);
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                    auto rest = std::make_shared<QByteArray>(reply);
+                    auto* tick = new QTimer(socket);
+                    tick->setInterval(1);
+                    connect(tick, &QTimer::timeout, socket, [socket, rest, tick, n = piece] {
+                        socket->write(rest->left(n));
+                        socket->flush();
+                        rest->remove(0, n);
+                        if (!rest->isEmpty()) return;
+                        tick->stop();
+                        socket->disconnectFromHost();
+                    });
+                    tick->start();
                 });
             }
         });
     }
     // "127.0.0.1:port", as the update-server setting names it.
-    QString HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+    QString HostAndPort() const {
+        return QStringLiteral("%1:%2")
+            .arg(server_.serverAddress().toString())
+            .arg(server_.serverPort());
+    }
     QUrl Url(const QString& path) const {
         return QUrl(QStringLiteral("http://%1%2").arg(HostAndPort(), path));
     }
     QByteArray request; // everything the server was sent
+    // When set, the reply goes out this many bytes at a time, as a slow line brings it.
+    int piece = 0;
+    int connections = 0; // every connection made to it, whether a request came or not
 
 private:
     QTcpServer server_;
@@ -57,7 +91,8 @@ inline QByteArray HttpAnswerUntilClose(const QByteArray& status, const QByteArra
 }
 
 // An HTTP/1.1 reply in chunks of at most 16 bytes, ended by the last chunk unless `finished` is
-// false (then it breaks off after the chunks).
+// false (then it breaks off after the chunks). Cut it shorter with left() to break it off inside a
+// chunk.
 inline QByteArray HttpAnswerChunked(const QByteArray& status, const QByteArray& body,
                                     bool finished = true) {
     QByteArray reply =
@@ -68,6 +103,12 @@ inline QByteArray HttpAnswerChunked(const QByteArray& status, const QByteArray& 
     }
     if (finished) reply += "0\r\n\r\n";
     return reply;
+}
+
+// A redirect to `location`, with an empty body.
+inline QByteArray HttpRedirect(const QByteArray& status, const QByteArray& location) {
+    return "HTTP/1.1 " + status + "\r\nLocation: " + location +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
 // A port on 127.0.0.1 where nothing listens.
