@@ -57,6 +57,13 @@ grid::ListboxMergable* ContainerControl1::Strip(int number) const {
     return number == 2 ? GridList2() : GridList();
 }
 
+void ContainerControl1::FocusCurrentStrip() {
+    // The focus this window gives back when it is active again.
+    for (QWidget* w = window()->focusWidget(); w; w = w->parentWidget())
+        if (w == GridList() || w == GridList2()) return;
+    Strip(GridSelected == 2 ? 2 : 1)->setFocus(Qt::OtherFocusReason);
+}
+
 void ContainerControl1::ConnectLabelStrips() {
     rangeFirstField_ = TextColumn();
     rangeLastField_ = TextColumn1();
