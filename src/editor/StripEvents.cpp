@@ -136,9 +136,11 @@ void ContainerControl1::ConnectLabelStrips() {
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
     platform::TextField* client = TextClientName();
-    client->AcceptChar = [this](QChar c) {
-        if (c == u',') clientCommaRefused_ = true;
-        return !RefusedInLine(c);
+    // Pasted text goes in as a cell would hold it: line breaks and tabs become blanks, so words
+    // stay apart, and a comma goes (told when the text has changed).
+    client->CleanInsert = [this](const QString& text) {
+        if (text.contains(u',')) clientCommaRefused_ = true;
+        return StorableText(text);
     };
     client->LostFocus = [this] { TextClientName_LostFocus(); };
     client->TextChange = [this] { TextClientName_TextChange(); };
