@@ -118,6 +118,12 @@ bool MainEditingWindow::OnMouseWheel(int, int, int, int dy) {
     return false;
 }
 
+// Back from a floating window (the presets, the equipment search, the preferences), the keys go
+// to the strip again.
+void MainEditingWindow::OnFocusReturned() {
+    editor_->FocusCurrentStrip();
+}
+
 bool MainEditingWindow::OnCancelClose() {
     // The exit asks about unsaved changes; a kept document refuses the close.
     return !editor_->ExitProgram();

@@ -32,6 +32,7 @@ protected:
     void OnOpen() override;
     void OnResized() override;
     bool OnCancelClose() override;
+    void OnFocusReturned() override;
     bool OnMouseWheel(int x, int y, int dx, int dy) override;
     // The body follows the window through the layout, a moment later: the bar follows the body.
     bool eventFilter(QObject* watched, QEvent* event) override;

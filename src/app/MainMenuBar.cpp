@@ -105,6 +105,11 @@ void MainMenuBar::BuildMenu(int index) {
                                                               : menu->addAction(entry.caption);
         action->setObjectName(entry.name);
         action->setShortcut(entry.shortcut);
+        // The shortcuts are the program's: they work from whichever of its windows is active (the
+        // presets, the equipment search, the preferences). A focused field keeps the keys it uses
+        // on its own text (it claims them first), and a modal window blocks them, as it blocks
+        // the main window.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         // A hidden item takes no shortcut in Qt; the window gives Escape a shortcut of its own.
         action->setVisible(entry.visible);
     }

@@ -621,6 +621,9 @@ public:
     // Connects the strips, jack rows, fields and panel controls to the handlers below.
     void ConnectLabelStrips();
     grid::ListboxMergable* Strip(int number) const; // 1 the top strip, 2 the bottom strip
+    // The keyboard focus to the strip of the current cell (the top strip before one is chosen),
+    // unless the window's focus is in a strip already, or in a strip's open cell editor.
+    void FocusCurrentStrip();
 
     bool GridList_CellClick(int row, int column, int x, int y);
     bool GridList2_CellClick(int row, int column, int x, int y);

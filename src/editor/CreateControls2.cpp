@@ -87,9 +87,10 @@ void ContainerControl1::_CreateControls2() {
         return CurrentCellText_KeyDown(*mirror, key);
     };
     mirror->GotFocus = [this, mirror] { CurrentCellText_GotFocus(*mirror); };
+    // A field of no size, which nothing shows: it never takes the focus, by Tab or otherwise.
     auto* sink = AddTextField(QStringLiteral("nullfocus"), toolbar, 1253, 38, 0, 0);
     sink->SetBorder(true);
-    sink->SetTabStop(true);
+    sink->setFocusPolicy(Qt::NoFocus);
 
     addButtons({
         {"ToolbuttonRedo", 493, 38, 58, 25, "ButtonRedo", "Redo"},

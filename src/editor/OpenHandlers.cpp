@@ -43,19 +43,21 @@ void ContainerControl1::ToolButtonPrint_Open(platform::Canvas& button) {
     SetToolButtonPicture(&button, QStringLiteral("ButtonPrinter"));
 }
 
-// The mirror of the current cell never keeps the focus: typing there would change nothing.
+// The mirror of the current cell never keeps the focus: typing there would change nothing. The
+// focus goes on to the strip, where the keys work, and not to a control the user cannot see,
+// which would swallow them (a text field takes Ctrl+Z and Ctrl+V for its own text).
 void ContainerControl1::CurrentCellText_Open(platform::TextField&) {
-    nullfocus()->SetFocus();
+    FocusCurrentStrip();
 }
 bool ContainerControl1::CurrentCellText_MouseDown(platform::TextField&, int, int) {
-    nullfocus()->SetFocus();
+    FocusCurrentStrip();
     return false;
 }
 bool ContainerControl1::CurrentCellText_KeyDown(platform::TextField&, const QString&) {
     return true;
 }
 void ContainerControl1::CurrentCellText_GotFocus(platform::TextField&) {
-    nullfocus()->SetFocus();
+    FocusCurrentStrip();
 }
 
 void ContainerControl1::RecentFilesListbox_Open(platform::Listbox& list) {

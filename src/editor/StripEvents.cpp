@@ -57,6 +57,13 @@ grid::ListboxMergable* ContainerControl1::Strip(int number) const {
     return number == 2 ? GridList2() : GridList();
 }
 
+void ContainerControl1::FocusCurrentStrip() {
+    // The focus this window gives back when it is active again.
+    for (QWidget* w = window()->focusWidget(); w; w = w->parentWidget())
+        if (w == GridList() || w == GridList2()) return;
+    Strip(GridSelected == 2 ? 2 : 1)->setFocus(Qt::OtherFocusReason);
+}
+
 void ContainerControl1::ConnectLabelStrips() {
     rangeFirstField_ = TextColumn();
     rangeLastField_ = TextColumn1();
@@ -129,9 +136,11 @@ void ContainerControl1::ConnectLabelStrips() {
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
     platform::TextField* client = TextClientName();
-    client->AcceptChar = [this](QChar c) {
-        if (c == u',') clientCommaRefused_ = true;
-        return !RefusedInLine(c);
+    // Pasted text goes in as a cell would hold it: line breaks and tabs become blanks, so words
+    // stay apart, and a comma goes (told when the text has changed).
+    client->CleanInsert = [this](const QString& text) {
+        if (text.contains(u',')) clientCommaRefused_ = true;
+        return StorableText(text);
     };
     client->LostFocus = [this] { TextClientName_LostFocus(); };
     client->TextChange = [this] { TextClientName_TextChange(); };

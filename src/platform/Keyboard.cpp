@@ -49,6 +49,11 @@ std::optional<Qt::KeyboardModifiers>& EventModifiers() {
     return modifiers;
 }
 
+const QKeyEvent*& HandledEvent() {
+    static const QKeyEvent* event = nullptr;
+    return event;
+}
+
 Qt::KeyboardModifiers LiveModifiers() {
     return QGuiApplication::queryKeyboardModifiers();
 }
@@ -94,12 +99,20 @@ QString KeyName(int keyCode) {
     return QKeySequence(keyCode).toString(QKeySequence::PortableText);
 }
 
-KeyEventScope::KeyEventScope(const QKeyEvent& event) : previous_(EventModifiers()) {
+KeyEventScope::KeyEventScope(const QKeyEvent& event)
+    : previous_(EventModifiers()), previousEvent_(HandledEvent()) {
     EventModifiers() = event.modifiers();
+    HandledEvent() = &event;
 }
 
 KeyEventScope::~KeyEventScope() {
     EventModifiers() = previous_;
+    HandledEvent() = previousEvent_;
+}
+
+bool PasteKey() {
+    const QKeyEvent* event = HandledEvent();
+    return event && event->matches(QKeySequence::Paste);
 }
 
 QString KeyString(const QKeyEvent& event) {

@@ -42,7 +42,12 @@ public:
 
 private:
     std::optional<Qt::KeyboardModifiers> previous_;
+    const QKeyEvent* previousEvent_ = nullptr;
 };
+
+// True while a KeyDown handler is handed one of the desktop's paste keys (Ctrl+V, Shift+Insert),
+// which names no character: a field that lets pastes in through its rule of typing lets it pass.
+bool PasteKey();
 
 // The key as one text, in the classic codes the editing code tests: Return 13, Enter 3, Tab 9,
 // Backspace 8, Delete 127, Escape 27, arrows Left 28, Right 29, Up 30, Down 31, Home 1, End 4,

@@ -12,22 +12,34 @@
 
 namespace platform {
 
-// Drops the characters the field refuses from whatever the user's typing, pasting or dropping
-// would make of the text; QLineEdit takes the text a validator hands back.
+namespace {
+
+// Where a change of the text lies: the lengths of the text kept before it (head) and after it
+// (tail); what lies between in the new text is what the change inserted.
+std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString& after) {
+    qsizetype head = 0, tail = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, tail};
+}
+
+} // namespace
+
+// Cleans and filters whatever the user's typing, pasting or dropping would insert into the text;
+// QLineEdit takes the text a validator hands back.
 class CharFilter : public QValidator {
 public:
     explicit CharFilter(TextField* field) : QValidator(field), field_(field) {}
     State validate(QString& input, int& pos) const override {
-        if (field_->settingText_ || !field_->AcceptChar) return Acceptable;
+        if (field_->settingText_) return Acceptable;
+        if (field_->CleanInsert) Clean(input, pos);
+        if (!field_->AcceptChar) return Acceptable;
         if (field_->RefuseWholeInsert) {
             // Only what the change inserts is judged: the text around it stays as it was.
-            const QString& before = field_->before_;
-            qsizetype head = 0, tail = 0;
-            while (head < before.size() && head < input.size() && before[head] == input[head])
-                ++head;
-            while (tail < before.size() - head && tail < input.size() - head &&
-                   before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-                ++tail;
+            const auto [head, tail] = ChangedSpan(field_->before_, input);
             const QString inserted = input.mid(head, input.size() - head - tail);
             return field_->Filtered(inserted) == inserted ? Acceptable : Invalid;
         }
@@ -47,6 +59,20 @@ public:
     }
 
 private:
+    // The inserted text as CleanInsert makes it; the caret keeps its place after it.
+    void Clean(QString& input, int& pos) const {
+        const auto [head, tail] = ChangedSpan(field_->before_, input);
+        const qsizetype length = input.size() - head - tail;
+        const QString inserted = input.mid(head, length);
+        const QString cleaned = field_->Cleaned(inserted);
+        if (cleaned == inserted) return;
+        input = input.left(head) + cleaned + input.right(tail);
+        if (pos >= head + length)
+            pos += int(cleaned.size() - length);
+        else if (pos > head)
+            pos = int(head + std::min<qsizetype>(pos - head, cleaned.size()));
+    }
+
     TextField* field_;
 };
 
@@ -57,6 +83,11 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
         before_ = text();
         if (TextChange) Raise([&] { TextChange(); });
     });
+}
+
+QString TextField::Cleaned(const QString& text) const {
+    if (Muted()) return text;
+    return Raise([&] { return CleanInsert(text); });
 }
 
 QString TextField::Filtered(const QString& text) const {

@@ -2,8 +2,9 @@
 // A single-line text field over QLineEdit.
 //
 // KeyDown sees every key first, as keyboard::KeyString gives it (Tab included); True consumes
-// it. AcceptChar, when set, is asked for every character typed, pasted or dropped, and the ones it
-// refuses never reach the text (see RefuseWholeInsert); text set by code is kept as given.
+// it. CleanInsert, when set, remakes whatever is typed, pasted or dropped; AcceptChar, when set, is
+// asked for every character of it, and the ones it refuses never reach the text (see
+// RefuseWholeInsert); text set by code is kept as given.
 // TextChange follows every change of the text, by the user or by code. Focus moves caused by a
 // pop-up (the field's own context menu) raise neither LostFocus nor GotFocus. Every event runs
 // through Guarded.
@@ -42,6 +43,10 @@ public:
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     std::function<bool(QChar)> AcceptChar;
+    // Asked, before AcceptChar, with the text that typing, a paste or a drop would insert; what it
+    // returns goes in instead. For a field whose text follows a cleaning rule of the program's
+    // (a line break pasted into a one-line name becomes a blank, not nothing).
+    std::function<QString(const QString& inserted)> CleanInsert;
     // A paste or a drop holding a character AcceptChar refuses is refused whole, as a field that
     // swallows such a typed key needs: "1,25" must not become 125. Otherwise those characters
     // are dropped and the rest goes in.
@@ -63,6 +68,7 @@ protected:
 
 private:
     friend class CharFilter;
+    QString Cleaned(const QString& text) const;
     QString Filtered(const QString& text) const;
     bool pressTaken_ = false;
     bool settingText_ = false;

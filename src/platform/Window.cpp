@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -149,7 +150,16 @@ void Window::setVisible(bool visible) {
         create();
         windowHandle()->setTransientParent(MainWindow()->windowHandle());
     }
+    // Leaving the window the user is in hands the focus back to the main window, and to a
+    // control there that the user works with, not to whatever the window last had.
+    QPointer<Window> main = MainWindow();
+    const bool handBack = !visible && isVisible() && QApplication::activeWindow() == this &&
+                          !isModal() && main && main != this && main->isVisible();
     QWidget::setVisible(visible);
+    if (handBack && main) {
+        main->activateWindow();
+        Guarded([&] { main->OnFocusReturned(); });
+    }
 }
 
 void Window::showEvent(QShowEvent* e) {

@@ -65,6 +65,9 @@ protected:
     virtual void OnClose() {}
     virtual void OnResized() {}
     virtual void OnMoved() {}
+    // The main window's: a window of the program that the user was in (not a modal one) has
+    // closed or hidden, and the main window, activated again, takes the keyboard focus back.
+    virtual void OnFocusReturned() {}
     // Resizes and moves the window to its Placement on the available screen; for OnOpen.
     void PlaceOnScreen(int belowMiddle);
     // Runs `place` with the frame the desktop puts around the window, as far as it is known, and

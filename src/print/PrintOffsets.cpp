@@ -111,8 +111,10 @@ bool PrintPreviewWindow::IsOffsetCharacter(QChar c) {
 }
 
 bool PrintPreviewWindow::TweakField_KeyDown(platform::TextField& field, const QString& key) {
+    // Every paste key pastes, through the same rule as typing (Shift+Insert names no character).
+    if (platform::keyboard::PasteKey()) return false;
     if (key.size() != 1) return true;
-    // Ctrl with a key is a command (Ctrl+V pastes, through the same rule as typing), not text.
+    // Ctrl with a key is a command (Ctrl+A selects), not text.
     if (platform::keyboard::ControlKey()) return false;
     const QChar k = key.at(0);
     if (k.unicode() == 13) {

@@ -54,8 +54,10 @@ bool ContainerControl1::TextFieldGaps_KeyDown(const QString& key) {
 bool ContainerControl1::SpacingFieldKeyDown(platform::TextField& field, const QString& key) {
     SystemBayCombo()->SetListIndexWithoutChange(-1);
     UserBayCombo()->SetListIndexWithoutChange(-1);
+    // Every paste key pastes, through the same rules as typing (Shift+Insert names no character).
+    if (platform::keyboard::PasteKey()) return false;
     if (key.size() != 1) return true;
-    // Ctrl with a key is a command (Ctrl+V pastes, through the same rules as typing), not text.
+    // Ctrl with a key is a command (Ctrl+A selects), not text.
     if (platform::keyboard::ControlKey()) return false;
     const QChar c = key.at(0);
     switch (c.unicode()) {

@@ -343,4 +343,36 @@ TEST_F(EditShortcuts, ARangeCommandShowsTheCellItLeavesCurrent) {
         }
 }
 
+// The keyboard focus never goes where the user cannot see it. A tool button keeps the focus its
+// click gave it; Tab from there, and a click into the toolbar's mirror of the current cell, hand
+// it to the strip, where Ctrl+Z undoes the last edit and the strip's keys work on.
+TEST_F(EditShortcuts, TheFocusStaysOnControlsTheUserCanSee) {
+    document::SetVG(0, 4, QStringLiteral("Vox"));
+    ed->RecallPatchbay();
+    auto expectSeenFocus = [] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_FALSE(focus->visibleRegion().isEmpty()) << focus->objectName().toStdString();
+    };
+    ClickCell(1, 0, 4);
+    QTest::mouseClick(ed->ToolButtonBold(), Qt::LeftButton);
+    ASSERT_EQ(VG(14, 4), QStringLiteral("1"));
+    ASSERT_EQ(QApplication::focusWidget(), ed->ToolButtonBold());
+    Key(Qt::Key_Tab, Qt::NoModifier);
+    expectSeenFocus();
+    Key(Qt::Key_Z);
+    EXPECT_EQ(VG(14, 4), QString());
+
+    ClickCell(1, 0, 4);
+    Key(Qt::Key_B);
+    ASSERT_EQ(VG(14, 4), QStringLiteral("1"));
+    QTest::mouseClick(ed->CurrentCellText(), Qt::LeftButton);
+    expectSeenFocus();
+    EXPECT_EQ(QApplication::focusWidget(), ed->GridList());
+    Key(Qt::Key_Z);
+    EXPECT_EQ(VG(14, 4), QString());
+    Key(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(ed->mColumn, 5);
+}
+
 } // namespace

@@ -139,6 +139,39 @@ TEST_F(MenuTest, PrintOpensThePreviewAndEscapeClosesIt) {
     EXPECT_FALSE(PrintPreviewWindow::exists());
 }
 
+// A modal window blocks the menu shortcuts as it blocks the main window: Ctrl+S, Ctrl+Z and
+// Ctrl+Q pressed in it run nothing behind it.
+TEST_F(MenuTest, NoMenuShortcutRunsOverAModalWindow) {
+    ContainerControl1& ed = Editor();
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("modal.lbl")));
+    ed.SavingAsFiles();
+    shell::ClickStripCell(ed, 1, 0, 3);
+    for (QChar c : QStringLiteral("Kick"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    shell::ClickStripCell(ed, 1, 1, 3);
+    ASSERT_EQ(document::VG(0, 3), QStringLiteral("Kick"));
+    ASSERT_EQ(ed.FileIsDirty, 1);
+    const QString title = ed.window()->windowTitle();
+
+    bool shown = false;
+    platform::dialogs::QueueModalAnswer([&](QWidget* w) {
+        shown = true;
+        w->activateWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }));
+        for (int key : {Qt::Key_S, Qt::Key_Z, Qt::Key_Q}) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target ? target : w, Qt::Key(key), Qt::ControlModifier);
+        }
+        EXPECT_EQ(ed.FileIsDirty, 1);
+        EXPECT_EQ(ed.window()->windowTitle(), title);
+        EXPECT_EQ(document::VG(0, 3), QStringLiteral("Kick"));
+        EXPECT_TRUE(quits.empty());
+    });
+    UserPatchbays::instance().ShowModal();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(MenuTest, ExitQuitsWithCodeZero) {
     Key(Qt::Key_Q);
     EXPECT_EQ(quits, std::vector<int>{0});

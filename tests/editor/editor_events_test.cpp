@@ -278,10 +278,12 @@ TEST(EditorFields, TheCurrentTextMirrorNeverKeepsTheFocus) {
     w.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
     ed.CurrentCellText()->SetText(QStringLiteral("IN 1"));
+    // The focus goes on to the strip, where keys work, never to a control that shows nothing.
     QTest::mouseClick(ed.CurrentCellText(), Qt::LeftButton);
-    EXPECT_TRUE(ed.nullfocus()->hasFocus());
+    EXPECT_TRUE(ed.GridList()->hasFocus());
+    ed.GridSelected = 2;
     ed.CurrentCellText()->setFocus();
-    EXPECT_TRUE(ed.nullfocus()->hasFocus());
+    EXPECT_TRUE(ed.GridList2()->hasFocus());
     EXPECT_EQ(ed.CurrentCellText()->Text(), QStringLiteral("IN 1"));
 }
 

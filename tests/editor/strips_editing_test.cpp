@@ -141,10 +141,9 @@ TEST_F(StripsEditing, ClientNameAndNotesRefuseCommasAndMarkTheDocument) {
     EXPECT_EQ(client->Text(), QStringLiteral("ab"));
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(ed->FileIsDirty, 1);
-    // Pasted text: the comma is refused with the same message, the line break never arrives.
+    // Pasted text: the comma is refused with the same message, the line break becomes a blank.
     client->insert(QStringLiteral("c,d\ne"));
-    EXPECT_FALSE(client->Text().contains(u','));
-    EXPECT_FALSE(client->Text().contains(u'\n'));
+    EXPECT_EQ(client->Text(), QStringLiteral("abcd e"));
     EXPECT_EQ(Messages().size(), 2u);
     Strip(1)->setFocus();
     EXPECT_EQ(VG(9, 6), client->Text());
@@ -158,6 +157,36 @@ TEST_F(StripsEditing, ClientNameAndNotesRefuseCommasAndMarkTheDocument) {
     EXPECT_EQ(Messages().size(), 4u);
     ed->CommitPatchbayONLY();
     EXPECT_EQ(VG(9, 8), QStringLiteral("xy\nzw")); // the notes keep their line breaks
+}
+
+// A paste into the client name follows the cells' rule, whichever paste key brings it: each line
+// break (CRLF one) and each tab becomes a blank, so words stay apart, and a comma goes, told.
+TEST_F(StripsEditing, APasteIntoTheClientNameKeepsABlankBetweenItsWords) {
+    platform::TextField* client = ed->TextClientName();
+    QTest::mouseClick(client, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), client);
+    const std::pair<Qt::Key, Qt::KeyboardModifier> pasteKeys[] = {
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto& [key, modifier] : pasteKeys) {
+        client->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("Line1\nLine2,\tTab"));
+        Type(key, modifier);
+        EXPECT_EQ(client->Text(), QStringLiteral("Line1 Line2 Tab"));
+    }
+    EXPECT_EQ(Messages().size(), 2u);
+    // Into the middle of the name: the text around it stays, the caret ends after the paste.
+    client->setCursorPosition(5);
+    QApplication::clipboard()->setText(QStringLiteral("\r\nA\r\n"));
+    Type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(client->Text(), QStringLiteral("Line1 A  Line2 Tab"));
+    EXPECT_EQ(client->cursorPosition(), 8);
+    // A lone comma leaves the text as it was, and is told.
+    QApplication::clipboard()->setText(QStringLiteral(","));
+    Type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(client->Text(), QStringLiteral("Line1 A  Line2 Tab"));
+    EXPECT_EQ(Messages().size(), 3u);
+    Click(1, 0, 3);
+    EXPECT_EQ(VG(9, 6), QStringLiteral("Line1 A  Line2 Tab"));
 }
 
 TEST_F(StripsEditing, NameAndNotesTypedJustBeforeASwitchAreKept) {

@@ -1,5 +1,6 @@
 // Numbering presets and equipment records inserted into the label from the two preset windows,
 // the strips' context menu and the Edit menu, as the user does it.
+#include "platform/Text.h"
 #include "preset_windows_fixture.h"
 #include "support/strip_values.h"
 
@@ -375,6 +376,45 @@ TEST_F(PresetInsert, TheRecordOrPresetChosenBySearchOrKeysIsWhatInsertWrites) {
     QTest::mouseClick(picker.ButtonInsert(), Qt::LeftButton);
     EXPECT_EQ(VG(1, 2), QStringLiteral("1"));
     EXPECT_EQ(VG(1, 17), QStringLiteral("16")); // "1-16", the row below "1-8"
+}
+
+// Closing a floating window gives the keyboard focus back to the strip, where the next keys go:
+// Tab moves on in the strip, Ctrl+Z takes the preset back, and the file saved has none of it.
+TEST_F(PresetInsert, AfterThePresetsWindowClosesTabAndUndoWorkInTheStrip) {
+    MainEditingWindow& main = MainEditingWindow::instance();
+    ClickCell(2, 0, 23);
+    QTest::mouseClick(ed->ToolbuttonSingleLabel(), Qt::LeftButton);
+    SystemPresetListboxWindow& picker = Picker();
+    ASSERT_TRUE(WaitForFocus(picker));
+    platform::Listbox* list = picker.Listbox1();
+    const int row = int(list->Cell(-1, 0).split(QLatin1Char('\r')).indexOf("1-16"));
+    ASSERT_GE(row, 0);
+    ClickRow(list, row);
+    QTest::mouseClick(picker.ButtonInsert(), Qt::LeftButton);
+    ASSERT_EQ(VG(2, 23), QStringLiteral("1"));
+    QTest::mouseClick(picker.ButtonCancel(), Qt::LeftButton);
+    EXPECT_FALSE(picker.isVisible());
+
+    ASSERT_TRUE(WaitForFocus(main));
+    EXPECT_EQ(QApplication::focusWidget(), ed->GridList2());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(focus->visibleRegion().isEmpty()) << focus->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(VG(2, 23), QString());
+    EXPECT_EQ(ed->GridList2()->Cell(0, 23), QString());
+
+    const QString path = Path(QStringLiteral("undone.lbl"));
+    platform::dialogs::QueueFileAnswer(path);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = platform::SplitLines(QString::fromUtf8(file.readAll()));
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.at(2).split(u',').value(23), QString()) << lines.at(2).toStdString();
 }
 
 } // namespace

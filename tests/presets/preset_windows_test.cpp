@@ -8,7 +8,14 @@
 
 namespace {
 
+using document::VG;
 using presets_test::FixtureGear;
+
+// Typed key by key at whatever has the focus, as the first key opens a cell's editor.
+void TypeAtFocus(const QString& text) {
+    for (QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
 
 QString Face(platform::Canvas* button) {
     const qint64 key = button->Backdrop().cacheKey();
@@ -291,6 +298,97 @@ TEST_F(PresetWindowsTest, ACloseFromTheDesktopHidesTheWindowsThatHaveNoCloseBox)
     EXPECT_EQ(&SystemPresetGearSearchableWindow::instance(), cases[0].window);
     EXPECT_EQ(Search().TextIndex()->Text(), chosen);
     EXPECT_EQ(&PrefWindow::instance(), cases[2].window);
+}
+
+// The menu shortcuts are the program's, not the main window's: pressed in the active floating
+// window, at whatever has the focus there, they run their command. Ctrl+S saves (the title loses
+// its unsaved mark), Ctrl+Z undoes the last edit of the label.
+TEST_F(PresetWindowsTest, MenuShortcutsWorkFromEveryFloatingWindow) {
+    StartWithFixtureGear();
+    ContainerControl1& ed = Editor();
+    const QString path = Path(QStringLiteral("keys.lbl"));
+    platform::dialogs::QueueFileAnswer(path);
+    ed.SavingAsFiles();
+    ASSERT_EQ(ed.FileIsDirty, 0);
+    const QString saved = ed.window()->windowTitle();
+    MainEditingWindow& main = MainEditingWindow::instance();
+    auto typeInCell = [&](int column, const QString& text) {
+        main.activateWindow();
+        ASSERT_TRUE(WaitForFocus(main));
+        shell::ClickStripCell(ed, 1, 0, column);
+        TypeAtFocus(text);
+        shell::ClickStripCell(ed, 1, 1, column); // ends the edit
+        ASSERT_EQ(VG(0, column), text);
+        ASSERT_EQ(ed.FileIsDirty, 1);
+    };
+    const struct {
+        const char* name;
+        platform::Window* window;
+        std::function<void()> show;
+    } cases[] = {
+        {"presets", &Picker(),
+         [&] { QTest::mouseClick(ed.ToolbuttonSingleLabel(), Qt::LeftButton); }},
+        {"equipment search", &Search(),
+         [&] { QTest::mouseClick(ed.ToolbuttonDoubleLabel(), Qt::LeftButton); }},
+        {"global preferences", &PrefWindow::instance(),
+         [&] { QTest::mouseClick(ed.ToolButtonPref(), Qt::LeftButton); }},
+    };
+    int column = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInCell(column, QStringLiteral("Kick"));
+        c.show();
+        ASSERT_TRUE(WaitForFocus(*c.window));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), c.window);
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ed.FileIsDirty, 0);
+        EXPECT_EQ(ed.window()->windowTitle(), saved);
+
+        typeInCell(column + 1, QStringLiteral("Snare"));
+        c.window->activateWindow();
+        ASSERT_TRUE(WaitForFocus(*c.window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(VG(0, column + 1), QString());
+        EXPECT_EQ(VG(0, column), QStringLiteral("Kick"));
+        c.window->Hide();
+        column += 2;
+    }
+}
+
+// A key that the focused field uses on its own text stays the field's: in the search field
+// Ctrl+A selects the field's text and Ctrl+Z takes back what was typed there, not the label's last
+// edit; Ctrl+S, which the field has no use for, still saves.
+TEST_F(PresetWindowsTest, TheSearchFieldKeepsItsOwnEditingKeys) {
+    StartWithFixtureGear();
+    ContainerControl1& ed = Editor();
+    shell::ClickStripCell(ed, 1, 0, 4);
+    TypeAtFocus(QStringLiteral("Vox"));
+    shell::ClickStripCell(ed, 1, 1, 4);
+    ASSERT_EQ(VG(0, 4), QStringLiteral("Vox"));
+    const QString path = Path(QStringLiteral("field.lbl"));
+    platform::dialogs::QueueFileAnswer(path);
+    ed.SavingAsFiles();
+    shell::ClickStripCell(ed, 1, 0, 5);
+    TypeAtFocus(QStringLiteral("Bass"));
+    shell::ClickStripCell(ed, 1, 1, 5);
+    ASSERT_EQ(ed.FileIsDirty, 1);
+
+    SystemPresetGearSearchableWindow& w = Search();
+    QTest::mouseClick(ed.ToolbuttonDoubleLabel(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFocus(w));
+    QTest::mouseClick(w.CanvasResetText(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w.TextSearch());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("desk"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.TextSearch()->SelText(), QStringLiteral("desk"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.TextSearch()->Text(), QString());
+    EXPECT_EQ(VG(0, 5), QStringLiteral("Bass"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ed.FileIsDirty, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.TextSearch());
 }
 
 TEST_F(PresetWindowsTest, ResizingTheSearchWindowMovesTheListAndButtons) {

@@ -164,9 +164,9 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedNumbersReachTheOffsetFields) {
     EXPECT_EQ(VG(9, 10), "-3");
 }
 
-// Ctrl+A and Ctrl+V are the offset field's own, as in any text field; the paste goes through the
-// rule of typing.
-TEST_F(PreviewTest, CtrlAAndCtrlVSelectAndPasteInTheOffsetFields) {
+// Ctrl+A and the paste keys (Ctrl+V, Shift+Insert) are the offset field's own, as in any text
+// field; the paste goes through the rule of typing.
+TEST_F(PreviewTest, CtrlAAndThePasteKeysSelectAndPasteInTheOffsetFields) {
     PrintPreviewWindow& p = Preview();
     p.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
@@ -184,6 +184,16 @@ TEST_F(PreviewTest, CtrlAAndCtrlVSelectAndPasteInTheOffsetFields) {
     QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(top, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(top->Text(), QStringLiteral("7"));
+
+    QApplication::clipboard()->setText(QStringLiteral("-4"));
+    QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(top, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(top->Text(), QStringLiteral("-4"));
+    EXPECT_EQ(VG(9, 10), QStringLiteral("-4"));
+    QApplication::clipboard()->setText(QStringLiteral("1,5"));
+    QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(top, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(top->Text(), QStringLiteral("-4"));
 }
 
 TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {

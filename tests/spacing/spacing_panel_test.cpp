@@ -60,9 +60,9 @@ TEST_F(SpacingPanel, TheFieldsKeyFilterLetThroughOnlyDigitsPointAndEditingKeys) 
     EXPECT_NE(Focused(), field);
 }
 
-// A paste goes through the rules of typing. Ctrl+V reaches the field; text holding a character
-// that could not be typed is refused whole, as a typed comma is, so that "1,25" never becomes
-// 125 and "2,4" points never 24; what could have been typed goes in.
+// A paste goes through the rules of typing. Every paste key (Ctrl+V, Shift+Insert) reaches the
+// field; text holding a character that could not be typed is refused whole, as a typed comma is,
+// so that "1,25" never becomes 125 and "2,4" points never 24; what could have been typed goes in.
 TEST_F(SpacingPanel, APasteIntoAFieldIsRefusedUnlessItCouldHaveBeenTyped) {
     const struct {
         platform::TextField* field;
@@ -74,16 +74,19 @@ TEST_F(SpacingPanel, APasteIntoAFieldIsRefusedUnlessItCouldHaveBeenTyped) {
         {ed->TextFieldPoints(), "2,4", "48"}, {ed->TextFieldPoints(), "24", "24"},
         {ed->TextFieldWidth(), "6\t", "7"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pasted);
-        Type(c.field, QLatin1String(c.field == ed->TextFieldHeight()   ? "8"
-                                    : c.field == ed->TextFieldPoints() ? "48"
-                                                                       : "7"));
-        QTest::keyClick(Focused(), Qt::Key_Return); // the whole text selected
-        QApplication::clipboard()->setText(QLatin1String(c.pasted));
-        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(c.field->Text(), QLatin1String(c.after));
-    }
+    const std::pair<Qt::Key, Qt::KeyboardModifier> pasteKeys[] = {
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto& [key, modifier] : pasteKeys)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QKeySequence(key | modifier).toString().toStdString() + " " + c.pasted);
+            Type(c.field, QLatin1String(c.field == ed->TextFieldHeight()   ? "8"
+                                        : c.field == ed->TextFieldPoints() ? "48"
+                                                                           : "7"));
+            QTest::keyClick(Focused(), Qt::Key_Return); // the whole text selected
+            QApplication::clipboard()->setText(QLatin1String(c.pasted));
+            QTest::keyClick(Focused(), key, modifier);
+            EXPECT_EQ(c.field->Text(), QLatin1String(c.after));
+        }
     // The field's own context menu paste follows the same rule.
     platform::TextField* points = ed->TextFieldPoints();
     Type(points, QStringLiteral("48"));
