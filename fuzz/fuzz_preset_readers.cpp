@@ -1,12 +1,13 @@
 // libFuzzer target: what a download of a preset file brings, on any bytes, read as the program
 // reads it: the file's lines, each made the row of fields that the equipment table and the model
-// tables take, and the checks that decide whether the answer holds an equipment record or a
-// patchbay model. None may crash or hang; every line gives one row of at most the fields its table
-// takes, each the line's own field, trimmed, cut to length and free of the separator; and each
-// check says yes exactly when the rows hold a record their readers can use, so that no download
-// replaces a file with one that lists nothing. Plain data, no list boxes, so that it runs thousands
-// of inputs a second; that the tables take exactly these rows is a test over the same seeds
-// (tests/presets/preset_readers_test.cpp).
+// tables take; the checks that decide whether the answer holds an equipment record or a patchbay
+// model; and the checks that decide whether it is whole records of its file, to its last line,
+// ended. None may crash or hang; every line gives one row of at most the fields its table takes,
+// each the line's own field, trimmed, cut to length and free of the separator; and each check
+// says yes exactly when the rows hold what their readers can use, so that no download replaces a
+// file with one that lists nothing or lost its end. Plain data, no list boxes, so that it runs
+// thousands of inputs a second; that the tables take exactly these rows is a test over the same
+// seeds (tests/presets/preset_readers_test.cpp).
 #include "platform/Text.h"
 #include "presets/PresetTables.h"
 #include "spacing/PatchbayModels.h"
@@ -42,12 +43,29 @@ bool HoldRecord(const Rows& rows) {
     return false;
 }
 // A model as the spacing panel reads the table.
+bool IsModel(const QStringList& model) {
+    return IsNumber(model.value(1)) && IsNumber(model.value(2)) && IsNumber(model.value(3)) &&
+           (model.value(4).isEmpty() || IsNumber(model.value(4)));
+}
 bool HoldModel(const Rows& rows) {
-    for (const QStringList& model : rows)
-        if (IsNumber(model.value(1)) && IsNumber(model.value(2)) && IsNumber(model.value(3)) &&
-            (model.value(4).isEmpty() || IsNumber(model.value(4))))
-            return true;
-    return false;
+    return std::any_of(rows.begin(), rows.end(), IsModel);
+}
+
+// What a download may replace its file with: whole records to the last line, which is ended.
+bool Ended(const QByteArray& bytes) {
+    return bytes.endsWith('\n') || bytes.endsWith('\r');
+}
+bool WholeEquipmentFile(const QByteArray& bytes, const Rows& rows) {
+    if (!Ended(bytes) || rows.empty() || rows.size() % RecordLines != 0) return false;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const bool named = !rows[row].value(7).isEmpty();
+        if (row % RecordLines == 0 ? !named || !IsWholeNumber(rows[row].value(6)) : named)
+            return false;
+    }
+    return true;
+}
+bool WholeModelList(const QByteArray& bytes, const Rows& rows) {
+    return Ended(bytes) && !rows.empty() && std::all_of(rows.begin(), rows.end(), IsModel);
 }
 
 // The row a table of `fields` columns takes from a line, checked against the line's pieces.
@@ -77,5 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (presets::HoldsEquipmentRecord(lines) != HoldRecord(equipment)) abort();
     if (spacing::HoldsModel(lines) != HoldModel(models)) abort();
+    if (presets::WhyNotEquipmentFile(bytes).isEmpty() != WholeEquipmentFile(bytes, equipment))
+        abort();
+    if (spacing::WhyNotModelList(bytes).isEmpty() != WholeModelList(bytes, models)) abort();
     return 0;
 }
