@@ -324,15 +324,6 @@ void Listbox::SetCellCheck(int row, int column, bool on) {
     SetCellState(row, column, on ? CheckState::Checked : CheckState::Unchecked);
 }
 
-QString Listbox::CellHelpTag(int row, int column) const {
-    const ListCell* c = model_.Find(row, column);
-    return c ? c->extras.HelpTag() : QString();
-}
-
-void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
-    model_.At(row, column).extras.SetHelpTag(text);
-}
-
 // --- columns ------------------------------------------------------------------------------------
 
 void Listbox::SetColumnCount(int n) {
@@ -418,9 +409,6 @@ void Listbox::SetColumnType(int column, int type) {
     model_.Column(column).type = type;
 }
 
-int Listbox::HeaderType(int column) const {
-    return model_.Column(column).headerType;
-}
 void Listbox::SetHeaderType(int column, int type) {
     if (column < 0) {
         for (int c = 0; c < ColumnCount(); ++c)

@@ -127,9 +127,6 @@ bool Listbox::OnCompareRows(int row1, int row2, int column, int& result) {
 bool Listbox::OnSortColumn(int column) {
     QM_RAISE(SortColumn, false, column);
 }
-bool Listbox::OnHeaderPressed(int column) {
-    QM_RAISE(HeaderPressed, false, column);
-}
 
 #undef QM_RAISE
 #undef QM_RAISE_VOID
