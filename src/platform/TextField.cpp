@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
 
@@ -67,9 +68,8 @@ QString TextField::Filtered(const QString& text) const {
 }
 
 void TextField::SetText(const QString& text) {
-    settingText_ = true;
+    const QScopedValueRollback setting(settingText_, true);
     setText(text);
-    settingText_ = false;
 }
 
 int TextField::SelStart() const {
@@ -90,9 +90,8 @@ void TextField::SetSelLength(int length) {
 }
 
 void TextField::SetSelText(const QString& text) {
-    settingText_ = true;
+    const QScopedValueRollback setting(settingText_, true);
     insert(text);
-    settingText_ = false;
 }
 
 int TextField::Alignment() const {
