@@ -5,6 +5,7 @@
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
+#include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -132,6 +133,68 @@ void BM_SaveDocument(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
+
+// Commands as the user gives them, each with the painting it leaves for the event loop: only what
+// the command marked dirty is painted, as the event loop would after it.
+void PaintWhatChanged() {
+    QCoreApplication::sendPostedEvents();
+}
+
+// A save after a cell of the shown patchbay changed, until what it changed is painted.
+void BM_SaveDocumentAndPaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    f.editor->RecallPatchbay();
+    PaintWhatChanged();
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
+        f.editor->SavingFiles();
+        PaintWhatChanged();
+    }
+}
+BENCHMARK(BM_SaveDocumentAndPaint)->Unit(benchmark::kMicrosecond);
+
+// An undo of one committed cell of the top strip, until what it changed is painted. The edit
+// itself is not timed.
+void BM_UndoAnEditAndPaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    document::SetUndoRecording(true);
+    f.editor->RecallPatchbay();
+    PaintWhatChanged();
+    f.editor->GridSelected = 1;
+    f.editor->mRow = 0;
+    f.editor->mColumn = 5;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.editor->GridList()->SetCell(0, 5, QStringLiteral("Edit %1").arg(++n));
+        f.editor->TempFileUndoMethod();
+        f.editor->CommitCell();
+        f.editor->TitleUnsavedChanges();
+        PaintWhatChanged();
+        state.ResumeTiming();
+        f.editor->UndoRecallFromTempfile();
+        PaintWhatChanged();
+    }
+    document::SetUndoRecording(false);
+}
+BENCHMARK(BM_UndoAnEditAndPaint)->Unit(benchmark::kMicrosecond);
+
+// The patchbay selector stepping through the 19 labelled patchbays, until the window shows the
+// new one.
+void BM_SwitchPatchbayAndPaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    int bay = 0;
+    for (auto _ : state) {
+        bay = (bay + 1) % ValueWindow::Patchbays;
+        f.editor->PatchbayInventoryCombo()->SetListIndexWithoutChange(bay);
+        f.editor->RecallButton();
+        PaintWhatChanged();
+    }
+    f.editor->PatchbayInventoryCombo()->SetListIndexWithoutChange(0);
+    f.editor->RecallButton();
+}
+BENCHMARK(BM_SwitchPatchbayAndPaint)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same bytes written to a new file, synced and renamed over the old one.
 void BM_PlainSyncedWrite(benchmark::State& state) {

@@ -8,6 +8,8 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString kFile = QStringLiteral("preferences.dat");
@@ -163,7 +165,7 @@ void PrefWindow::Import() {
         return;
     PadTable();
 
-    applying_ = true;
+    const QScopedValueRollback applying(applying_, true);
     const QString autosave = table_->Cell(1, 1);
     if (Is(autosave, "True")) {
         autosave_->SetValue(true);
@@ -188,14 +190,12 @@ void PrefWindow::Import() {
         const int face = colour == QLatin1String("1") ? 1 : 0;
         black_->SetValue(face == 0);
         silver_->SetValue(face == 1);
-        applying_ = false;
         if (editor) {
             editor->PatchbayBackground = face;
             // Show the stored face now, not only after the next click on a radio button.
             editor->PatchbayColorMethod();
         }
     }
-    applying_ = false;
 }
 
 void PrefWindow::Save() {

@@ -1,7 +1,5 @@
 #include "document/LabelFileGrid.h"
 
-#include "document/CellText.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -35,7 +33,7 @@ void PutRow(platform::ListboxModel& model, int r, QString* texts) {
 QByteArray GridLabelFileBytes(const platform::Listbox& grid) {
     const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
     return LabelFileBytes(grid.ListCount(), [&](int r, int c) {
-        return c < columns ? CellText(grid.Cell(r, c), true) : QString();
+        return c < columns ? grid.Cell(r, c) : QString();
     });
 }
 

@@ -8,8 +8,8 @@
 
 namespace document {
 
-// The grid as label-file bytes, each cell written as a cell holds it (CellText). The value grid's
-// cells are clean already: SetVG cleans what it puts in.
+// The grid as label-file bytes; the writer puts each cell in its field as a cell holds it
+// (CellText), whatever the grid was given.
 QByteArray GridLabelFileBytes(const platform::Listbox& grid);
 
 // Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8.

@@ -61,68 +61,27 @@ private:
 
 bool keepUnchangedStrips = false;
 
-// A cell once edited keeps the type that lets a click on it edit again; it is the same cell to
-// the user as the plain one a rebuild makes.
-bool SameType(int shown, int built) {
-    return shown == built || (shown == platform::TypeEditable && built == platform::TypeDefault);
-}
+// A run of a strip row: its first column and how many it spans.
+struct Run {
+    int first;
+    int columns;
+};
 
-// Whether the strip shows its two rows of the block (k = first and first + 1 of the four) just
-// as a rebuild would make them: the same texts, runs, divider lines, bold and centring, and no
-// cell being edited. The cells the user selected stay selected in a strip left alone. Only a plain
-// match counts; anything a rebuild might make otherwise reads as a difference.
-bool ShowsItsRows(const grid::ListboxMergable& strip, const platform::ListboxModel& values,
-                  int base, int first) {
-    if (strip.ListCount() != 2 || strip.ActiveCell()) return false;
-    const platform::ListboxModel& shown = strip.Model();
-    const int columns = shown.ColumnCount();
-    const int last = std::min(ValueWindow::Columns, columns);
-    const auto& top = document::TopStripRows;
-    const platform::ListCell plain;
-    for (int row = 0; row < 2; ++row) {
-        const int k = first + row;
-        const platform::ListRow& r = shown.Row(row);
-        if (r.depth != 0 || r.folder || r.expanded || !r.tag.IsNil() || !r.picture.isNull())
-            return false;
-        const ValueRow texts(values, base + k), spans(values, base + top[document::MergeKind] + k),
-            lines(values, base + top[document::LineKind] + k),
-            bold(values, base + top[document::BoldKind] + k);
-        int runStart = 0;
-        int runEnd = -1;
-        for (int c = 0; c < columns; ++c) {
-            if (c < last && !spans[c].isEmpty()) {
-                const int n = std::min(WholePart(spans[c]), last - c);
-                // A run inside another, or of one cell, is left to the rebuild.
-                if (n == 1 || (n > 1 && c <= runEnd)) return false;
-                if (n > 1) {
-                    runStart = c;
-                    runEnd = c + n - 1;
-                }
-            }
-            const bool inRun = c <= runEnd;
-            const grid::CellInfo info = strip.CellInfo(row, c);
-            if (info.TopRow != row || info.Rows != 1 || info.LeftColumn != (inRun ? runStart : c) ||
-                info.Columns != (inRun ? runEnd - runStart + 1 : 1))
-                return false;
-            // A column of no width shows nothing: the one a recall adds for the time being.
-            if (strip.ColumnWidthActual(c) == 0) continue;
-            const platform::ListCell* cell = shown.Find(row, c);
-            const platform::ListCell& is = cell ? *cell : plain;
-            const bool firstOfRun = info.LeftColumn == c;
-            const bool built = c < last && firstOfRun;
-            if (is.text != texts[c] || is.alignmentOffset != 0 || !SameType(is.type, plain.type) ||
-                is.alignment != (built ? platform::AlignCenter : plain.alignment) ||
-                is.bold != (built && bold[c] == QLatin1String("1")) ||
-                is.borderLeft != (built && lines[c] == QLatin1String("1")
-                                      ? platform::BorderThickSolid
-                                      : plain.borderLeft) ||
-                is.italic || is.underline || is.borderTop != plain.borderTop ||
-                is.borderRight != plain.borderRight || is.borderBottom != plain.borderBottom ||
-                is.state != plain.state)
-                return false;
-        }
+// The runs a row's merge spans make, as merging them column by column leaves them: a span the
+// strip cannot hold is cut to the strip's end, one that is no run at all is skipped, and one that
+// starts inside the run before it joins that run. The stored texts stay as they are.
+std::vector<Run> RunsOfSpans(const ValueRow& spans, int last) {
+    std::vector<Run> runs;
+    for (int c = 0; c < last; ++c) {
+        if (spans[c].isEmpty()) continue;
+        const int n = std::min(WholePart(spans[c]), last - c);
+        if (n < 1) continue;
+        if (!runs.empty() && c < runs.back().first + runs.back().columns)
+            runs.back().columns = std::max(runs.back().columns, c + n - runs.back().first);
+        else
+            runs.push_back({c, n});
     }
-    return true;
+    return runs;
 }
 
 } // namespace
@@ -136,69 +95,75 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
     const document::ValueGridList& valueGrid = document::ValueGrid();
     const platform::ListboxModel& values = valueGrid.Model();
     const int base = CurrentValueRows;
-    // Where a caller allows it, a strip that shows its rows already is left alone, unrepainted.
-    bool rebuild[2] = {true, true};
-    if (keepUnchangedStrips)
-        for (int s = 0; s < 2; ++s)
-            rebuild[s] = !ShowsItsRows(*strips[s], values, base, 2 * s);
-    const RepaintOnceScope repaintOnce{rebuild[0] ? strips[0] : nullptr,
-                                       rebuild[1] ? strips[1] : nullptr};
+    // A strip is built on fresh rows and repainted once, whole; or, where the caller allows it,
+    // on the two rows it shows, where a setter that finds its value in place repaints nothing and
+    // the cells the user selected stay selected. A cell being edited ends with its rows.
+    bool fresh[2];
+    for (int s = 0; s < 2; ++s)
+        fresh[s] = !keepUnchangedStrips || strips[s]->ListCount() != 2 || strips[s]->ActiveCell();
+    const RepaintOnceScope repaintOnce{fresh[0] ? strips[0] : nullptr,
+                                       fresh[1] ? strips[1] : nullptr};
     // Strip row k of the four (top 0, top 1, bottom 0, bottom 1) is row k % 2 of strip k / 2.
-    // The rows come in with their texts, shared with the value grid's until either side changes.
+    // Fresh rows come in with their texts, shared with the value grid's until either side changes.
     for (int s = 0; s < 2; ++s) {
         grid::ListboxMergable* strip = strips[s];
-        if (!rebuild[s]) continue;
+        if (!fresh[s]) continue;
         strip->DeleteAllRows();
         for (int k = 2 * s; k < 2 * s + 2; ++k) {
             values.Row(base + k); // a row out of range throws, as the cell accessor would
             strip->AddRow(valueGrid.RowTexts(base + k));
         }
     }
-    // The rows are independent of each other (every run is one row high), so each is built
-    // whole, column by column as the runs need: a run's first column stands for its cells.
+    // The rows are independent of each other (every run is one row high): each gets its runs,
+    // then each run's first column and each plain cell its text, centring, divider line and bold.
     for (int k = 0; k < 4; ++k) {
-        if (!rebuild[k / 2]) continue;
         grid::ListboxMergable* strip = strips[k / 2];
         const int row = k % 2;
         const int last = std::min(ValueWindow::Columns, strip->ColumnCount());
         const auto& top = document::TopStripRows; // k runs on into the bottom strip's rows
-        const ValueRow spans(values, base + top[document::MergeKind] + k),
+        const ValueRow texts(values, base + k), spans(values, base + top[document::MergeKind] + k),
             lines(values, base + top[document::LineKind] + k),
             bold(values, base + top[document::BoldKind] + k);
-        // The run last merged: runs only start or grow at the column being built, so a column
-        // past its end, where nothing was merged, is a plain cell.
-        grid::CellInfo run;
-        int runEnd = -1;
+        const std::vector<Run> runs = RunsOfSpans(spans, last);
+        // The run each column belongs to, or none.
+        std::vector<const Run*> runOf(size_t(strip->ColumnCount()), nullptr);
+        for (const Run& run : runs)
+            for (int c = run.first; c < run.first + run.columns; ++c)
+                runOf[size_t(c)] = &run;
+        // A block that is none of the runs is dissolved; a run that stands already stays.
+        for (int c = 0; c < strip->ColumnCount(); ++c) {
+            const grid::CellInfo shown = strip->CellInfo(row, c);
+            const Run* run = runOf[size_t(c)];
+            if (!run || shown.TopRow != row || shown.Rows != 1 || shown.LeftColumn != run->first ||
+                shown.Columns != run->columns)
+                strip->UnMergeCells(row, c);
+        }
+        for (const Run& run : runs) {
+            try {
+                strip->MergeCells(row, run.first, 1, run.columns);
+            } catch (const platform::OutOfBoundsException&) {
+            }
+        }
+        // The strip's own setters would look the cell's run up for each attribute: a run's first
+        // column is the cell it writes. The run's other cells hold nothing of their own, so that a
+        // run split again shows them as plain cells.
         for (int c = 0; c < last; ++c) {
-            const QString& span = spans[c];
-            bool merged = false;
-            if (!span.isEmpty()) {
-                // A span the strip cannot hold is cut to the strip's end, or skipped when it is
-                // not a run at all; the stored text stays as it is.
-                const int n = std::min(WholePart(span), last - c);
-                if (n >= 1) {
-                    merged = true;
-                    try {
-                        strip->MergeCells(row, c, 1, n);
-                    } catch (const platform::OutOfBoundsException&) {
-                    }
-                }
+            if (runOf[size_t(c)] && runOf[size_t(c)]->first != c) {
+                strip->platform::Listbox::SetCellAlignment(row, c, platform::AlignDefault);
+                strip->platform::Listbox::SetCellBold(row, c, false);
+                continue;
             }
-            if (merged) {
-                run = strip->CellInfo(row, c);
-                runEnd = run.LeftColumn + run.Columns - 1;
-            }
-            // The strip's own setters would look the cell's run up for each attribute and write
-            // the same cell: the run's first one.
-            const grid::CellInfo cell = c <= runEnd ? run : grid::CellInfo{row, c, 1, 1};
-            strip->platform::Listbox::SetCellAlignment(cell.TopRow, cell.LeftColumn,
-                                                       platform::AlignCenter);
-            if (lines[c] == QLatin1String("1") && cell.LeftColumn == c)
-                for (int r = cell.TopRow; r < cell.TopRow + cell.Rows; ++r)
-                    strip->platform::Listbox::SetCellBorderLeft(r, c, platform::BorderThickSolid);
+            strip->platform::Listbox::SetCell(row, c, texts[c]);
+            strip->platform::Listbox::SetCellAlignment(row, c, platform::AlignCenter);
+            strip->platform::Listbox::SetCellBorderLeft(row, c,
+                                                        lines[c] == QLatin1String("1")
+                                                            ? platform::BorderThickSolid
+                                                            : platform::BorderDefault);
             // A run is bold by its first column's flag, as the printed sheet reads it.
-            if (bold[c] == QLatin1String("1") && cell.LeftColumn == c)
-                strip->platform::Listbox::SetCellBold(cell.TopRow, cell.LeftColumn, true);
+            strip->platform::Listbox::SetCellBold(row, c, bold[c] == QLatin1String("1"));
+            // A cell edited before is a plain cell again, as on fresh rows: a click selects it
+            // first. The type decides what a click does, not what shows: no repaint.
+            strip->Model().At(row, c).type = platform::TypeDefault;
         }
     }
 }

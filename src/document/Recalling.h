@@ -6,10 +6,10 @@
 class ContainerControl1;
 
 namespace document {
-// While true, rebuilding the strips from the value grid leaves a strip that already shows its
-// rows as it is, so that it does not repaint. The strips paint their colours from the value grid
-// as they paint: set it only where the colours did not change, or where the strips whose colours
-// changed are repainted. False unless set.
+// While true, rebuilding the strips from the value grid builds them on the rows they show, so that
+// only the cells that change repaint and the cells the user selected stay selected. The strips
+// paint their colours from the value grid as they paint: set it only where the colours did not
+// change, or where the strips whose colours changed are repainted. False unless set.
 bool& KeepUnchangedStrips();
 } // namespace document
 

@@ -32,8 +32,8 @@ std::array<bool, 2> Recoloured(const ContainerControl1& editor,
 }
 
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
-// fields, notes, client name, font and size, without counting as an edit. Only a strip that
-// changed repaints.
+// fields, notes, client name, font and size, without counting as an edit. Only the cells that
+// changed repaint.
 void ShowRestoredGrid(ContainerControl1& editor, std::array<bool, 2> recoloured) {
     const QScopedValueRollback recalling(editor.IsRecalling, true);
     editor.RecallFieldsAndFont();

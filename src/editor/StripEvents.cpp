@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Keyboard.h"
 
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -272,9 +273,11 @@ void ContainerControl1::StripCellTextChange(int number, int, int) {
     if (cleaningText_) return;
     platform::TextEdit* editor = Strip(number)->ActiveCell();
     if (!editor) return;
-    cleaningText_ = true;
-    const bool comma = CleanEditor(*editor);
-    cleaningText_ = false;
+    bool comma = false;
+    {
+        const QScopedValueRollback cleaning(cleaningText_, true);
+        comma = CleanEditor(*editor);
+    }
     CurrentCellText()->SetText(editor->Text());
     if (comma) RefuseComma();
 }

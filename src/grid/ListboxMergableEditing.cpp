@@ -4,6 +4,7 @@
 #include "grid/MergedLBEF.h"
 #include "platform/Text.h"
 
+#include <QScopedValueRollback>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -93,25 +94,25 @@ void ListboxMergable::EditCell(int row, int column) {
     const int top = block->TopRow, left = block->LeftColumn, last = block->LastRow();
 
     // Bring the block into view and select its top row, without reporting the steps.
-    const bool saved = SupressChange;
-    SupressChange = true;
-    if (top < ScrollPosition()) {
-        SetScrollPosition(top);
-        SetListIndex(top);
-    } else if (!block->isSelected) {
-        SetListIndex(last);
-        SetListIndex(top);
-    } else {
-        int first = -1;
-        for (int r = std::max(ListIndex(), 0); r <= last && r < ListCount() && first < 0; ++r)
-            if (Selected(r)) first = r;
-        if (first < 0) first = top;
-        SetListIndex(last);
-        SetListIndex(first);
-        if (top < ScrollPosition()) SetScrollPosition(top);
+    {
+        const QScopedValueRollback quiet(SupressChange, true);
+        if (top < ScrollPosition()) {
+            SetScrollPosition(top);
+            SetListIndex(top);
+        } else if (!block->isSelected) {
+            SetListIndex(last);
+            SetListIndex(top);
+        } else {
+            int first = -1;
+            for (int r = std::max(ListIndex(), 0); r <= last && r < ListCount() && first < 0; ++r)
+                if (Selected(r)) first = r;
+            if (first < 0) first = top;
+            SetListIndex(last);
+            SetListIndex(first);
+            if (top < ScrollPosition()) SetScrollPosition(top);
+        }
+        SetListIndex(-1);
     }
-    SetListIndex(-1);
-    SupressChange = saved;
     SetListIndex(top);
 
     if (!PlaceField(field, *block)) {

@@ -62,6 +62,16 @@ void ListboxMergable::MergeCells(int row, int column, int rows, int columns) {
     if (row < 0 || row + rows > ListCount() || rows < 1 || column < 0 ||
         column + columns > ColumnCount() || columns < 1)
         throw Error(platform::OutOfBoundsException(), "MergeCells: Merged Area too big", 0);
+    // A block that stands on the rectangle already, on every cell of it, is left as it is.
+    if (const auto standing = BlockAt(row, column);
+        standing && standing->TopRow == row && standing->LeftColumn == column &&
+        standing->Rows == rows && standing->Columns == columns) {
+        bool whole = true;
+        for (int i = row; i < row + rows && whole; ++i)
+            for (int j = column; j < column + columns && whole; ++j)
+                whole = RealCellTag(i, j).As<MergedCells>() == standing;
+        if (whole) return;
+    }
     const bool tree = Hierarchical() && rows > 1;
     // A refused merge must leave the grid as it was: test every row before changing any.
     if (tree) CheckHierarchicalMerge(row, column, rows, columns);

@@ -7,6 +7,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <memory>
 
 namespace grid {
@@ -83,14 +84,13 @@ void MergedLBEF::HandleTextChange() {
 
 void MergedLBEF::HandleLostFocus() {
     if (ending_) return;
-    ending_ = true;
+    const QScopedValueRollback ending(ending_, true);
     if (fieldEvents.LostFocus) fieldEvents.LostFocus();
     setEnabled(false);
     hide();
     move(-30000, y());
     if (P()) P()->EFEvent(EFLostFocus, this);
     OriginalText.clear();
-    ending_ = false;
 }
 
 bool MergedLBEF::HandleConstructContextualMenu(platform::MenuItem& base, int x, int y) {

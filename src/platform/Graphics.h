@@ -22,10 +22,7 @@ public:
     // Drawing state; a context made by Clip starts with a copy of its parent's state.
     virtual Color ForeColor() const = 0;
     virtual void SetForeColor(Color c) = 0;
-    virtual int Transparency() const = 0; // 0 opaque .. 100 invisible
-    virtual void SetTransparency(int percent) = 0;
-    virtual int PenWidth() const = 0;
-    virtual int PenHeight() const = 0;
+    virtual void SetTransparency(int percent) = 0; // 0 opaque .. 100 invisible
     virtual void SetPenWidth(int w) = 0;
     virtual void SetPenHeight(int h) = 0;
     void SetPenSize(int size) {

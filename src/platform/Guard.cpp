@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <QScopedValueRollback>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -56,13 +57,12 @@ void ReportUnhandled(std::exception_ptr error) {
         Print(error);
         return;
     }
-    reporting = true;
+    const QScopedValueRollback reportingNow(reporting, true);
     try {
         Handler()(error);
     } catch (...) {
         Print(std::current_exception());
     }
-    reporting = false;
 }
 
 } // namespace platform

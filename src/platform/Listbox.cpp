@@ -259,7 +259,9 @@ QString Listbox::Cell(int row, int column) const {
 
 void Listbox::SetCell(int row, int column, const QString& text) {
     if (row >= 0 && column >= 0) {
-        model_.At(row, column).text = text;
+        QString& kept = model_.At(row, column).text;
+        if (kept == text) return; // nothing to show anew
+        kept = text;
         InvalidateCell(row, column);
         return;
     }
@@ -279,7 +281,7 @@ void Listbox::SetCell(int row, int column, const QString& text) {
 
 namespace {
 // The codes are kept in single bytes: a number past a byte's range stays a code out of range,
-// never wraps round to another one.
+// never wraps round to another one. A cell given the value it has is not repainted.
 qint8 Stored(qint8, int value) {
     return qint8(std::clamp(value, -128, 127));
 }
@@ -298,7 +300,9 @@ template <typename T> T Stored(T, T value) {
     }                                                                                              \
     void Listbox::Setter(int row, int column, Type value) {                                        \
         auto& kept = model_.At(row, column).field;                                                 \
-        kept = Stored(kept, value);                                                                \
+        const auto stored = Stored(kept, value);                                                   \
+        if (kept == stored) return;                                                                \
+        kept = stored;                                                                             \
         InvalidateCell(row, column);                                                               \
     }
 
@@ -322,15 +326,6 @@ bool Listbox::CellCheck(int row, int column) const {
 
 void Listbox::SetCellCheck(int row, int column, bool on) {
     SetCellState(row, column, on ? CheckState::Checked : CheckState::Unchecked);
-}
-
-QString Listbox::CellHelpTag(int row, int column) const {
-    const ListCell* c = model_.Find(row, column);
-    return c ? c->extras.HelpTag() : QString();
-}
-
-void Listbox::SetCellHelpTag(int row, int column, const QString& text) {
-    model_.At(row, column).extras.SetHelpTag(text);
 }
 
 // --- columns ------------------------------------------------------------------------------------
@@ -418,9 +413,6 @@ void Listbox::SetColumnType(int column, int type) {
     model_.Column(column).type = type;
 }
 
-int Listbox::HeaderType(int column) const {
-    return model_.Column(column).headerType;
-}
 void Listbox::SetHeaderType(int column, int type) {
     if (column < 0) {
         for (int c = 0; c < ColumnCount(); ++c)

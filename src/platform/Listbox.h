@@ -45,8 +45,8 @@ enum Alignments {
 };
 enum class CheckState : qint8 { Unchecked = 0, Checked = 1, Indeterminate = 2 };
 
-// A cell's tag and help text, which few cells carry: kept apart, so that the cells a list walks
-// through by the thousand stay small (48 bytes where they would be 120).
+// A cell's tag, which few cells carry: kept apart, so that the cells a list walks through by the
+// thousand stay small.
 class CellExtras {
 public:
     CellExtras() = default;
@@ -60,20 +60,17 @@ public:
     CellExtras& operator=(CellExtras&&) noexcept = default;
 
     Variant Tag() const { return data_ ? data_->tag : Variant{}; }
-    QString HelpTag() const { return data_ ? data_->helpTag : QString(); }
     void SetTag(const Variant& tag) { Edit().tag = tag; }
-    void SetHelpTag(const QString& text) { Edit().helpTag = text; }
 
 private:
     struct Data {
         Variant tag;
-        QString helpTag;
     };
     Data& Edit() {
         if (!data_) data_ = std::make_unique<Data>();
         return *data_;
     }
-    std::unique_ptr<Data> data_; // null: neither is set
+    std::unique_ptr<Data> data_; // null: no tag set
 };
 
 // The codes are small: they are kept in single bytes, for the size of the cell.
@@ -172,7 +169,6 @@ struct ListboxEvents {
     std::function<void()> LostFocus;
     std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
     std::function<bool(int column)> SortColumn;
-    std::function<bool(int column)> HeaderPressed;
 };
 
 class Listbox : public QAbstractScrollArea {
@@ -247,8 +243,6 @@ public:
     virtual void SetCellCheck(int row, int column, bool on);
     virtual CheckState CellState(int row, int column) const;
     virtual void SetCellState(int row, int column, CheckState state);
-    QString CellHelpTag(int row, int column) const;
-    void SetCellHelpTag(int row, int column, const QString& text);
 
     // --- columns --------------------------------------------------------------------------------
     int ColumnCount() const { return model_.ColumnCount(); }
@@ -265,7 +259,6 @@ public:
     void SetColumnAlignmentOffset(int column, int offset);
     int ColumnType(int column) const;
     void SetColumnType(int column, int type);
-    int HeaderType(int column) const;
     void SetHeaderType(int column, int type);
     bool ColumnsResizable() const { return columnsResizable_; }
     void SetColumnsResizable(bool on) { columnsResizable_ = on; }
@@ -368,7 +361,6 @@ protected:
     virtual void OnLostFocus();
     virtual bool OnCompareRows(int row1, int row2, int column, int& result);
     virtual bool OnSortColumn(int column);
-    virtual bool OnHeaderPressed(int column);
 
     // --- Qt ------------------------------------------------------------------------------------
     void paintEvent(QPaintEvent* e) override;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -126,9 +127,6 @@ bool Listbox::OnCompareRows(int row1, int row2, int column, int& result) {
 }
 bool Listbox::OnSortColumn(int column) {
     QM_RAISE(SortColumn, false, column);
-}
-bool Listbox::OnHeaderPressed(int column) {
-    QM_RAISE(HeaderPressed, false, column);
 }
 
 #undef QM_RAISE
@@ -626,22 +624,23 @@ void Listbox::EndEdit() {
 
 void Listbox::FinishEdit(bool keepText) {
     if (!editor_ || finishingEdit_) return;
-    finishingEdit_ = true;
-    TextEdit* ed = editor_;
     const int row = editRow_, column = editColumn_;
     const bool valid = model_.ValidRow(row) && model_.ValidColumn(column);
-    if (keepText && valid) model_.At(row, column).text = ed->Text();
-    editor_ = nullptr;
-    editRow_ = editColumn_ = -1;
-    ed->KeyDown = nullptr;
-    ed->LostFocus = nullptr;
-    ed->GotFocus = nullptr;
-    ed->TextChange = nullptr;
-    if (ed->hasFocus()) setFocus(Qt::OtherFocusReason);
-    ed->hide();
-    // The edit may end inside one of the editor's own handlers (a key, a paste, a focus loss).
-    DeleteWhenIdle(ed);
-    finishingEdit_ = false;
+    {
+        const QScopedValueRollback finishing(finishingEdit_, true);
+        TextEdit* ed = editor_;
+        if (keepText && valid) model_.At(row, column).text = ed->Text();
+        editor_ = nullptr;
+        editRow_ = editColumn_ = -1;
+        ed->KeyDown = nullptr;
+        ed->LostFocus = nullptr;
+        ed->GotFocus = nullptr;
+        ed->TextChange = nullptr;
+        if (ed->hasFocus()) setFocus(Qt::OtherFocusReason);
+        ed->hide();
+        // The edit may end inside one of the editor's own handlers (a key, a paste, a focus loss).
+        DeleteWhenIdle(ed);
+    }
     viewport()->update();
     if (keepText && valid) OnCellLostFocus(row, column);
 }

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace platform {
@@ -83,9 +84,8 @@ void PopupMenu::ShowIndex() {
 
 void PopupMenu::RaiseChange() {
     if (inChange_ || !Change) return;
-    inChange_ = true;
+    const QScopedValueRollback changing(inChange_, true);
     Raise([&] { Change(); });
-    inChange_ = false;
 }
 
 } // namespace platform

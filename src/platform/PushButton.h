@@ -14,8 +14,7 @@ public:
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
-    bool Default() const { return isDefault(); } // answers Return in a dialog
-    void SetDefault(bool on) { setDefault(on); }
+    void SetDefault(bool on) { setDefault(on); } // answers Return in a dialog
 
     std::function<void()> Action;
 };

@@ -40,10 +40,7 @@ public:
 
     Color ForeColor() const override { return st_.color; }
     void SetForeColor(Color c) override { st_.color = c; }
-    int Transparency() const override { return st_.transparency; }
     void SetTransparency(int percent) override;
-    int PenWidth() const override { return st_.penWidth; }
-    int PenHeight() const override { return st_.penHeight; }
     void SetPenWidth(int w) override { st_.penWidth = std::max(0, w); }
     void SetPenHeight(int h) override { st_.penHeight = std::max(0, h); }
 

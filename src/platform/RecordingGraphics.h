@@ -79,10 +79,7 @@ public:
 
     Color ForeColor() const override { return op_.color; }
     void SetForeColor(Color c) override { op_.color = c; }
-    int Transparency() const override { return op_.transparency; }
     void SetTransparency(int percent) override;
-    int PenWidth() const override { return op_.penWidth; }
-    int PenHeight() const override { return op_.penHeight; }
     void SetPenWidth(int w) override { op_.penWidth = std::max(0, w); }
     void SetPenHeight(int h) override { op_.penHeight = std::max(0, h); }
 

@@ -20,11 +20,8 @@ public:
     void SetMaximum(int v) { setMaximum(v); }
     int Value() const { return value(); }
     void SetValue(int v) { setValue(v); }
-    int LineStep() const { return singleStep(); }
     void SetLineStep(int v) { setSingleStep(v); }
-    int PageStep() const { return pageStep(); }
     void SetPageStep(int v) { setPageStep(v); }
-    bool LiveScroll() const { return hasTracking(); }
     void SetLiveScroll(bool on) { setTracking(on); }
 
     std::function<void()> ValueChanged;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,9 +26,10 @@ QString TextEdit::Text() const {
 }
 
 void TextEdit::SetText(const QString& text) {
-    settingText_ = true;
-    setPlainText(Filter(text));
-    settingText_ = false;
+    {
+        const QScopedValueRollback setting(settingText_, true);
+        setPlainText(Filter(text));
+    }
     if (TextChange) Guarded([&] { TextChange(); });
 }
 

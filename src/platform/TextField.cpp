@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
 
@@ -98,9 +99,8 @@ QString TextField::Filtered(const QString& text) const {
 }
 
 void TextField::SetText(const QString& text) {
-    settingText_ = true;
+    const QScopedValueRollback setting(settingText_, true);
     setText(text);
-    settingText_ = false;
 }
 
 int TextField::SelStart() const {
@@ -121,9 +121,8 @@ void TextField::SetSelLength(int length) {
 }
 
 void TextField::SetSelText(const QString& text) {
-    settingText_ = true;
+    const QScopedValueRollback setting(settingText_, true);
     insert(text);
-    settingText_ = false;
 }
 
 int TextField::Alignment() const {

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "print/PrintPreviewWindow.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -33,9 +34,8 @@ void PrintPreviewWindow::OpenTweak(platform::TextField* field, int column,
     if (!Editor()) return;
     // The default offsets a document gets here are not an edit.
     if (document::VG(OffsetRow, column).isEmpty()) document::SetVG(OffsetRow, column, fallback);
-    loading_ = true;
+    const QScopedValueRollback loading(loading_, true);
     field->SetText(document::VG(OffsetRow, column));
-    loading_ = false;
     ShowValueInUse(field);
 }
 
@@ -49,9 +49,8 @@ void PrintPreviewWindow::TextPrintingTweakBottom_Open() {
 
 void PrintPreviewWindow::TextPrintingTweakSlide_Open() {
     if (!Editor()) return;
-    loading_ = true;
+    const QScopedValueRollback loading(loading_, true);
     TextPrintingTweakSlide()->SetText(QString::number(Editor()->LeftMarginVariable));
-    loading_ = false;
 }
 
 void PrintPreviewWindow::TweakTyped(platform::TextField* field, int column, std::int8_t& tweak) {
@@ -100,10 +99,9 @@ void PrintPreviewWindow::ShowValueInUse(platform::TextField* field) {
     if (field == TextPrintingTweakBottom()) value = editor->PrintTweakBottom;
     const QString shown = QString::number(value);
     if (field->Text() == shown) return;
-    const bool was = loading_;
-    loading_ = true; // the value is in use already; showing it is no edit
+    // The value is in use already: showing it is no edit.
+    const QScopedValueRollback loading(loading_, true);
     field->SetText(shown);
-    loading_ = was;
 }
 
 bool PrintPreviewWindow::IsOffsetCharacter(QChar c) {

@@ -1,9 +1,12 @@
 // Recalling a patchbay block into the strips, the fields and the font controls.
+#include "document/Recalling.h"
 #include "document/StripFont.h"
 #include "document/StripRows.h"
 #include "document_fixture.h"
 
 #include <QScopedValueRollback>
+#include <random>
+#include <tuple>
 
 namespace {
 
@@ -204,6 +207,70 @@ TEST_F(RecallTest, EachPatchbayKeepsItsOwnLabelFontAndSize) {
     EXPECT_EQ(document::ListTextSize(ed->GridList2()), 11);
     EXPECT_EQ(ed->GridList()->font().family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(ed->FontMenu()->Text(), QStringLiteral("Liberation Mono"));
+}
+
+// Everything a strip's cells hold, cell by cell, and the run each belongs to.
+using CellState = std::tuple<QString, int, int, int, bool, bool, bool, int, int, int, int, int,
+                             std::pair<int, int>>;
+std::vector<CellState> StateOf(grid::ListboxMergable* strip) {
+    std::vector<CellState> state;
+    const platform::ListboxModel& model = strip->Model();
+    for (int row = 0; row < strip->ListCount(); ++row)
+        for (int c = 0; c < strip->ColumnCount(); ++c) {
+            const platform::ListCell* found = model.Find(row, c);
+            const platform::ListCell cell = found ? *found : platform::ListCell();
+            state.emplace_back(cell.text, cell.alignment, cell.alignmentOffset, cell.type,
+                               cell.bold, cell.italic, cell.underline, cell.borderTop,
+                               cell.borderLeft, cell.borderRight, cell.borderBottom,
+                               int(cell.state), RunOf(strip, row, c));
+        }
+    return state;
+}
+
+// Built on the rows it shows, over whatever they showed and whatever the user did to them, a
+// strip holds what fresh rows would: random labels, each shown over the one before it after a
+// few random edits of the strips, as an undo shows the label it brings back.
+TEST_F(RecallTest, AStripBuiltOnItsRowsHoldsWhatFreshRowsWould) {
+    std::mt19937 random(41);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const char* spans[] = {"", "", "", "", "2", "3", "5", "1", "0", "x", "60"};
+    grid::ListboxMergable* strips[2] = {ed->GridList(), ed->GridList2()};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < ValueWindow::Columns; ++c) {
+                SetVG(k, c, pick(3) ? QStringLiteral("t%1").arg(pick(4)) : QString());
+                SetVG(4 + k, c, QString::fromLatin1(spans[pick(std::size(spans))]));
+                SetVG(10 + k, c, pick(3) ? QString() : QStringLiteral("1"));
+                SetVG(14 + k, c, pick(3) ? QString() : QStringLiteral("1"));
+            }
+        for (int edit = 0; edit < 6; ++edit) {
+            grid::ListboxMergable* strip = strips[pick(2)];
+            const int row = pick(2), c = pick(40);
+            switch (pick(4)) {
+            case 0:
+                strip->MergeCells(row, c, 1, 1 + pick(6));
+                break;
+            case 1:
+                strip->UnMergeCells(row, c);
+                break;
+            case 2:
+                strip->SetCellBold(row, c, pick(2));
+                break;
+            default:
+                strip->SetCellType(row, c, platform::TypeEditable);
+                break;
+            }
+        }
+        {
+            const QScopedValueRollback inPlace(document::KeepUnchangedStrips(), true);
+            ed->RecallPatchbayForPasteAndUndo();
+        }
+        const std::vector<CellState> top = StateOf(strips[0]), bottom = StateOf(strips[1]);
+        ed->RecallPatchbayForPasteAndUndo();
+        ASSERT_EQ(top, StateOf(strips[0]));
+        ASSERT_EQ(bottom, StateOf(strips[1]));
+    }
 }
 
 TEST_F(RecallTest, StripOnlyRecallLeavesFieldsAndFontAlone) {

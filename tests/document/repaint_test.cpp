@@ -1,6 +1,7 @@
 // What a save and an undo repaint: only what they change. A save changes nothing that is shown
 // but the title; an undo of a cell of the top strip changes that strip alone.
 #include "document/files_fixture.h"
+#include "grid/mergable_support.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,8 +58,15 @@ protected:
 
 class RepaintTest : public FilesTest {
 protected:
-    // Paints what is pending now, so that only what comes after is counted.
+    // Paints what is pending now, so that only what comes after is counted. A click on a strip
+    // leaves its drag timer to repaint the clicked row at its first tick: that is pending too.
     bool PaintPending() {
+        const auto idle = [](const grid::ListboxMergable* strip) {
+            const grid::MLB_DragTimer* timer = grid::MergableProbe::Timer(*strip);
+            return !timer || timer->Mode() == 0;
+        };
+        if (!QTest::qWaitFor([&] { return idle(ed->GridList()) && idle(ed->GridList2()); }))
+            return false;
         speck->painted = false;
         speck->update();
         return QTest::qWaitFor([&] { return speck->painted; });
@@ -122,6 +130,60 @@ TEST_F(RepaintTest, AnUndoRepaintsTheStripItChangesAndNothingElseOfTheLabel) {
     EXPECT_TRUE(painted.Of(ed->GridList()->viewport()).intersects(stripArea));
     for (QWidget* widget : Shown())
         EXPECT_FALSE((painted.Of(widget) - stripArea).intersects(FaceArea(ed)))
+            << Describe(widget, painted.Of(widget));
+}
+
+// The strip's selection: the rows selected and the runs selected.
+std::vector<bool> SelectionOf(const grid::ListboxMergable* strip) {
+    std::vector<bool> selection;
+    for (int row = 0; row < strip->ListCount(); ++row) {
+        selection.push_back(strip->Selected(row));
+        for (int c = 0; c < strip->ColumnCount(); ++c)
+            selection.push_back(strip->CellInfo(row, c).isSelected);
+    }
+    return selection;
+}
+
+// A label with a run, a divider line and bold (the fixture's first patchbay) is no different: a
+// save repaints nothing of it, and what the user selected stays selected.
+TEST_F(RepaintTest, ASaveRepaintsNothingOfALabelWithRunsLinesAndBold) {
+    Open(CopyFixture(QStringLiteral("studio.lbl")));
+    ASSERT_EQ(ed->GridList()->CellInfo(0, 1).Columns, 2);
+    ASSERT_TRUE(ed->GridList()->CellBold(0, 0));
+    ASSERT_EQ(ed->GridList()->CellBorderLeft(0, 3), platform::BorderThickSolid);
+    Edit(1, 0, 10, QStringLiteral("Kick"));
+    QTest::mouseClick(ed->GridList()->viewport(), Qt::LeftButton, {},
+                      ed->GridList()->CellRect(0, 1).center());
+    const std::vector<bool> selected = SelectionOf(ed->GridList());
+    ASSERT_TRUE(ed->GridList()->CellInfo(0, 1).isSelected);
+    ASSERT_TRUE(PaintPending());
+    PaintedAreas painted(Shown());
+    SaveAs(Path(QStringLiteral("saved.lbl")));
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    ASSERT_TRUE(PaintPending());
+    for (QWidget* widget : Shown())
+        EXPECT_FALSE(painted.Of(widget).intersects(FaceArea(ed)))
+            << Describe(widget, painted.Of(widget));
+    EXPECT_EQ(SelectionOf(ed->GridList()), selected);
+    EXPECT_EQ(ed->GridList()->CellInfo(0, 0).Columns, 2);
+}
+
+// An undo repaints the cells it changes, not the rest of their strip.
+TEST_F(RepaintTest, AnUndoRepaintsOnlyTheCellItChanges) {
+    Open(CopyFixture(QStringLiteral("studio.lbl")));
+    Edit(1, 0, 10, QStringLiteral("Kick"));
+    Edit(1, 0, 10, QStringLiteral("Snare"));
+    ASSERT_TRUE(PaintPending());
+    PaintedAreas painted(Shown());
+    ed->UndoRecallFromTempfile();
+    ASSERT_EQ(ed->GridList()->Cell(0, 10), QStringLiteral("Kick"));
+    ASSERT_TRUE(PaintPending());
+    QWidget* top = ed->GridList()->viewport();
+    const QRect cell =
+        ed->GridList()->CellRect(0, 10).translated(top->mapTo(top->window(), QPoint()));
+    EXPECT_TRUE(painted.Of(top).intersects(cell));
+    for (QWidget* widget : Shown())
+        EXPECT_FALSE((painted.Of(widget) - cell).intersects(FaceArea(ed)))
             << Describe(widget, painted.Of(widget));
 }
 

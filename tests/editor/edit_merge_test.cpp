@@ -1,7 +1,10 @@
 // Merged runs: a cell merged with the next column and dissolved again, a range made one run, runs
 // removed from a range; the strip and the value grid kept alike, and nothing merged past the label.
 #include "edit_fixture.h"
+#include "grid/mergable_support.h"
 #include "support/strip_values.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -129,6 +132,53 @@ TEST_F(EditMerge, ARangeFromTheOtherStripTakesInTheRunUnderItsAnchor) {
         EXPECT_EQ(Run(2, 0, 5), shown);
         EXPECT_TRUE(errors.empty());
     }
+}
+
+// An undo and a redo repaint only the cells they change: what they leave on the screen is what a
+// whole repaint of the strips shows, after runs made, dissolved and joined, bold, a line and
+// typing, each taken back and brought again.
+TEST_F(EditMerge, WhatAnUndoOrARedoLeavesOnTheScreenIsWhatAWholeRepaintOfTheStripsShows) {
+    for (int c = 0; c < 30; ++c)
+        SetVG(0, c, QStringLiteral("t%1").arg(c));
+    Merge(1, 0, 8, 3);
+    const auto onScreen = [&] {
+        // A click leaves the strip's drag timer to repaint the clicked row at its first tick.
+        for (int s : {1, 2})
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return grid::MergableProbe::Timer(*Strip(s))->Mode() == 0; }));
+        QCoreApplication::sendPostedEvents();
+        return w->window->screen()->grabWindow(w->window->winId()).toImage();
+    };
+    const auto wholeRepaint = [&] {
+        for (int s : {1, 2})
+            Strip(s)->viewport()->repaint();
+        return w->window->screen()->grabWindow(w->window->winId()).toImage();
+    };
+    Click(1, 0, 2);
+    Click(1, 0, 5, true);
+    Press(ed->ToolButtonMerge());
+    Click(1, 0, 9);
+    Press(ed->ToolButtonMerge()); // dissolves the run of 8..10
+    Click(1, 0, 12);
+    Press(ed->ToolButtonBold());
+    Click(1, 0, 13);
+    Press(ed->ToolButtonDraw());
+    Click(1, 0, 20);
+    Type('x');
+    Type(Qt::Key_Return);
+    Click(1, 0, 6);
+    Click(1, 0, 14, true);
+    Press(ed->ToolButtonMerge()); // joins 6..14, the bold and the line taken in
+    ASSERT_EQ(Run(1, 0, 12), std::make_pair(6, 9));
+    for (int step = 0; step < 7; ++step) {
+        SCOPED_TRACE(step);
+        onScreen();
+        Press(step < 6 ? ed->ToolbuttonUndo() : ed->ToolbuttonRedo());
+        const QImage shown = onScreen();
+        EXPECT_TRUE(shown == wholeRepaint());
+    }
+    EXPECT_EQ(Run(1, 0, 9), std::make_pair(8, 3));
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -122,27 +122,23 @@ TEST_F(ListboxTest, CellAttributesAndTagsAreKeptPerCell) {
     EXPECT_EQ(list->Cell(1, 0), QStringLiteral("one"));
 }
 
-// A cell's tag and help text live apart from it: a copy must carry its own, and a cell given
-// another's value must drop what it had.
-TEST(ListCellTest, ACopyCarriesItsOwnTagAndHelpText) {
+// A cell's tag lives apart from it: a copy must carry its own, and a cell given another's value
+// must drop what it had.
+TEST(ListCellTest, ACopyCarriesItsOwnTag) {
     ListCell cell;
     cell.extras.SetTag(Variant(3));
-    cell.extras.SetHelpTag(QStringLiteral("help"));
     ListCell copy = cell;
     copy.extras.SetTag(Variant(4));
-    copy.extras.SetHelpTag(QStringLiteral("other"));
     EXPECT_EQ(cell.extras.Tag().IntegerValue(), 3);
-    EXPECT_EQ(cell.extras.HelpTag(), QStringLiteral("help"));
     EXPECT_EQ(copy.extras.Tag().IntegerValue(), 4);
 
     ListCell assigned;
     assigned = cell;
-    cell.extras.SetHelpTag(QStringLiteral("changed"));
-    EXPECT_EQ(assigned.extras.HelpTag(), QStringLiteral("help"));
+    cell.extras.SetTag(Variant(5));
+    EXPECT_EQ(assigned.extras.Tag().IntegerValue(), 3);
     const ListCell plain;
     assigned = plain;
     EXPECT_TRUE(assigned.extras.Tag().IsNil());
-    EXPECT_TRUE(assigned.extras.HelpTag().isEmpty());
     assigned = copy;
     EXPECT_EQ(assigned.extras.Tag().IntegerValue(), 4);
 }

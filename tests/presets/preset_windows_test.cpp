@@ -268,7 +268,7 @@ TEST_F(PresetWindowsTest, EscapeInEitherPresetWindowClosesItAndInsertsNothing) {
 
 // The desktop gives every window a close button and Alt+F4. The windows without a close box of
 // their own take a close request from there as their "Close" or "Cancel": each is hidden and
-// lives on, the same instance with what it held, as the Parts of the program keep them.
+// lives on, the same instance with what it held, ready to be shown again as it was.
 TEST_F(PresetWindowsTest, ACloseFromTheDesktopHidesTheWindowsThatHaveNoCloseBox) {
     StartWithFixtureGear();
     ClickRow(Search().Listbox1(), 1);
