@@ -104,16 +104,22 @@ std::string Describe(const QWidget* widget, const QRegion& region) {
         .toStdString();
 }
 
+// Saves, once everything pending has painted, and finds nothing of the label painted again.
+#define SaveRepaintsNothingOfTheLabel()                                                            \
+    do {                                                                                           \
+        ASSERT_TRUE(PaintPending());                                                               \
+        PaintedAreas painted(Shown());                                                             \
+        SaveAs(Path(QStringLiteral("saved.lbl")));                                                 \
+        ASSERT_EQ(ed->FileIsDirty, 0);                                                             \
+        ASSERT_TRUE(PaintPending());                                                               \
+        for (QWidget * widget : Shown())                                                           \
+            EXPECT_FALSE(painted.Of(widget).intersects(FaceArea(ed)))                              \
+                << Describe(widget, painted.Of(widget));                                           \
+    } while (false)
+
 TEST_F(RepaintTest, ASaveRepaintsNothingOfTheLabel) {
     Edit(1, 0, 3, QStringLiteral("Kick"));
-    ASSERT_TRUE(PaintPending());
-    PaintedAreas painted(Shown());
-    SaveAs(Path(QStringLiteral("saved.lbl")));
-    ASSERT_EQ(ed->FileIsDirty, 0);
-    ASSERT_TRUE(PaintPending());
-    for (QWidget* widget : Shown())
-        EXPECT_FALSE(painted.Of(widget).intersects(FaceArea(ed)))
-            << Describe(widget, painted.Of(widget));
+    SaveRepaintsNothingOfTheLabel();
     EXPECT_EQ(ed->GridList()->Cell(0, 3), QStringLiteral("Kick"));
 }
 
@@ -156,14 +162,7 @@ TEST_F(RepaintTest, ASaveRepaintsNothingOfALabelWithRunsLinesAndBold) {
                       ed->GridList()->CellRect(0, 1).center());
     const std::vector<bool> selected = SelectionOf(ed->GridList());
     ASSERT_TRUE(ed->GridList()->CellInfo(0, 1).isSelected);
-    ASSERT_TRUE(PaintPending());
-    PaintedAreas painted(Shown());
-    SaveAs(Path(QStringLiteral("saved.lbl")));
-    ASSERT_EQ(ed->FileIsDirty, 0);
-    ASSERT_TRUE(PaintPending());
-    for (QWidget* widget : Shown())
-        EXPECT_FALSE(painted.Of(widget).intersects(FaceArea(ed)))
-            << Describe(widget, painted.Of(widget));
+    SaveRepaintsNothingOfTheLabel();
     EXPECT_EQ(SelectionOf(ed->GridList()), selected);
     EXPECT_EQ(ed->GridList()->CellInfo(0, 0).Columns, 2);
 }
