@@ -39,6 +39,8 @@ PrefWindow::PrefWindow() {
     setObjectName(QStringLiteral("PrefWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetTitle(QStringLiteral("Global Preferences"));
+    // Opened beside the label to switch a setting: a click back on the label leaves it in view.
+    SetFloatsAboveMain(true);
     setFixedSize(315, 213);
 
     close_ = new platform::PushButton(this);

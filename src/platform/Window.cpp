@@ -145,7 +145,7 @@ void Window::setVisible(bool visible) {
     // A floating window belongs to the main window, so the window manager keeps it above that
     // window rather than above an unseen leader of the program's windows. Only its native window:
     // as the main window's child it would share that window's shortcuts (Escape among them).
-    if (visible && windowType() == Qt::Tool && MainWindow() && MainWindow() != this &&
+    if (visible && FloatsAboveMain() && MainWindow() && MainWindow() != this &&
         MainWindow()->windowHandle()) {
         create();
         windowHandle()->setTransientParent(MainWindow()->windowHandle());

@@ -49,6 +49,10 @@ public:
     static QRect Placement(const QRect& available, const QSize& size, const QSize& minimum,
                            const QMargins& frame, int belowMiddle);
 
+    // Whether the window floats above the main window, which the window manager then keeps it
+    // above: tool windows do, and a window that says so.
+    void SetFloatsAboveMain(bool on) { floatsAboveMain_ = on; }
+    bool FloatsAboveMain() const { return floatsAboveMain_ || windowType() == Qt::Tool; }
     // The window that floating windows (tool windows) stay above: the program's main window.
     static void SetMainWindow(Window* window);
 
@@ -96,6 +100,7 @@ private:
     void PlaceOnceFramed();
 
     bool opened_ = false;
+    bool floatsAboveMain_ = false;
     bool programClose_ = false; // the close under way is the program's own
     bool inCloseRequest_ = false;
     bool closeAsked_ = false; // Close() called while a desktop request is handled

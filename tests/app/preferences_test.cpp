@@ -44,7 +44,8 @@ TEST_F(PreferencesTest, StoredValuesAreAppliedAndCloseWritesThemBack) {
     Prefs().CloseButton()->click();
     EXPECT_FALSE(Prefs().isVisible());
     EXPECT_EQ(Read("preferences.dat"),
-              QByteArray(",Enabled,,,\nAutosave,True,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n"));
+              QByteArray(
+                  ",Enabled,,,\nAutosave,True,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n"));
 }
 
 TEST_F(PreferencesTest, BlanksAndLetterCaseAreForgivenAndUnknownTextsApplyNothing) {
@@ -107,7 +108,8 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsHoldAndCloseCreatesIt) {
 }
 
 TEST_F(PreferencesTest, CancelKeepsTheChangeForTheRunButNotInTheFile) {
-    const QByteArray stored = ",Enabled,,,\nAutosave,False,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n";
+    const QByteArray stored =
+        ",Enabled,,,\nAutosave,False,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n";
     StartWith(stored);
     Prefs().Show();
     Prefs().RadioButtonSilver()->click();
@@ -116,6 +118,18 @@ TEST_F(PreferencesTest, CancelKeepsTheChangeForTheRunButNotInTheFile) {
     EXPECT_EQ(Editor().PatchbayBackground, 1);
     EXPECT_EQ(TableRow(4)[1], QStringLiteral("1"));
     EXPECT_EQ(Read("preferences.dat"), stored);
+}
+
+// Opened from its tool button, the window belongs to the main window, so the window manager keeps
+// it above that window when the user clicks back on the label.
+TEST_F(PreferencesTest, TheWindowStaysAboveTheMainWindow) {
+    StartWith(",Enabled,,,\nAutosave,False,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n");
+    QTest::mouseClick(Editor().ToolButtonPref(), Qt::LeftButton);
+    ASSERT_TRUE(Prefs().isVisible());
+    ASSERT_NE(Prefs().windowHandle(), nullptr);
+    ASSERT_NE(MainEditingWindow::instance().windowHandle(), nullptr);
+    EXPECT_EQ(Prefs().windowHandle()->transientParent(),
+              MainEditingWindow::instance().windowHandle());
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsToldAndTheFileIsLeftAlone) {
