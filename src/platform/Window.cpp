@@ -196,7 +196,7 @@ void Window::PrepareNativeWindow() {
     // A floating window belongs to the main window, so the window manager keeps it above that
     // window rather than above an unseen leader of the program's windows. Only its native window:
     // as the main window's child it would share that window's shortcuts (Escape among them).
-    const bool floats = windowType() == Qt::Tool;
+    const bool floats = windowType() == Qt::Tool || windowType() == Qt::Dialog;
     if (floats && MainWindow() && MainWindow() != this && MainWindow()->windowHandle())
         native->setTransientParent(MainWindow()->windowHandle());
 }

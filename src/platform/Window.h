@@ -52,7 +52,8 @@ public:
     static QRect Placement(const QRect& available, const QSize& size, const QSize& minimum,
                            const QMargins& frame, int belowMiddle);
 
-    // The window that floating windows (tool windows) stay above: the program's main window.
+    // The window that floating windows (tool windows and dialogs) stay above: the program's main
+    // window.
     static void SetMainWindow(Window* window);
 
     // Whether the window is on the screen as the window system tells it (exposed).

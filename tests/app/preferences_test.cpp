@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 
@@ -130,6 +131,17 @@ TEST_F(PreferencesTest, AFailedWriteIsToldAndTheFileIsLeftAlone) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The preferences could not be saved.")));
     EXPECT_EQ(platform::dialogs::Log()[0].flags, int(platform::dialogs::IconCaution));
     EXPECT_TRUE(QFileInfo(Path("preferences.dat")).isDir());
+}
+
+// Global Preferences belongs to the main window, so the window manager keeps it above that window
+// when the user clicks there.
+TEST_F(PreferencesTest, TheWindowStaysAboveTheMainWindow) {
+    StartWith(",Enabled,,,\nAutosave,True,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n");
+    QTest::mouseClick(Editor().ToolButtonPref(), Qt::LeftButton);
+    ASSERT_TRUE(Prefs().isVisible());
+    ASSERT_NE(Prefs().windowHandle(), nullptr);
+    EXPECT_EQ(Prefs().windowHandle()->transientParent(),
+              MainEditingWindow::instance().windowHandle());
 }
 
 // Every choice can be read whole: a box narrower than its caption cuts the caption off.

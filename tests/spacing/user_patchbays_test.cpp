@@ -18,7 +18,9 @@ protected:
         Dialog().OpenUserBays();
         platform::dialogs::ResetTestSeam();
         Dialog().Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+        // The dialog itself: Qt counts a window that belongs to the main window active while
+        // that window is.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
         ASSERT_EQ(Focused(), UserTable());
     }
     void TearDown() override {
@@ -214,7 +216,7 @@ TEST_F(UserModels, ImportAndCancelWriteNothing) {
     EXPECT_EQ(ed->UserBayCombo()->ListCount(), 3);
 
     Dialog().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(UserPatchbays::exists());
@@ -268,7 +270,7 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
     RealMessageBoxes boxes;
     QApplication::clipboard()->setText(QStringLiteral("Rack, big"));
     platform::dialogs::QueueModalAnswer([&](QWidget* window) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
         platform::TextEdit* editor = UserTable()->ActiveCell();
         ASSERT_NE(editor, nullptr);
         ASSERT_EQ(Focused(), editor);
