@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QExposeEvent>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
@@ -32,6 +34,16 @@ QPointer<Window>& MainWindow() {
     static QPointer<Window> window;
     return window;
 }
+
+// The native window a test has the window system take off the screen.
+QPointer<QWindow>& TestOffScreen() {
+    static QPointer<QWindow> window;
+    return window;
+}
+
+// Posted to a modal window that the window system took off the screen: it is shown again once
+// the event that told so has been handled.
+const QEvent::Type ShowAgainEvent = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
@@ -66,6 +78,20 @@ void Window::ShowModal() {
         if (self) modalLoop_ = nullptr;
     }
     if (self) setWindowModality(before);
+}
+
+bool Window::OnScreen() const {
+    const QWindow* native = windowHandle();
+    return native && native->isExposed() && native != TestOffScreen();
+}
+
+void Window::TestTakeOffScreen() {
+    QWindow* native = windowHandle();
+    if (!native) return;
+    TestOffScreen() = native;
+    // What the window system sends when it unmaps a window: an expose of nothing.
+    QExposeEvent gone{QRegion()};
+    QCoreApplication::sendEvent(native, &gone);
 }
 
 QRect Window::AvailableScreen() {
@@ -142,24 +168,79 @@ void Window::setVisible(bool visible) {
         opened_ = true;
         Guarded([this] { OnOpen(); });
     }
-    // A floating window belongs to the main window, so the window manager keeps it above that
-    // window rather than above an unseen leader of the program's windows. Only its native window:
-    // as the main window's child it would share that window's shortcuts (Escape among them).
-    if (visible && FloatsAboveMain() && MainWindow() && MainWindow() != this &&
-        MainWindow()->windowHandle()) {
-        create();
-        windowHandle()->setTransientParent(MainWindow()->windowHandle());
-    }
+    if (visible && !isVisible()) PrepareNativeWindow();
+    const bool leavesScreen =
+        !visible && isVisible() && windowHandle() && windowHandle()->isVisible();
     // Leaving the window the user is in hands the focus back to the main window, and to a
     // control there that the user works with, not to whatever the window last had.
     QPointer<Window> main = MainWindow();
     const bool handBack = !visible && isVisible() && QApplication::activeWindow() == this &&
                           !isModal() && main && main != this && main->isVisible();
     QWidget::setVisible(visible);
+    if (leavesScreen) unmapped_ = true;
     if (handBack && main) {
         main->activateWindow();
         Guarded([&] { main->OnFocusReturned(); });
     }
+}
+
+void Window::PrepareNativeWindow() {
+    // A window manager handles a show and a hide in its own time, and one that is still busy with
+    // the last ones when the same native window is shown again (a show, a hide and a show within
+    // one handler, on a busy machine) can leave it off the screen for good while the program
+    // takes it for shown. A native window it has never seen is one it cannot mix up, so a window
+    // that was on the screen comes back in a fresh one. Not while the old one is handing out an
+    // event: that delivery would outlive it.
+    if (unmapped_ && windowHandle() && !HandlersRunning(windowHandle())) {
+        destroy();
+        unmapped_ = false;
+    }
+    create();
+    cameOnScreen_ = false;
+    QWindow* native = windowHandle();
+    if (!native) return;
+    if (native != watched_) {
+        watched_ = native;
+        native->installEventFilter(this);
+    }
+    // A floating window belongs to the main window, so the window manager keeps it above that
+    // window rather than above an unseen leader of the program's windows. Only its native window:
+    // as the main window's child it would share that window's shortcuts (Escape among them).
+    if (FloatsAboveMain() && MainWindow() && MainWindow() != this && MainWindow()->windowHandle())
+        native->setTransientParent(MainWindow()->windowHandle());
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Expose && watched == windowHandle()) OnExposeChanged();
+    return QWidget::eventFilter(watched, e);
+}
+
+void Window::OnExposeChanged() {
+    if (OnScreen()) {
+        cameOnScreen_ = true;
+        return;
+    }
+    // A modal run never goes on over a window the user cannot see: one that the window system
+    // took off the screen again is shown again, once the window system's event has been
+    // handled, never from inside its delivery. A window the user minimised is the user's to
+    // bring back.
+    if (modalLoop_ && cameOnScreen_ && isVisible() && !isMinimized() && !reshowPosted_) {
+        reshowPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(ShowAgainEvent));
+    }
+}
+
+bool Window::event(QEvent* e) {
+    if (e->type() != ShowAgainEvent) return QWidget::event(e);
+    reshowPosted_ = false;
+    if (modalLoop_ && isVisible() && !isMinimized() && !OnScreen()) {
+        {
+            QScopedValueRollback<bool> going(reshowing_, true);
+            hide();
+        }
+        Show();
+    }
+    return true;
 }
 
 void Window::showEvent(QShowEvent* e) {
@@ -169,6 +250,8 @@ void Window::showEvent(QShowEvent* e) {
 
 void Window::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    // The program's hide ends a modal run; a window system that minimises the window does not.
+    if (isVisible() || reshowing_) return;
     if (modalLoop_) modalLoop_->quit();
 }
 

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 class QEventLoop;
+class QWindow;
 
 namespace platform {
 
@@ -27,8 +28,10 @@ public:
     void SetTitle(const QString& title) { setWindowTitle(title); }
 
     void Show();
-    // Blocks until the window hides or closes. A test's queued modal answer runs in its place;
-    // in test mode without one the window is shown, logged and hidden again without blocking.
+    // Blocks until the window hides or closes. The window is on the screen for all of it: should
+    // the window system take it off (a window manager that loses it in its own handling of a
+    // show), it is shown again. A test's queued modal answer runs in its place; in test mode
+    // without one the window is shown, logged and hidden again without blocking.
     void ShowModal();
     void Hide() { hide(); }
     // The program's own close: OnCancelClose may refuse.
@@ -55,6 +58,12 @@ public:
     bool FloatsAboveMain() const { return floatsAboveMain_ || windowType() == Qt::Tool; }
     // The window that floating windows (tool windows) stay above: the program's main window.
     static void SetMainWindow(Window* window);
+
+    // Whether the window is on the screen as the window system tells it (exposed).
+    bool OnScreen() const;
+    // For tests: the window system takes the window off the screen, as a window manager may
+    // (offscreen windows never leave it), and tells so.
+    void TestTakeOffScreen();
 
     // Called by GlobalWindow: what to do when this instance is closed for good.
     void SetDiscard(std::function<void()> discard) { discard_ = std::move(discard); }
@@ -88,6 +97,8 @@ protected:
     }
 
     void setVisible(bool visible) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -98,6 +109,11 @@ protected:
 private:
     // Places the window again once its frame is known (PlaceWithFrame).
     void PlaceOnceFramed();
+    // Prepares the native window for a show: a fresh one after a hide, owned by the main window
+    // where the window floats above it, and watched for being exposed.
+    void PrepareNativeWindow();
+    // The window system told a change of the window's exposure.
+    void OnExposeChanged();
 
     bool opened_ = false;
     bool floatsAboveMain_ = false;
@@ -107,7 +123,12 @@ private:
     std::function<void(const QMargins&)> place_; // until the frame is known
     QMargins placedFrame_;
     QEventLoop* modalLoop_ = nullptr;
-    QPoint wheelRest_; // eighths of a degree short of a notch
+    QPointer<QWindow> watched_; // the native window whose exposure is watched
+    bool unmapped_ = false;     // hidden after being on the screen: the next show is fresh
+    bool cameOnScreen_ = false; // exposed since its latest show
+    bool reshowPosted_ = false; // a show again is on its way
+    bool reshowing_ = false;    // hidden only to be shown again: the modal run goes on
+    QPoint wheelRest_;          // eighths of a degree short of a notch
     std::function<void()> discard_;
 };
 

@@ -116,7 +116,10 @@ TEST_F(MenuTest, EscapeHidesTheUserModelsAndOtherwiseChangesNothing) {
     models.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&models));
     MainEditingWindow::instance().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&MainEditingWindow::instance()));
+    // Not qWaitForWindowActive: the dialog belongs to the main window, and Qt counts a window
+    // active while a window it owns has the focus.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QApplication::activeWindow() == &MainEditingWindow::instance(); }));
     Key(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(models.isVisible());
     EXPECT_TRUE(UserPatchbays::exists());

@@ -141,7 +141,9 @@ TEST_F(UserPaths, EscapeClosesTheOpenPrintPreview) {
     platform::dialogs::QueueModalAnswer([&](QWidget* w) {
         shown = qobject_cast<PrintPreviewWindow*>(w) != nullptr;
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        // The preview itself: Qt counts a window that belongs to the main window active while
+        // that window is.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
         QPointer<QWidget> preview(w);
         Key(Qt::Key_Escape);
         closedByKey = !preview || !preview->isVisible();

@@ -40,7 +40,9 @@ TEST_F(ExportTest, BoxesCanBeTickedOnlyForPatchbaysWithALabelAndOKFollowsTheTick
 
     // Return does not press "OK"; Escape presses "Cancel", which closes the window.
     Tick(2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Not qWaitForWindowActive: the window belongs to the main window, and Qt counts it active
+    // while the main window has the focus.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Return);
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);

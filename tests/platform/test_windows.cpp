@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -177,6 +178,49 @@ TEST_F(WindowTest, ModalShowOutsideTestModeEndsWhenTheWindowHidesItself) {
     w.ShowModal();
     EXPECT_TRUE(timerRanInside);
     EXPECT_FALSE(w.isVisible());
+}
+
+namespace {
+
+// A dialog whose Cancel button hides it.
+class CancelWindow : public EventWindow {
+public:
+    CancelWindow() {
+        cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setGeometry(10, 10, 80, 24);
+        QObject::connect(cancel, &QPushButton::clicked, this, [this] { Hide(); });
+        resize(200, 100);
+    }
+    QPushButton* cancel = nullptr;
+};
+
+bool UpAndActive(Window& w) {
+    return w.OnScreen() && QApplication::activeWindow() == &w && w.isModal();
+}
+
+} // namespace
+
+// A modal run never goes on over a window the user cannot see. Shown, hidden and shown modally
+// within one handler, the window is on the screen and active when its run starts; when the window
+// system then takes it off the screen (as a window manager busy with those requests can), it is
+// shown again, still modal, and its Cancel ends the run.
+TEST_F(WindowTest, AModalRunNeverGoesOnOverAWindowOffTheScreen) {
+    dlg::SetTestMode(false);
+    CancelWindow w;
+    bool upAtStart = false, backAfterLoss = false;
+    QTimer::singleShot(0, &w, [&] { // inside the modal run
+        upAtStart = QTest::qWaitFor([&] { return UpAndActive(w); });
+        w.TestTakeOffScreen();
+        backAfterLoss = QTest::qWaitFor([&] { return UpAndActive(w); });
+        QTest::mouseClick(w.cancel, Qt::LeftButton);
+    });
+    w.Show();
+    w.Hide();
+    w.ShowModal();
+    EXPECT_TRUE(upAtStart);
+    EXPECT_TRUE(backAfterLoss);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isModal());
 }
 
 namespace {

@@ -77,7 +77,9 @@ protected:
         platform::dialogs::QueueModalAnswer([act = std::move(act)](QWidget* window) {
             auto* dialog = qobject_cast<DownloadDialog*>(window);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // The dialog itself: Qt counts a window that belongs to the main window active while
+            // that window is.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
             // Its one line shows whole.
             const platform::Label& line = *dialog->Label1();
             EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.Text()), line.width());

@@ -114,7 +114,7 @@ TEST_F(PreviewTest, AnOffsetTypedPastItsLimitShowsTheLimitAtOnce) {
     PrintPreviewWindow& p = Preview();
     p.Show();
     p.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
     struct Case {
         platform::TextField* field;
         const char* typed;
@@ -169,7 +169,7 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedNumbersReachTheOffsetFields) {
 TEST_F(PreviewTest, CtrlAAndThePasteKeysSelectAndPasteInTheOffsetFields) {
     PrintPreviewWindow& p = Preview();
     p.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
     platform::TextField* top = p.TextPrintingTweakTop();
     QTest::mouseClick(top, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), top);

@@ -205,7 +205,7 @@ TEST_F(SpacingPanel, SaveAddsTheCurrentDimensionsAsANamedUserModelThatSurvivesAR
     LoadModels(kSystem, kUser);
     TypeDimensions("10", "6", "24", "");
     platform::dialogs::QueueModalAnswer([this](QWidget* window) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
         platform::Listbox* list = UserTable();
         ASSERT_EQ(list->ListCount(), 3);
         EXPECT_EQ(Row(*list, 2), QStringList({"", "10", "6", "24", ""}));

@@ -5,6 +5,7 @@
 #include "support/real_message_boxes.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -17,7 +18,9 @@ protected:
         Dialog().OpenUserBays();
         platform::dialogs::ResetTestSeam();
         Dialog().Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+        // The dialog itself: Qt counts a window that belongs to the main window active while
+        // that window is.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
         ASSERT_EQ(Focused(), UserTable());
     }
     void TearDown() override {
@@ -213,7 +216,7 @@ TEST_F(UserModels, ImportAndCancelWriteNothing) {
     EXPECT_EQ(ed->UserBayCombo()->ListCount(), 3);
 
     Dialog().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(UserPatchbays::exists());
@@ -267,7 +270,7 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
     RealMessageBoxes boxes;
     QApplication::clipboard()->setText(QStringLiteral("Rack, big"));
     platform::dialogs::QueueModalAnswer([&](QWidget* window) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
         platform::TextEdit* editor = UserTable()->ActiveCell();
         ASSERT_NE(editor, nullptr);
         ASSERT_EQ(Focused(), editor);
@@ -284,6 +287,38 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
     const QList<QByteArray> lines = Read(QStringLiteral("user.bay")).split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.at(lines.size() - 2).startsWith("Rack big 2,")) << lines.join('|').data();
+}
+
+// The toolbar's Save shows the dialog, hides it and shows it modally, all in one handler. Each
+// time, the modal run has the dialog on the screen and active, with the new row's name open for
+// typing, and Cancel ends it; the names typed stay in the list.
+TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) {
+    Write(QStringLiteral("user.bay"), "A,8,7,48,0\n");
+    Dialog().OpenUserBays();
+    platform::dialogs::SetTestMode(false);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("Rack %1").arg(i);
+        bool ready = false;
+        platform::Canvas* save = Button("ToolButtonSmallSave");
+        toolbar::Press(save);
+        QTimer::singleShot(0, &Dialog(), [&] { // inside the modal run
+            ready = QTest::qWaitFor([&] {
+                return Dialog().OnScreen() && QApplication::activeWindow() == &Dialog() &&
+                       UserTable()->ActiveCell() && Focused() == UserTable()->ActiveCell();
+            });
+            if (ready) {
+                EXPECT_EQ(UserTable()->EditRow(), i);
+                EXPECT_EQ(UserTable()->EditColumn(), 0);
+                QTest::keyClicks(Focused(), name);
+            }
+            QTest::mouseClick(Dialog().ButtonCancel(), Qt::LeftButton);
+        });
+        toolbar::Release(save);
+        EXPECT_TRUE(ready);
+        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_EQ(UserTable()->Cell(i, 0), name);
+    }
 }
 
 } // namespace
