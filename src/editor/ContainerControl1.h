@@ -676,12 +676,16 @@ public:
     // Notes and client name.
     void TextPatchbayNotes_TextChange();
     bool TextPatchbayNotes_KeyDown(const QString& key);
+    bool TextPatchbayNotes_Insert(QString& text);
     void TextClientName_LostFocus();
     void TextClientName_TextChange();
     bool TextClientName_KeyDown(const QString& key);
     // A text as a cell holds it (document::CellText): line breaks become blanks, commas are
     // dropped.
     static QString StorableText(const QString& text);
+    // Makes the text of an open editor what the cell will hold (StorableText, or with
+    // `keepLineBreaks` what the notes hold). True when a comma was taken out.
+    static bool CleanEditor(platform::TextEdit& editor, bool keepLineBreaks);
 
     // Cell selection and the toolbar that follows it.
     void CellClickMethod();

@@ -1,32 +1,34 @@
 // The notes of the shown patchbay and the project's client name: typing marks the document
 // changed, a comma is refused however it arrives, and the client name is stored when its field
 // loses the focus (and with the notes whenever the shown patchbay is committed).
+#include "document/CellText.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QScopedValueRollback>
 
+// A paste or a drop is cleaned before it goes in (TextPatchbayNotes_Insert); this catches a comma
+// that arrived any other way (an input method), by the same rule.
 void ContainerControl1::TextPatchbayNotes_TextChange() {
     if (cleaningText_) return;
-    platform::TextArea* notes = TextPatchbayNotes();
-    // A pasted comma is taken out again; line breaks stay, in the field and in the document.
-    const QString text = notes->Text();
-    if (text.contains(u',')) {
-        cleaningText_ = true;
-        QTextCursor cursor(notes->document());
-        cursor.beginEditBlock();
-        for (int i = int(text.size()) - 1; i >= 0; --i) {
-            if (text.at(i) != u',') continue;
-            cursor.setPosition(i);
-            cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
-        cursor.endEditBlock();
-        cleaningText_ = false;
-        RefuseComma();
+    bool comma = false;
+    {
+        const QScopedValueRollback cleaning(cleaningText_, true);
+        comma = CleanEditor(*TextPatchbayNotes(), true);
     }
+    if (comma) RefuseComma();
     if (!IsRecalling) TitleUnsavedChanges();
+}
+
+// The notes' own undo takes back a paste in one step, so the paste goes in already cleaned: a
+// comma cleaned out afterwards would come back with the first Ctrl+Z. A paste of nothing but
+// commas changes nothing, not even the selection it would have replaced.
+bool ContainerControl1::TextPatchbayNotes_Insert(QString& text) {
+    if (text.contains(u',')) RefuseComma();
+    const QString clean = document::NotesText(text);
+    const bool nothingLeft = clean.isEmpty() && !text.isEmpty();
+    text = clean;
+    return !nothingLeft;
 }
 
 bool ContainerControl1::TextPatchbayNotes_KeyDown(const QString& key) {

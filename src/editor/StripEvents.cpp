@@ -7,47 +7,28 @@
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Keyboard.h"
+#include "platform/Text.h"
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace {
-
-bool RefusedInLine(QChar c) {
-    return document::RefusedInCell(c);
-}
-
-// Takes commas and line breaks out of an open editor in one edit: a comma goes, the others
-// become blanks. True when a comma was taken out.
-bool CleanEditor(platform::TextEdit& editor) {
-    const QString text = editor.Text();
-    bool comma = false, any = false;
-    for (QChar c : text) {
-        if (!RefusedInLine(c)) continue;
-        any = true;
-        comma = comma || c == u',';
-    }
-    if (!any) return false;
-    QTextCursor cursor(editor.document());
-    cursor.beginEditBlock();
-    for (int i = int(text.size()) - 1; i >= 0; --i) {
-        if (!RefusedInLine(text.at(i))) continue;
-        cursor.setPosition(i);
-        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
-        if (text.at(i) == u',')
-            cursor.removeSelectedText();
-        else
-            cursor.insertText(QStringLiteral(" "));
-    }
-    cursor.endEditBlock();
-    return comma;
-}
-
-} // namespace
-
 QString ContainerControl1::StorableText(const QString& text) {
     return document::CellText(text);
+}
+
+// Only the part that changes is replaced, in one edit: a caret after it keeps its place, and one
+// inside it ends after the cleaned text.
+bool ContainerControl1::CleanEditor(platform::TextEdit& editor, bool keepLineBreaks) {
+    const QString text = editor.Text();
+    const QString clean = document::CellText(text, keepLineBreaks);
+    if (clean == text) return false;
+    const auto [head, tail] = platform::ChangedSpan(text, clean);
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(int(head));
+    cursor.setPosition(int(text.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(clean.mid(head, clean.size() - head - tail));
+    return text.count(u',') != clean.count(u',');
 }
 
 void ContainerControl1::RefuseComma() {
@@ -136,6 +117,7 @@ void ContainerControl1::ConnectLabelStrips() {
     notes->AcceptsTabs = false;
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
+    notes->AcceptInsert = [this](QString& text) { return TextPatchbayNotes_Insert(text); };
     platform::TextField* client = TextClientName();
     // Pasted text goes in as a cell would hold it: line breaks and tabs become blanks, so words
     // stay apart, and a comma goes (told when the text has changed).
@@ -276,7 +258,7 @@ void ContainerControl1::StripCellTextChange(int number, int, int) {
     bool comma = false;
     {
         const QScopedValueRollback cleaning(cleaningText_, true);
-        comma = CleanEditor(*editor);
+        comma = CleanEditor(*editor, false);
     }
     CurrentCellText()->SetText(editor->Text());
     if (comma) RefuseComma();

@@ -62,6 +62,16 @@ QStringList TextFileLines(const QByteArray& bytes) {
     return SplitLines(DecodeFileText(bytes));
 }
 
+std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString& after) {
+    qsizetype head = 0, tail = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, tail};
+}
+
 QStringList LeadingFields(const QString& line, int count) {
     QStringList fields;
     fields.reserve(count);

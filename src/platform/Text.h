@@ -2,6 +2,7 @@
 // Text helpers every area uses: line endings and lenient numbers.
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ const QString& EndOfLine();
 
 // Every CR, LF and CRLF in text replaced by eol.
 QString ReplaceLineEndings(const QString& text, const QString& eol);
+
+// Where a change of a text lies: the lengths of the text kept before it (head) and after it
+// (tail); what lies between in `after` is what the change put in place of what lay between in
+// `before`.
+std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString& after);
 
 // Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
 QStringList SplitLines(const QString& text);

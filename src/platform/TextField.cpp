@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
+#include "platform/Text.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,22 +13,6 @@
 #include <algorithm>
 
 namespace platform {
-
-namespace {
-
-// Where a change of the text lies: the lengths of the text kept before it (head) and after it
-// (tail); what lies between in the new text is what the change inserted.
-std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString& after) {
-    qsizetype head = 0, tail = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head])
-        ++head;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    return {head, tail};
-}
-
-} // namespace
 
 // Cleans and filters whatever the user's typing, pasting or dropping would insert into the text;
 // QLineEdit takes the text a validator hands back.

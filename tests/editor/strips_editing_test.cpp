@@ -5,6 +5,7 @@
 #include "support/real_message_boxes.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 namespace {
@@ -187,6 +188,60 @@ TEST_F(StripsEditing, APasteIntoTheClientNameKeepsABlankBetweenItsWords) {
     EXPECT_EQ(Messages().size(), 3u);
     Click(1, 0, 3);
     EXPECT_EQ(VG(9, 6), QStringLiteral("Line1 A  Line2 Tab"));
+}
+
+// The notes take a paste by the cells' rule but keep its line breaks: a tab becomes a blank and a
+// comma goes, told in a real box, whichever way the paste comes. The notes' own Ctrl+Z takes the
+// paste back whole, with no comma coming back; a paste of nothing but a comma changes nothing, not
+// even the selection; a comma an input method sends is taken out by the same rule.
+TEST_F(StripsEditing, APasteIntoTheNotesKeepsItsLinesAndIsUndoneWhole) {
+    RealMessageBoxes boxes;
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    Type('a');
+    Type('b');
+    const auto focusBack = [&] {
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == notes; });
+    };
+    const std::pair<const char*, std::function<void()>> pastes[] = {
+        {"Ctrl+V", [] { Type(Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [] { Type(Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"context menu", [&] { PasteFromContextMenu(notes); }},
+    };
+    const QString pasted = QStringLiteral("1,2\t3\r\n4"), kept = QStringLiteral("ab12 3\n4");
+    for (const auto& [how, paste] : pastes) {
+        SCOPED_TRACE(how);
+        const qsizetype told = boxes.answered.size();
+        QApplication::clipboard()->setText(pasted);
+        paste();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.answered.size() == told + 1; }));
+        ASSERT_TRUE(focusBack());
+        EXPECT_EQ(notes->Text(), kept);
+        EXPECT_EQ(notes->textCursor().position(), kept.size());
+        Type(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(notes->Text(), QStringLiteral("ab"));
+    }
+    EXPECT_EQ(boxes.answered.size(), 3);
+
+    notes->SetSelection(1, 1);
+    QApplication::clipboard()->setText(QStringLiteral(","));
+    Type(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.answered.size() == 4; }));
+    ASSERT_TRUE(focusBack());
+    EXPECT_EQ(notes->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(notes->SelText(), QStringLiteral("b"));
+
+    notes->SetSelection(2, 0);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("c,d"));
+    QApplication::sendEvent(notes, &composed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.answered.size() == 5; }));
+    EXPECT_EQ(notes->Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(notes->textCursor().position(), 4);
+    EXPECT_EQ(boxes.answered, QStringList(5, QStringLiteral("Comma is not allowed")));
+    ed->CommitPatchbayONLY();
+    EXPECT_EQ(VG(9, 8), QStringLiteral("abcd"));
 }
 
 TEST_F(StripsEditing, NameAndNotesTypedJustBeforeASwitchAreKept) {
