@@ -37,10 +37,12 @@ void ContainerControl1::LabelSpacing() {
     const double G = platform::Val(TextFieldGaps()->Text());
 
     const double exactPitch = W * ScreenScale;
-    const int pitch = int(std::floor(exactPitch));
+    // The length is worked out and checked in real numbers: a pitch typed huge must be refused
+    // by the limit, not wrap round to a negative whole number that passes it.
+    const double pitchPixels = std::floor(exactPitch);
     const int Pn = int(std::trunc(P));
     const double gap = G * ScreenScale;
-    const double length = double(pitch) * Pn + gap;
+    const double length = pitchPixels * Pn + gap;
 
     // Put the stored dimensions back and lay them out again, once: stored dimensions that are
     // refused themselves then leave the current layout as it is.
@@ -111,7 +113,7 @@ void ContainerControl1::LabelSpacing() {
 
     // One width for each label column, the pitch; a gap column takes the gap's width instead.
     const int widthCount = std::max(ColumsCountLabels + 1, 0);
-    const QString pitchText = QString::number(pitch);
+    const QString pitchText = QString::number(int(pitchPixels));
     const auto joinWidths = [&](int gapAt, const QString& gapText) {
         QString joined;
         joined.reserve(qsizetype(widthCount) * (pitchText.size() + 1));

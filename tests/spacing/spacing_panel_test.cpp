@@ -119,6 +119,31 @@ TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentC
     EXPECT_EQ(ed->FileIsDirty, 1);
 }
 
+// A pitch typed huge is refused by the length limit like any pitch too long, however many digits
+// it has: the strips stay as they were, and so do the stored dimensions.
+TEST_F(SpacingPanel, AHugePitchIsRefusedAsTooLongAndTheStripsStay) {
+    TypeDimensions("8", "7", "48", "10");
+    toolbar::Click(Button("ToolButtonSmallApply"));
+    const QStringList applied = Applied();
+    ASSERT_EQ(applied, QStringList({"8", "7", "48", "10"}));
+    const int width = ed->GridList()->width();
+    ASSERT_GT(width, 0);
+    for (const char* pitch : {"7.5", "400000000", "99999999999999999999"}) {
+        SCOPED_TRACE(pitch);
+        platform::dialogs::ResetTestSeam();
+        Type(ed->TextFieldWidth(), QString::fromLatin1(pitch));
+        toolbar::Click(Button("ToolButtonSmallApply"));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], QStringLiteral("The Length of the Label Exceeds a 1U patchbay. "
+                                                "Please use smaller numbers or less TT Patch "
+                                                "Points."));
+        EXPECT_EQ(ed->TextFieldWidth()->Text(), QStringLiteral("7"));
+        EXPECT_EQ(Applied(), applied);
+        EXPECT_EQ(ed->GridList()->width(), width);
+        EXPECT_TRUE(ed->GridList()->isVisible());
+    }
+}
+
 // Row 0 of the system models keeps the fields as they were before the latest choice: picking
 // entry 3 and then entry 0 keeps entry 3's dimensions and lays them out again. A choice that
 // changes the applied dimensions changes the document; one that changes nothing does not.
