@@ -330,11 +330,14 @@ void Listbox::SetCellCheck(int row, int column, bool on) {
 
 // --- columns ------------------------------------------------------------------------------------
 
+// The widths text given last covers the columns added later as well as the ones it found: a
+// layout that sets the widths and then the count gets every column at its width.
 void Listbox::SetColumnCount(int n) {
     if (n == ColumnCount()) return; // laid out already
-    widthsHeld_ = false;            // added columns have no width yet
+    const int had = ColumnCount();
     const std::vector<int> before = ActualWidths(*this);
     model_.SetColumnCount(n);
+    TakeWidthsFrom(had);
     LayoutColumns();
     RepaintChangedColumns(*this, before);
 }
@@ -352,7 +355,16 @@ void Listbox::SetColumnWidths(const QString& widths) {
     if (widthsHeld_ && widths == widthsSet_) return;
     widthsSet_ = widths;
     widthsHeld_ = true;
-    const QStringView all(widths);
+    if (!TakeWidthsFrom(0)) return;
+    const std::vector<int> before = ActualWidths(*this);
+    LayoutColumns();
+    RepaintChangedColumns(*this, before);
+}
+
+// Columns `first` on take their width expressions from the widths text given last: part c of it
+// for column c, none past its end. True when an expression changed.
+bool Listbox::TakeWidthsFrom(int first) {
+    const QStringView all(widthsSet_);
     qsizetype from = 0; // past the end of `all` once the list is used up
     bool changed = false;
     for (int c = 0; c < ColumnCount(); ++c) {
@@ -363,16 +375,14 @@ void Listbox::SetColumnWidths(const QString& widths) {
             part = all.sliced(from, comma - from).trimmed();
             from = comma + 1;
         }
+        if (c < first) continue;
         QString& expression = model_.Column(c).widthExpression;
         if (expression != part) {
             expression = part.toString();
             changed = true;
         }
     }
-    if (!changed) return;
-    const std::vector<int> before = ActualWidths(*this);
-    LayoutColumns();
-    RepaintChangedColumns(*this, before);
+    return changed;
 }
 
 int Listbox::ColumnWidthActual(int column) const {

@@ -396,6 +396,7 @@ private:
     std::vector<bool> SelectionSnapshot() const;
     void DrawBorders(Graphics& g, int row, int column, int w, int h);
     void DrawDefaultText(Graphics& g, int row, int column, int x, int y);
+    bool TakeWidthsFrom(int first);
 
     ListboxModel model_;
     int lastIndex_ = -1;

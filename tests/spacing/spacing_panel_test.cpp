@@ -119,6 +119,36 @@ TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentC
     EXPECT_EQ(ed->FileIsDirty, 1);
 }
 
+// Every column of the strips and the jack rows takes the pitch, whichever way the number of points
+// changes, with or without a gap column: a label grown to more points keeps its cells over its
+// jacks.
+TEST_F(SpacingPanel, EveryColumnTakesThePitchWhenThePointsGrowOrShrink) {
+    struct Step {
+        const char* points;
+        const char* gap;
+    };
+    const Step steps[] = {{"16", "0"}, {"48", "0"}, {"24", "0"}, {"40", "10"},
+                          {"16", "10"}, {"48", "10"}, {"32", "0"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.points) + " points, gap " + step.gap);
+        TypeDimensions("8", "7", step.points, step.gap);
+        toolbar::Click(Button("ToolButtonSmallApply"));
+        ASSERT_EQ(Applied(), QStringList({"8", "7", step.points, step.gap}));
+        ASSERT_TRUE(Messages().empty());
+        const bool gapColumn = QLatin1String(step.gap) != QLatin1String("0");
+        const int points = QString::fromLatin1(step.points).toInt();
+        for (platform::Listbox* list : {static_cast<platform::Listbox*>(ed->GridList()),
+                                        static_cast<platform::Listbox*>(ed->GridList2()),
+                                        ed->GridListPatchPoints(), ed->GridListPatchPoints2()}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            ASSERT_EQ(list->ColumnCount(), points + (gapColumn ? 1 : 0));
+            for (int c = 0; c < list->ColumnCount(); ++c)
+                EXPECT_EQ(list->ColumnWidthActual(c), gapColumn && c == points / 2 ? 54 : 37)
+                    << "column " << c;
+        }
+    }
+}
+
 // A pitch typed huge is refused by the length limit like any pitch too long, however many digits
 // it has: the strips stay as they were, and so do the stored dimensions.
 TEST_F(SpacingPanel, AHugePitchIsRefusedAsTooLongAndTheStripsStay) {
