@@ -652,9 +652,10 @@ TEST_F(LabelAgreement, RandomSequencesAgreeAfterEveryStep) {
             // The current cell is a cell the strip shows.
             grid::ListboxMergable* selected =
                 ed->GridSelected == 2 ? ed->GridList2() : ed->GridList();
-            if (ed->mColumn < selected->ColumnCount())
+            if (ed->mColumn < selected->ColumnCount()) {
                 EXPECT_EQ(selected->CellInfo(ed->mRow, ed->mColumn).LeftColumn, ed->mColumn)
                     << "the current cell lies under a run";
+            }
             // The strips show what the value grid holds, and the sheet prints it.
             const QStringList screen = Screen();
             const QStringList marks = ScreenMarks();
@@ -712,6 +713,63 @@ TEST_F(LabelAgreement, CopyLabelEndsAPendingCut) {
     Key(Qt::Key_V);
     ExpectAgreement({"1.0.1+1:w", "1.0.2+1:x", "1.0.3+1:y", "1.0.4+1:z", "1.1.10+1:a", "1.1.11+1:b",
                      "1.1.12+1:c", "1.1.13+1:d"});
+}
+
+// An undo or redo that brings back a label of more points shows all of it, as a switch to it
+// would: the texts, runs, lines and bold past the columns the strips had before. A cell that
+// looked empty, opened and left, must not wipe the text stored under it.
+TEST_F(LabelAgreement, UndoAndRedoBackToALabelOfMorePointsShowEveryCell) {
+    const QStringList fewer{"8", "7", "16", "0"}, more{"8", "7", "48", "0"};
+    for (int c = 0; c < 4; ++c) {
+        SetVG(9, c, fewer.at(c));
+        SetVG(59, c, more.at(c));
+    }
+    SetVG(59, 19, QStringLiteral("1"));
+    for (int c = 0; c < 48; ++c) {
+        SetVG(50, c, QStringLiteral("T%1").arg(c));
+        SetVG(53, c, QStringLiteral("B%1").arg(c));
+    }
+    SetVG(54, 30, QStringLiteral("3")); // top row 0: a run over columns 30 to 32
+    SetVG(60, 40, QStringLiteral("1")); // a line left of column 40
+    SetVG(64, 20, QStringLiteral("1")); // column 20 bold
+    SetVG(67, 44, QStringLiteral("1")); // bottom strip, row 1: column 44 bold
+    ed->RecallPatchbay();
+    ASSERT_EQ(Strip(1)->ColumnCount(), 16);
+
+    ClickCell(1, 1, 0);
+    ed->PatchbayInventoryCopyFROM()->SetListIndex(1);
+    ed->PatchbayInventoryCopyTO()->SetListIndex(0);
+    ed->CanvasCopyLabel()->show();
+    QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Strip(1)->ColumnCount(), 48);
+    ClickCell(1, 1, 0);
+    const QStringList copied = Screen(), copiedMarks = ScreenMarks();
+    const std::vector<QImage> copiedPixels = Pixels();
+    ASSERT_TRUE(copied.contains(QStringLiteral("1.0.40+1:T40")));
+    ASSERT_TRUE(copiedMarks.contains(QStringLiteral("1.0.40")));
+
+    Key(Qt::Key_Z);
+    ASSERT_EQ(Strip(1)->ColumnCount(), 16);
+    EXPECT_EQ(Screen(), QStringList());
+    Key(Qt::Key_Y);
+    ASSERT_EQ(Strip(1)->ColumnCount(), 48);
+    EXPECT_EQ(Screen(), copied);
+    EXPECT_EQ(ScreenMarks(), copiedMarks);
+    EXPECT_TRUE(Pixels() == copiedPixels);
+
+    // The undo of a copy that brought fewer points back to more, the other way round.
+    ed->PatchbayInventoryCopyFROM()->SetListIndex(2);
+    QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    ClickCell(1, 1, 0);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Screen(), copied);
+    EXPECT_EQ(ScreenMarks(), copiedMarks);
+
+    ClickCell(1, 0, 21);
+    QTest::mouseDClick(Strip(1)->viewport(), Qt::LeftButton, {},
+                       Strip(1)->CellRect(0, 21).center());
+    ClickCell(1, 1, 2);
+    EXPECT_EQ(VG(0, 21), QStringLiteral("T21"));
 }
 
 // The Bold, Line and Merge buttons and the swatches show the current cell's state as soon as a
