@@ -125,13 +125,15 @@ void ContainerControl1::NumberPatchPoints() {
 
 void ContainerControl1::StripsLaidOut() {
     NumberPatchPoints();
-    // A lowered point count leaves no current cell beyond the label.
+    // A lowered point count leaves no current cell beyond the label, and no clicked cell either:
+    // the patchbay button takes the cell clicked last as the current one.
     const int last = std::max(GridList()->ColumnCount() - 1, 0);
     if (platform::Val(AppliedSpacing(2)) < mColumn || mColumn > last) {
         mColumn = 0;
         if (TextColumn1()->Text().isEmpty()) TextColumn()->SetText(QStringLiteral("0"));
         ShowCurrentCellText();
     }
+    if (ColumnActual > last) ColumnActual = mColumn;
     // The toolbar shows the current cell as the layout leaves it: a run that fewer points
     // dissolved is no longer merged, and a cell that moved has its own bold and line.
     CellHighlightingButtons();

@@ -3,6 +3,7 @@
 #include "platform/RecordingGraphics.h"
 #include "presets/DownloadDialogs.h"
 #include "print/LabelSheet.h"
+#include "platform/Guard.h"
 #include "spacing_fixture.h"
 #include "support/strip_values.h"
 
@@ -147,6 +148,41 @@ TEST_F(SpacingPanel, EveryColumnTakesThePitchWhenThePointsGrowOrShrink) {
                     << "column " << c;
         }
     }
+}
+
+// A layout that takes away the column clicked last (fewer columns after the gap went) leaves no
+// command reading it: the patchbay button works from the first column, the one the strip shows
+// as current.
+TEST_F(SpacingPanel, ThePatchbayButtonWorksAfterTheCellClickedLastWasLaidAway) {
+    std::vector<QString> errors;
+    platform::SetUnhandledErrorHandler(
+        [&](std::exception_ptr e) { errors.push_back(platform::DescribeError(e).message); });
+    struct Change {
+        const char* points;
+        const char* gap;
+    };
+    for (const Change& change : {Change{"24", "0"}, Change{"20", "10"}}) {
+        SCOPED_TRACE(std::string(change.points) + " points, gap " + change.gap);
+        ed->PatchbayInventoryCombo()->SetListIndex(0);
+        ed->RecallButton();
+        TypeDimensions("8", "7", "24", "10");
+        toolbar::Click(Button("ToolButtonSmallApply"));
+        ASSERT_EQ(ed->GridList()->ColumnCount(), 25);
+        grid::ListboxMergable* strip = ed->GridList();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(0, 24).center());
+        ASSERT_EQ(ed->mColumn, 24);
+        TypeDimensions("8", "7", change.points, change.gap);
+        toolbar::Click(Button("ToolButtonSmallApply"));
+        ASSERT_LT(ed->GridList()->ColumnCount(), 25);
+        EXPECT_EQ(ed->mColumn, 0);
+
+        platform::dialogs::QueueMenuAnswer(QStringLiteral("Patchbay 2    *empty"));
+        QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+        EXPECT_EQ(ed->CurrentBay, 2);
+    }
+    platform::SetUnhandledErrorHandler({});
 }
 
 // A pitch typed huge is refused by the length limit like any pitch too long, however many digits
