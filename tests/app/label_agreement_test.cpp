@@ -757,19 +757,31 @@ TEST_F(LabelAgreement, UndoAndRedoBackToALabelOfMorePointsShowEveryCell) {
     EXPECT_EQ(ScreenMarks(), copiedMarks);
     EXPECT_TRUE(Pixels() == copiedPixels);
 
-    // The undo of a copy that brought fewer points back to more, the other way round.
-    ed->PatchbayInventoryCopyFROM()->SetListIndex(2);
-    QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
-    ClickCell(1, 1, 0);
-    Key(Qt::Key_Z);
-    EXPECT_EQ(Screen(), copied);
-    EXPECT_EQ(ScreenMarks(), copiedMarks);
-
+    // A double click as the mouse gives it: a click, then the second press, then its release to
+    // whatever the second press put under the mouse (the cell's editor). Left again, the cell
+    // keeps its text.
     ClickCell(1, 0, 21);
-    QTest::mouseDClick(Strip(1)->viewport(), Qt::LeftButton, {},
-                       Strip(1)->CellRect(0, 21).center());
+    const QPoint at = Strip(1)->CellRect(0, 21).center();
+    QTest::mouseDClick(Strip(1)->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_NE(Strip(1)->ActiveCell(), nullptr) << "the double click opened no editor";
+    QWidget* under = Strip(1)->viewport()->childAt(at);
+    QTest::mouseRelease(under ? under : Strip(1)->viewport(), Qt::LeftButton, {},
+                        under ? under->mapFrom(Strip(1)->viewport(), at) : at);
     ClickCell(1, 1, 2);
     EXPECT_EQ(VG(0, 21), QStringLiteral("T21"));
+
+    // The undo of a copy that brought fewer points back to more, the other way round.
+    for (int c = 0; c < 4; ++c)
+        SetVG(109, c, fewer.at(c));
+    SetVG(109, 19, QStringLiteral("1"));
+    ed->PatchbayInventoryCopyFROM()->SetListIndex(2);
+    QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Strip(1)->ColumnCount(), 16);
+    ClickCell(1, 1, 0);
+    Key(Qt::Key_Z);
+    ASSERT_EQ(Strip(1)->ColumnCount(), 48);
+    EXPECT_EQ(Screen(), copied);
+    EXPECT_EQ(ScreenMarks(), copiedMarks);
 }
 
 // The Bold, Line and Merge buttons and the swatches show the current cell's state as soon as a
