@@ -64,21 +64,23 @@ struct Column {
     Stretch stretch;
 };
 
-// One walk along the strip: the first half, the gap column, then up to secondHalf columns; never
-// past the value grid's last column.
-std::vector<Column> Walk(const SheetGeometry& geo, int leftMargin, int secondHalf) {
+// One walk along the label's columns: the first half, the gap column, then the second half up to
+// the label's last column. Fills, lines and texts all walk these same columns: cells the file
+// keeps past the label's end (a group spacing taken away leaves the old last column's) are hidden
+// on the strips and not printed either.
+std::vector<Column> Walk(const SheetGeometry& geo, int leftMargin) {
     std::vector<Column> out;
-    out.reserve(SheetColumns);
+    out.reserve(size_t(geo.columns));
     double x = geo.pitch + leftMargin;
-    for (int c = 0; c < SheetColumns && c <= geo.points / 2 - 1; ++c) {
+    for (int c = 0; c < geo.columns && c <= geo.points / 2 - 1; ++c) {
         out.push_back({c, x, geo.pitch, Stretch::FirstHalf});
         x += geo.pitch;
     }
     const int h = geo.gapColumn;
-    if (h >= SheetColumns) return out;
+    if (h >= geo.columns) return out;
     out.push_back({h, x, geo.gapWidth, Stretch::Gap});
     x += geo.gapWidth;
-    for (int c = h + 1; c <= h + secondHalf && c < SheetColumns; ++c) {
+    for (int c = h + 1; c < geo.columns; ++c) {
         out.push_back({c, x, geo.pitch, Stretch::SecondHalf});
         x += geo.pitch;
     }
@@ -122,12 +124,11 @@ void DrawHeader(platform::Graphics& g, const SheetSource& s) {
 // For each column of a strip row, the column whose colour fills it: a run is filled with its first
 // column's colour, as the strip paints it.
 std::vector<int> FillColumns(const SheetSource& s, const SheetGeometry& geo, int mergeRow) {
-    const int columns = std::clamp(Int(geo.points) + (geo.hasGap ? 1 : 0), 0, SheetColumns);
     std::vector<int> fill(static_cast<size_t>(SheetColumns));
     for (int c = 0; c < SheetColumns; ++c)
         fill[size_t(c)] = c;
     for (const document::MergeRun& run :
-         document::RunsOfRow([&](int c) { return s.Cell(mergeRow, c); }, columns))
+         document::RunsOfRow([&](int c) { return s.Cell(mergeRow, c); }, geo.columns))
         for (int c = run.first + 1; c < run.first + run.columns; ++c)
             fill[size_t(c)] = run.first;
     return fill;
@@ -139,7 +140,7 @@ void DrawFills(platform::Graphics& g, const SheetSource& s, const SheetGeometry&
     const std::vector<int> fill[2] = {FillColumns(s, geo, rows.merge),
                                       FillColumns(s, geo, rows.merge + 1)};
     g.SetTransparency(0);
-    for (const Column& col : Walk(geo, leftMargin, 25)) {
+    for (const Column& col : Walk(geo, leftMargin)) {
         const int x = Int(col.left), w = Int(col.width + 1);
         g.SetForeColor(FillColor(s.Cell(rows.color, fill[0][size_t(col.c)])));
         g.FillRect(x, place.top - 5, w, Int(half + 5));
@@ -159,10 +160,9 @@ void DrawGuides(platform::Graphics& g, const PassPlace& place) {
 // What the strip shows of one strip row: for each column, the columns of the run starting there
 // (0 where none starts), and -1 under a run, where the strip shows no text.
 std::vector<int> ShownRuns(const SheetSource& s, const SheetGeometry& geo, int mergeRow) {
-    const int columns = std::clamp(Int(geo.points) + (geo.hasGap ? 1 : 0), 0, SheetColumns);
     std::vector<int> shown(size_t(SheetColumns), 0);
     for (const document::MergeRun& run :
-         document::RunsOfRow([&](int c) { return s.Cell(mergeRow, c); }, columns)) {
+         document::RunsOfRow([&](int c) { return s.Cell(mergeRow, c); }, geo.columns)) {
         shown[size_t(run.first)] = run.columns;
         for (int c = run.first + 1; c < run.first + run.columns; ++c)
             shown[size_t(c)] = -1;
@@ -173,10 +173,11 @@ std::vector<int> ShownRuns(const SheetSource& s, const SheetGeometry& geo, int m
 void DrawDividers(platform::Graphics& g, const SheetSource& s, const SheetGeometry& geo,
                   const PassRows& rows, const PassPlace& place, int leftMargin) {
     g.SetForeColor(Black);
-    // A line stored under a run is not shown on the strip, and not printed through the run.
+    // A line is its cell's left edge, as the strips show it: none at the label's right end, where
+    // the strips have no cell; and one stored under a run is not printed through the run.
     const std::vector<int> shown[2] = {ShownRuns(s, geo, rows.merge),
                                        ShownRuns(s, geo, rows.merge + 1)};
-    for (const Column& col : Walk(geo, leftMargin, 27)) {
+    for (const Column& col : Walk(geo, leftMargin)) {
         const int x = Int(col.left);
         if (s.Cell(rows.line, col.c) == QLatin1String("1") && shown[0][size_t(col.c)] >= 0)
             g.DrawLine(x, place.top, x, place.centre);
@@ -229,7 +230,7 @@ void DrawTexts(platform::Graphics& g, const SheetSource& s, const SheetGeometry&
     g.SetBold(false);
     const std::vector<int> shown[2] = {ShownRuns(s, geo, rows.merge),
                                        ShownRuns(s, geo, rows.merge + 1)};
-    for (const Column& col : Walk(geo, leftMargin, 25)) {
+    for (const Column& col : Walk(geo, leftMargin)) {
         const int baselines[2] = {place.upperBaseline, place.lowerBaseline};
         if (col.stretch == Stretch::Gap) {
             // Runs first, then the plain cells, as the strip rows come.
@@ -283,6 +284,7 @@ SheetGeometry Geometry(const SheetSource& s, int textHeight) {
     geo.points = std::clamp(Number(s.points), 0.0, 1000.0);
     geo.gapColumn = Int(geo.points) / 2;
     geo.gapIndex = geo.hasGap ? geo.gapColumn : 0;
+    geo.columns = std::clamp(Int(geo.points) + (geo.hasGap ? 1 : 0), 0, SheetColumns);
     geo.top = Int(110 - geo.labelHeight / 2);
     geo.bottom = Int(110 + geo.labelHeight / 2);
     geo.upperBaseline = geo.top + textHeight - s.tweakTop;

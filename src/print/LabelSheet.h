@@ -53,6 +53,9 @@ struct SheetGeometry {
     int gapColumn = 0; // H: the column after the first half
     int gapIndex = 0;  // K: H with a group spacing, 0 without
     bool hasGap = false;
+    // The columns the label has, as the strips show them: 0..columns-1, the points and, with a
+    // group spacing, the gap column among them. Nothing further right is printed.
+    int columns = 0;
     int top = 0;
     int bottom = 0;
     int upperBaseline = 0;

@@ -110,29 +110,73 @@ TEST(LabelSheet, PassesMoveDownAndTheSecondCopyLeft) {
     EXPECT_EQ(guides, (std::set<int>{95, 124, 185, 214, 295, 324, 385, 414, 495, 524, 555, 584}));
 }
 
+// Fills, divider lines and texts walk the columns the label has, as the strips show them: with a
+// group spacing its points and the gap column, without one its points.
 TEST(LabelSheet, WalkBounds) {
     struct Case {
         const char* points;
+        const char* gaps;
         int gapColumn;
-        int lastFill;
-        int lastLine;
+        int columns;
     };
-    // 16: the gap column 8, fills to 33, divider lines to 35. 17: the smaller half first.
-    // 48: every walk ends at column 48.
-    for (const Case& c : {Case{"16", 8, 33, 35}, Case{"17", 8, 33, 35}, Case{"48", 24, 48, 48}}) {
-        print::SheetSource s = Label(c.points);
-        for (int col = 0; col < print::SheetColumns; ++col)
+    // 17: the smaller half first. Without a group spacing the middle column is a point.
+    for (const Case& c :
+         {Case{"16", "10", 8, 17}, Case{"17", "10", 8, 18}, Case{"48", "10", 24, 49},
+          Case{"16", "0", 8, 16}, Case{"17", "0", 8, 17}, Case{"48", "0", 24, 48}}) {
+        SCOPED_TRACE(std::string(c.points) + " points, gap " + c.gaps);
+        print::SheetSource s = Label(c.points, c.gaps);
+        for (int col = 0; col < print::SheetColumns; ++col) {
             s.cells[10][size_t(col)] = "1";
+            s.cells[0][size_t(col)] = QStringLiteral("#%1").arg(col);
+        }
         const auto log = Draw(s);
         const auto fills = UpperFills(log, 90);
-        EXPECT_EQ(int(fills.size()), c.lastFill + 1) << c.points;
-        // The gap column is G + 1 wide.
-        EXPECT_EQ(fills[size_t(c.gapColumn)].w, 38) << c.points;
-        EXPECT_EQ(fills[size_t(c.gapColumn) - 1].w, 26) << c.points;
+        EXPECT_EQ(int(fills.size()), c.columns);
+        EXPECT_EQ(fills[size_t(c.gapColumn)].w, c.gaps == std::string("0") ? 26 : 38);
+        EXPECT_EQ(fills[size_t(c.gapColumn) - 1].w, 26);
         int lines = 0;
         for (const DrawOp& op : log.OfKind(DrawOp::Line))
             if (op.color == 0 && op.y == 95 && op.y2 == 110) ++lines;
-        EXPECT_EQ(lines, c.lastLine + 1) << c.points;
+        EXPECT_EQ(lines, c.columns);
+        std::set<int> texts;
+        for (const DrawOp& op : log.OfKind(DrawOp::Text))
+            if (op.text.startsWith(u'#')) texts.insert(op.text.mid(1).toInt());
+        EXPECT_EQ(int(texts.size()), c.columns);
+        EXPECT_EQ(texts.empty() ? -1 : *texts.rbegin(), c.columns - 1);
+    }
+}
+
+// Cells the file keeps past the label's last column (a group spacing taken away leaves the old
+// last column's) are hidden on the strips and not printed: no text, fill or divider line of
+// theirs, in any pass. A line just past the end would be the label's right edge, which the strips
+// cannot show either.
+TEST(LabelSheet, NothingPastTheLabelsLastColumnIsPrinted) {
+    struct Case {
+        const char* points;
+        const char* gaps;
+        int last; // the label's last column
+        int past; // a column beyond it that holds cells
+    };
+    for (const Case& c : {Case{"48", "0", 47, 48}, Case{"16", "10", 16, 20},
+                          Case{"16", "10", 16, 17}, Case{"16", "0", 15, 16}}) {
+        SCOPED_TRACE(std::string(c.points) + " points, gap " + c.gaps + ", column " +
+                     std::to_string(c.past));
+        print::SheetSource s = Label(c.points, c.gaps);
+        const char* names[] = {"T49", "U49", "B49", "D49"};
+        for (int r = 0; r < 4; ++r) { // both rows of both strips
+            s.cells[size_t(r)][size_t(c.past)] = QLatin1String(names[r]);
+            s.cells[size_t(10 + r)][size_t(c.past)] = "1";
+            s.cells[size_t(22 + r)][size_t(c.past)] = "&h00FF0000";
+            s.cells[size_t(r)][size_t(c.last)] = "end";
+        }
+        const auto log = Draw(s);
+        for (const char* name : names)
+            EXPECT_TRUE(log.TextOps(QLatin1String(name)).empty()) << name;
+        EXPECT_EQ(log.TextOps("end").size(), 8u); // the last column still prints, every pass
+        for (const DrawOp& op : log.OfKind(DrawOp::FillRect))
+            EXPECT_NE(op.color, platform::RGB(255, 0, 0)) << "fill at x " << op.x;
+        for (const DrawOp& op : log.OfKind(DrawOp::Line))
+            EXPECT_NE(op.color, platform::RGB(0, 0, 0)) << "line at x " << op.x;
     }
 }
 
