@@ -6,6 +6,7 @@
 #include "print/PrintPreviewWindow.h"
 #include "print/print_fixture.h"
 #include "support/app_folder.h"
+#include "support/strip_values.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -388,6 +389,59 @@ TEST_F(PreviewTest, ThePrintToolButtonOpensThePreview) {
     ed->ToolButtonPrint_MouseDown(*ed->ToolButtonPrint(), 0, 0);
     EXPECT_EQ(Count(Shown::ModalWindow), 1);
     EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+}
+
+// A 48-point label with a group spacing holds cells in its last column, 48. The user types Gap 0
+// and applies it: the label now has columns 0 to 47, the strips hide column 48 and the file keeps
+// its cells. The preview shows what the strips show: nothing of column 48 where the second copy of
+// each strip would print it (LeftMargin -565, column 47 from x 678, column 48 from 704 to 730).
+TEST_F(PreviewTest, AGroupSpacingTakenAwayPrintsNothingPastTheLabelsNewEnd) {
+    using testsupport::SetStripValue;
+    const char* past[] = {"T49", "U49", "B49", "D49"}; // top strip rows 0, 1, bottom rows 0, 1
+    for (int k = 0; k < 4; ++k) {
+        const int strip = 1 + k / 2, row = k % 2;
+        SetStripValue(strip, document::TextKind, row, 48, QLatin1String(past[k]));
+        SetStripValue(strip, document::LineKind, row, 48, QStringLiteral("1"));
+        SetStripValue(strip, document::ColourKind, row, 48, QStringLiteral("&h00FF0000"));
+        SetStripValue(strip, document::ColourKind, row, 47, QStringLiteral("&h00FF0000"));
+    }
+    ed->RecallPatchbay();
+    ASSERT_EQ(ed->GridList()->ColumnCount(), 49);
+
+    platform::TextField* gaps = ed->TextFieldGaps();
+    QTest::mouseClick(gaps, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), gaps);
+    QTest::keyClick(gaps, Qt::Key_Return); // selects the whole text
+    QTest::keyClick(gaps, Qt::Key_Backspace);
+    QTest::keyClicks(gaps, QStringLiteral("0"));
+    QTest::mouseClick(ed->ToolButtonSmallApply(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(VG(9, 3), QStringLiteral("0"));
+    EXPECT_EQ(ed->GridList()->ColumnCount(), 48);
+    EXPECT_EQ(VG(0, 48), QStringLiteral("T49")); // kept in the file
+
+    QImage sheet;
+    platform::dialogs::QueueModalAnswer([&](QWidget* w) {
+        auto* preview = qobject_cast<PrintPreviewWindow*>(w);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return DarkPixels(preview->Sheet()) > 500; }, 30000));
+        sheet = preview->Sheet().copy();
+        preview->ToolButtonPrint3_MouseUp(0, 0); // Cancel
+    });
+    QTest::mouseClick(ed->ToolButtonPrint(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(sheet.width(), 792);
+
+    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
+    // The second copies of the top and the bottom strip, edges at 185 and 214, 385 and 414.
+    for (int top : {185, 385}) {
+        SCOPED_TRACE(top);
+        EXPECT_TRUE(red(sheet.pixel(690, top + 2))) << "column 47 prints";
+        int marks = 0;
+        for (int y = top - 8; y <= top + 37; ++y)
+            for (int x = 704; x < 760; ++x)
+                marks += qGray(sheet.pixel(x, y)) < 100 || red(sheet.pixel(x, y));
+        EXPECT_EQ(marks, 0);
+    }
 }
 
 } // namespace
