@@ -141,7 +141,7 @@ public:
         const print::SheetGeometry geo = print::Geometry(source, 0);
         QStringList marks;
         const auto fills = g.Log().OfKind(platform::DrawOp::FillRect);
-        const size_t perPass = 2 * print::SheetColumns;
+        const size_t perPass = 2 * size_t(geo.columns); // the label's columns, both strip rows
         EXPECT_EQ(fills.size(), 4 * perPass);
         if (fills.size() != 4 * perPass) return marks;
         for (int s = 1; s <= 2; ++s)
