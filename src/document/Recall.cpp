@@ -168,6 +168,15 @@ void ContainerControl1::RebuildStripsFromValueGrid() {
     }
 }
 
+// The rows that stand are filled again in place: only the cells that change repaint, and the
+// selection stays. An open editor is ended first, its text committed, so that nothing typed is
+// lost to the rows it stands on.
+void ContainerControl1::ShowStoredCells() {
+    EndStripEdits();
+    const QScopedValueRollback keep(keepUnchangedStrips, true);
+    RebuildStripsFromValueGrid();
+}
+
 void ContainerControl1::RecallFieldsAndFont() {
     const int settings = CurrentValueRows + ValueWindow::SettingsRow;
     TextFieldHeight()->SetText(VG(settings, 0));
@@ -228,14 +237,9 @@ void ContainerControl1::RecallPatchbay() {
 }
 
 void ContainerControl1::RecallPatchbayForPasteAndUndo() {
-    const int columns = GridList()->ColumnCount();
     RebuildStripsFromValueGrid();
     // The layout of the block as stored: dimensions typed and not applied are not applied here.
     RestoreSpacingFields();
     LabelLayoutTOValueWindow();
-    // The rebuild fills the columns the strips had. A layout that gave them more (an undo or a
-    // redo back to a label of more points) shows the cells of those too, as a switch to it would:
-    // a cell that looked empty would otherwise wipe its stored text once opened and left.
-    if (GridList()->ColumnCount() > columns) RebuildStripsFromValueGrid();
     KeepSelectionOnShownCells(); // an undone unmerge brings back the run over the current cell
 }

@@ -537,6 +537,7 @@ public:
     void ApplyFont(const QString& name);
     // Texts, merged runs, centring, divider lines and bold of both strips from the shown block.
     void RebuildStripsFromValueGrid();
+    void ShowStoredCells(); // the strips filled again from the block, in place
     // Spacing fields, client name, notes, caption, font and size from the shown settings row.
     void RecallFieldsAndFont();
 

@@ -134,6 +134,9 @@ void ContainerControl1::LabelSpacing() {
         for (auto* list : lists)
             list->SetColumnWidths(joined);
     }
+    // Columns the strips get back are added empty: what the block holds for them is shown at
+    // once, or a cell that looked empty would store its emptiness once opened and left.
+    const int shownColumns = std::min(GridList()->ColumnCount(), GridList2()->ColumnCount());
     for (auto* list : lists)
         list->SetColumnCount(columns);
     if (gapColumn) {
@@ -165,6 +168,7 @@ void ContainerControl1::LabelSpacing() {
         }
         jacks->SetColumnWidths(joined);
     }
+    if (columns > shownColumns) ShowStoredCells();
     StripsLaidOut();
 }
 

@@ -56,6 +56,26 @@ public:
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, text.mid(1));
     }
+    // Types the points and the group spacing into the spacing panel and clicks Apply; answers
+    // the question about fewer points with `answer`, when it comes.
+    void ApplyDimensions(const QString& points, const QString& gap, int answer) {
+        if (!platform::Visible(ed->CanvasSpacingDropdown()))
+            QTest::mouseClick(ed->Find<platform::Canvas>(QStringLiteral("ToolButtonLabel")),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(platform::Visible(ed->CanvasSpacingDropdown()));
+        for (const auto& [field, text] :
+             {std::pair{ed->TextFieldPoints(), points}, std::pair{ed->TextFieldGaps(), gap}}) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_Return); // selects the whole text
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, text);
+        }
+        platform::dialogs::QueueAnswer(answer);
+        QTest::mouseClick(ed->Find<platform::Canvas>(QStringLiteral("ToolButtonSmallApply")),
+                          Qt::LeftButton, {}, QPoint(5, 5));
+        platform::dialogs::ResetTestSeam(); // the answer, when no question came
+    }
     void Range(int strip, int row, int first, int lastRow, int last) {
         ClickCell(strip, row, first);
         ClickCell(strip, lastRow, last, true);
@@ -561,14 +581,27 @@ TEST_F(LabelAgreement, RandomSequencesAgreeAfterEveryStep) {
         std::optional<QStringList> redo;
         QStringList log;
         for (int step = 0; step < 35; ++step) {
-            const int strip = 1 + pick(2), row = pick(2), column = pick(48);
-            const int what = pick(16);
+            const int strip = 1 + pick(2), row = pick(2);
+            const int column = pick(48) % Strip(strip)->ColumnCount();
+            const int what = pick(17);
             const QStringList before = state();
             const int level = ed->UndoCurrentLevel;
             log << QStringLiteral("%1:%2.%3.%4").arg(what).arg(strip).arg(row).arg(column);
             SCOPED_TRACE(log.join(u' ').toStdString());
-            bool isUndo = false, isRedo = false;
+            bool isUndo = false, isRedo = false, isLayout = false;
             switch (what) {
+            case 16: {
+                // Fewer points, when the question is answered OK, erase what drops out and
+                // begin the undo steps afresh; anything else lays out and changes no cell.
+                isLayout = true;
+                const char* const points[] = {"16", "24", "40", "48"};
+                ApplyDimensions(QLatin1String(points[pick(4)]),
+                                pick(2) == 0 ? QStringLiteral("0") : QStringLiteral("10"),
+                                pick(2) == 0 ? platform::dialogs::ResultOK
+                                             : platform::dialogs::ResultCancel);
+                ClickCell(strip, row, std::min(column, Strip(strip)->ColumnCount() - 1));
+                break;
+            }
             case 0:
             case 1:
                 ClickCell(strip, row, column);
@@ -624,7 +657,16 @@ TEST_F(LabelAgreement, RandomSequencesAgreeAfterEveryStep) {
             // What the step did to the undo levels, against the label before it.
             const QStringList after = state();
             const bool changed = after != before;
-            if (isUndo || (isRedo && !redo)) {
+            if (isLayout) {
+                if (ed->UndoCurrentLevel == 0 && (changed || level > 0)) {
+                    undo.clear();
+                    redo.reset();
+                } else {
+                    EXPECT_TRUE(after == before)
+                        << "a layout changes no cell: " << differences(after, before);
+                    EXPECT_EQ(ed->UndoCurrentLevel, level);
+                }
+            } else if (isUndo || (isRedo && !redo)) {
                 if (isUndo && level > 0) {
                     ASSERT_FALSE(undo.empty());
                     EXPECT_TRUE(after == undo.back())

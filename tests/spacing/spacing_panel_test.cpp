@@ -150,6 +150,113 @@ TEST_F(SpacingPanel, EveryColumnTakesThePitchWhenThePointsGrowOrShrink) {
     }
 }
 
+// Columns a layout gives back to the strips show at once what the block holds for them, as a
+// fresh recall would show them (texts centred, runs, bold, lines): from Apply of the gap, from
+// Apply of more points and from a model pop-up. A cell among them opened with Return and left
+// with Tab, nothing typed, keeps its stored text.
+TEST_F(SpacingPanel, ColumnsALayoutGivesBackShowTheirStoredCells) {
+    LoadModels("Scratch,8,7,48,0\nFull,8,7,48,0\n", kUser);
+    // Each strip cell as shown: text, columns of its run, bold, line, alignment.
+    auto shown = [this] {
+        QStringList cells;
+        for (grid::ListboxMergable* strip : {ed->GridList(), ed->GridList2()})
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < strip->ColumnCount(); ++c) {
+                    const grid::CellInfo info = strip->CellInfo(r, c);
+                    if (info.LeftColumn != c) continue;
+                    cells << QStringLiteral("%1.%2.%3:%4+%5 b%6 l%7 a%8")
+                                 .arg(strip->objectName())
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(strip->Cell(r, c))
+                                 .arg(info.Columns)
+                                 .arg(strip->CellBold(r, c))
+                                 .arg(strip->CellBorderLeft(r, c))
+                                 .arg(strip->CellAlignment(r, c));
+                }
+        return cells;
+    };
+    struct Case {
+        const char* name;
+        const char* points; // stored with the label, 8 / 7 / points / gap
+        const char* gap;
+        int first, last; // the stored columns beyond the shown ones
+        std::function<void()> grow;
+    };
+    const Case cases[] = {
+        {"gap 0 then gap 10", "48", "10", 48, 48,
+         [&] {
+             for (const char* gap : {"0", "10"}) {
+                 TypeDimensions("8", "7", "48", gap);
+                 toolbar::Click(Button("ToolButtonSmallApply"));
+             }
+         }},
+        {"points 40 to 48", "40", "0", 40, 47,
+         [&] {
+             TypeDimensions("8", "7", "48", "0");
+             toolbar::Click(Button("ToolButtonSmallApply"));
+         }},
+        {"a model of more points", "24", "0", 24, 47,
+         [&] {
+             OpenPanel();
+             Pick(ed->SystemBayCombo(), 1); // 8 / 7 / 48 / 0
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (int r = 0; r < 26; ++r)
+            for (int c = 0; c < 49; ++c)
+                if (r != 8 && r != 9) SetVG(r, c, QString());
+        const QStringList dimensions{"8", "7", k.points, k.gap};
+        for (int c = 0; c < 4; ++c)
+            SetVG(9, c, dimensions.at(c));
+        SetVG(9, 19, QStringLiteral("1"));
+        for (int c = k.first; c <= k.last; ++c) {
+            SetVG(0, c, QStringLiteral("T%1").arg(c));
+            SetVG(2, c, QStringLiteral("B%1").arg(c));
+        }
+        SetVG(0, k.last, QStringLiteral("Last2"));
+        SetVG(2, k.last, QStringLiteral("Low"));
+        testsupport::SetStripValue(1, document::LineKind, 0, k.last, QStringLiteral("1"));
+        testsupport::SetStripValue(2, document::BoldKind, 0, k.last, QStringLiteral("1"));
+        if (k.last > k.first) {
+            SetVG(1, k.first, QStringLiteral("Run"));
+            testsupport::SetStripValue(1, document::MergeKind, 1, k.first, QStringLiteral("2"));
+        }
+        const QString file = Path(QStringLiteral("grow.lbl"));
+        SaveAs(file);
+        Open(file);
+        ASSERT_EQ(Applied(), dimensions);
+        ASSERT_LE(ed->GridList()->ColumnCount(), k.last + (k.last == 48 ? 1 : 0));
+        platform::dialogs::ResetTestSeam();
+
+        k.grow();
+        ASSERT_TRUE(Messages().empty());
+        ASSERT_GT(ed->GridList()->ColumnCount(), k.last);
+        EXPECT_EQ(ed->GridList()->Cell(0, k.last), QStringLiteral("Last2"));
+        EXPECT_EQ(ed->GridList2()->Cell(0, k.last), QStringLiteral("Low"));
+        if (k.last > k.first) {
+            EXPECT_EQ(ed->GridList2()->Cell(0, k.first), QStringLiteral("B%1").arg(k.first));
+            EXPECT_EQ(ed->GridList()->CellInfo(1, k.first).Columns, 2);
+        }
+        const QStringList afterLayout = shown();
+        ed->RecallPatchbay();
+        EXPECT_EQ(afterLayout, shown()) << "as a recall of the same label shows it";
+
+        // Opened and left without typing: the stored text stays, and it is what the strip shows.
+        grid::ListboxMergable* strip = ed->GridList();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(0, k.last).center());
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        ASSERT_NE(strip->ActiveCell(), nullptr);
+        EXPECT_EQ(strip->ActiveCell()->Text(), QStringLiteral("Last2"));
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        EXPECT_EQ(strip->ActiveCell(), nullptr);
+        EXPECT_EQ(VG(0, k.last), QStringLiteral("Last2"));
+        EXPECT_EQ(strip->Cell(0, k.last), QStringLiteral("Last2"));
+    }
+}
+
 // A layout that takes away the column clicked last (fewer columns after the gap went) leaves no
 // command reading it: the patchbay button works from the first column, the one the strip shows
 // as current.
