@@ -20,4 +20,15 @@ QString CellText(const QString& text, bool keepLineBreaks) {
     return out;
 }
 
+QString StoredText(const QString& text, bool keepLineBreaks) {
+    const QString clean = CellText(text, keepLineBreaks);
+    const auto blank = [](QChar c) { return c.isSpace() && c != u'\n'; };
+    qsizetype begin = 0, end = clean.size();
+    while (begin < end && blank(clean[begin]))
+        ++begin;
+    while (end > begin && blank(clean[end - 1]))
+        --end;
+    return begin == 0 && end == clean.size() ? clean : clean.sliced(begin, end - begin);
+}
+
 } // namespace document

@@ -24,5 +24,8 @@ QString CellText(const QString& text, bool keepLineBreaks = false);
 inline QString NotesText(const QString& text) {
     return CellText(text, true);
 }
+// The text as a commit stores it: CellText without the blanks at either end, which the label
+// file does not keep. A line break of the notes at an end stays, as the file keeps it.
+QString StoredText(const QString& text, bool keepLineBreaks = false);
 
 } // namespace document

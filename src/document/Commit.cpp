@@ -73,5 +73,6 @@ void ContainerControl1::CommitPatchbayONLY() {
     const QString name = StorableText(TextClientName()->Text());
     document::SetVG(settings, 6, name);
     document::SetVG(ValueWindow::SettingsRow, 6, name);
-    document::SetVG(settings, 8, document::NotesText(TextPatchbayNotes()->Text()));
+    document::SetVG(settings, 8, document::StoredText(TextPatchbayNotes()->Text(), true));
+    ShowStoredNameAndNotes();
 }

@@ -1,4 +1,5 @@
 // Reading the shown patchbay block of the value grid back into the editor.
+#include "document/CellText.h"
 #include "document/Recalling.h"
 #include "document/StripFont.h"
 #include "document/StripRows.h"
@@ -183,10 +184,17 @@ void ContainerControl1::RecallFieldsAndFont() {
     TextFieldWidth()->SetText(VG(settings, 1));
     TextFieldPoints()->SetText(VG(settings, 2));
     TextFieldGaps()->SetText(VG(settings, 3));
-    TextClientName()->SetText(VG(ValueWindow::SettingsRow, 6));
-    // Setting a text area lays its whole text out again: an unchanged note is left as it is.
+    // A field being typed in keeps its text where that is what was stored of it (a blank typed
+    // at its end stays under the caret until the field is left), and setting a text area lays
+    // its whole text out again: an unchanged note is left as it is.
+    const auto shows = [](const QWidget* field, const QString& text, const QString& stored) {
+        return text == stored || (field->hasFocus() && document::StoredText(text, true) == stored);
+    };
+    const QString name = VG(ValueWindow::SettingsRow, 6);
+    if (!shows(TextClientName(), TextClientName()->Text(), name)) TextClientName()->SetText(name);
     const QString notes = VG(settings, 8);
-    if (TextPatchbayNotes()->Text() != notes) TextPatchbayNotes()->SetText(notes);
+    if (!shows(TextPatchbayNotes(), TextPatchbayNotes()->Text(), notes))
+        TextPatchbayNotes()->SetText(notes);
 
     const int chosen = PatchbayInventoryCombo()->ListIndex();
     LabelCurrentBay()->SetText(

@@ -681,12 +681,16 @@ public:
     void TextClientName_LostFocus();
     void TextClientName_TextChange();
     bool TextClientName_KeyDown(const QString& key);
-    // A text as a cell holds it (document::CellText): line breaks become blanks, commas are
-    // dropped.
+    // A text as a commit stores it (document::StoredText): line breaks become blanks, commas are
+    // dropped, and so are the blanks at either end.
     static QString StorableText(const QString& text);
-    // Makes the text of an open editor what the cell will hold (StorableText, or with
-    // `keepLineBreaks` what the notes hold). True when a comma was taken out.
+    // Makes the text of an open editor what a cell may hold (document::CellText, or with
+    // `keepLineBreaks` what the notes may hold). True when a comma was taken out.
     static bool CleanEditor(platform::TextEdit& editor, bool keepLineBreaks);
+    // Gives an editor the text, replacing only the part that differs.
+    static void ShowInEditor(platform::TextEdit& editor, const QString& text);
+    // The client name and the notes show what was stored of them, once no caret is in them.
+    void ShowStoredNameAndNotes();
 
     // Cell selection and the toolbar that follows it.
     void CellClickMethod();

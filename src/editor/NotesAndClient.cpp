@@ -39,9 +39,23 @@ bool ContainerControl1::TextPatchbayNotes_KeyDown(const QString& key) {
 
 void ContainerControl1::TextClientName_LostFocus() {
     document::SetVG(ValueWindow::SettingsRow, 6, StorableText(TextClientName()->Text()));
+    ShowStoredNameAndNotes();
+}
+
+// A name or a note is stored without blanks at its ends, as the label file reads it back, and
+// shown so; but not under a caret still typing in it, where the blank between two words would
+// vanish before the second: that field shows it once it is left.
+void ContainerControl1::ShowStoredNameAndNotes() {
+    const QScopedValueRollback cleaning(cleaningText_, true);
+    platform::TextField* client = TextClientName();
+    const QString name = StorableText(client->Text());
+    if (!client->hasFocus() && name != client->Text()) client->SetText(name);
+    platform::TextArea* notes = TextPatchbayNotes();
+    if (!notes->hasFocus()) ShowInEditor(*notes, document::StoredText(notes->Text(), true));
 }
 
 void ContainerControl1::TextClientName_TextChange() {
+    if (cleaningText_) return;
     if (clientCommaRefused_) {
         clientCommaRefused_ = false;
         RefuseComma();

@@ -14,21 +14,26 @@
 #include <QTextDocument>
 
 QString ContainerControl1::StorableText(const QString& text) {
-    return document::CellText(text);
+    return document::StoredText(text);
 }
 
-// Only the part that changes is replaced, in one edit: a caret after it keeps its place, and one
-// inside it ends after the cleaned text.
 bool ContainerControl1::CleanEditor(platform::TextEdit& editor, bool keepLineBreaks) {
     const QString text = editor.Text();
     const QString clean = document::CellText(text, keepLineBreaks);
-    if (clean == text) return false;
+    ShowInEditor(editor, clean);
+    return text.count(u',') != clean.count(u',');
+}
+
+// Only the part that changes is replaced, in one edit: a caret after it keeps its place, and one
+// inside it ends after the new text; the editor's own undo takes the edit back in one step.
+void ContainerControl1::ShowInEditor(platform::TextEdit& editor, const QString& clean) {
+    const QString text = editor.Text();
+    if (clean == text) return;
     const auto [head, tail] = platform::ChangedSpan(text, clean);
     QTextCursor cursor(editor.document());
     cursor.setPosition(int(head));
     cursor.setPosition(int(text.size() - tail), QTextCursor::KeepAnchor);
     cursor.insertText(clean.mid(head, clean.size() - head - tail));
-    return text.count(u',') != clean.count(u',');
 }
 
 void ContainerControl1::RefuseComma() {
@@ -118,12 +123,15 @@ void ContainerControl1::ConnectLabelStrips() {
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
     notes->AcceptInsert = [this](QString& text) { return TextPatchbayNotes_Insert(text); };
+    notes->LostFocus = [this](Qt::FocusReason reason) {
+        if (reason != Qt::PopupFocusReason) ShowStoredNameAndNotes();
+    };
     platform::TextField* client = TextClientName();
     // Pasted text goes in as a cell would hold it: line breaks and tabs become blanks, so words
     // stay apart, and a comma goes (told when the text has changed).
     client->CleanInsert = [this](const QString& text) {
         if (text.contains(u',')) clientCommaRefused_ = true;
-        return StorableText(text);
+        return document::CellText(text);
     };
     client->LostFocus = [this] { TextClientName_LostFocus(); };
     client->TextChange = [this] { TextClientName_TextChange(); };

@@ -99,4 +99,65 @@ TEST_F(TypingTest, ADocumentSavedAsTheRecoveryCopyIsNotDeletedWithIt) {
     EXPECT_TRUE(OnDisk(path)) << "the document just saved was deleted";
 }
 
+// The label file keeps no blanks at either end of a field: a cell, the client name and the notes
+// are stored without them, and show what was stored, so that the file opened again shows what the
+// screen showed and a second save writes the same file. Blanks inside a text stay, and so does a
+// line break at either end of the notes. A field with the caret in it shows the stored text once
+// it is left.
+TEST_F(TypingTest, BlanksAtTheEndsOfATextAreStoredAsTheFileReadsThemBack) {
+    const QString path = Path(QStringLiteral("blanks.lbl"));
+    SaveAs(path);
+    grid::ListboxMergable* strip = ed->GridList();
+    const struct {
+        int column;
+        const char* typed;
+        const char* stored;
+    } cells[] = {{3, "2 ", "2"}, {4, "x  Mid  dle  ", "x  Mid  dle"}};
+    for (const auto& cell : cells) {
+        TypeIntoCell(0, cell.column, cell.typed);
+        QTest::keyClick(strip->ActiveCell(), Qt::Key_Tab);
+        ASSERT_EQ(strip->ActiveCell(), nullptr);
+        EXPECT_EQ(VG(0, cell.column), QLatin1String(cell.stored)) << cell.typed;
+        EXPECT_EQ(strip->Cell(0, cell.column), QLatin1String(cell.stored)) << cell.typed;
+    }
+
+    // The client name, left for a cell: all blanks, then a name with blanks after it.
+    platform::TextField* client = ed->TextClientName();
+    for (const auto& [typed, stored] : {std::pair{"   ", ""}, std::pair{"Acme Sound  ", "Acme Sound"}}) {
+        QTest::mouseClick(client, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), client);
+        client->SetText(QString());
+        QTest::keyClicks(client, QLatin1String(typed));
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->CellRect(1, 1).center());
+        EXPECT_EQ(client->Text(), QLatin1String(stored)) << typed;
+        EXPECT_EQ(VG(9, 6), QLatin1String(stored)) << typed;
+    }
+
+    // The notes, typed with blanks round their lines, and saved while the caret is still in them.
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    QTest::keyClicks(notes, QStringLiteral("  first "));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("second  "));
+    ed->SavingFiles();
+    ASSERT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(VG(9, 8), QStringLiteral("first \nsecond"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("  first \nsecond  ")) << "changed under the caret";
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->CellRect(1, 2).center());
+    EXPECT_EQ(notes->Text(), QStringLiteral("first \nsecond"));
+    EXPECT_EQ(ed->FileIsDirty, 0) << "showing what is stored is no change";
+
+    // Opened again, the label shows what the screen showed; saved again, the file is the same.
+    const QByteArray saved = ReadBytes(path);
+    Open(path);
+    for (const auto& cell : cells)
+        EXPECT_EQ(strip->Cell(0, cell.column), QLatin1String(cell.stored));
+    EXPECT_EQ(client->Text(), QStringLiteral("Acme Sound"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("first \nsecond"));
+    ed->FileIsDirty = 1;
+    ed->SavingFiles();
+    EXPECT_EQ(ReadBytes(path), saved);
+}
+
 } // namespace
