@@ -158,6 +158,24 @@ int PlatformTextX(const Listbox& list, int row, int column, int cellType) {
     if (cellType == TypeCheckBox) x += 20;
     return x + 4;
 }
+
+// As little as it takes to show the row whole among the rows shown and the column whole within
+// the width shown, or its left edge where it is wider than that. A list that never scrolls
+// sideways has no range to move in.
+void ScrollIntoView(Listbox& list, int row, int column) {
+    const int page = std::max(list.verticalScrollBar()->pageStep(), 1);
+    if (row < list.ScrollPosition())
+        list.SetScrollPosition(row);
+    else if (row >= list.ScrollPosition() + page)
+        list.SetScrollPosition(row - page + 1);
+    if (column < 0 || column >= list.ColumnCount()) return;
+    const int left = list.ColumnLeft(column), width = list.ColumnWidthActual(column);
+    const int shown = list.ScrollPositionX(), room = list.ViewportWidth();
+    if (left < shown || width > room)
+        list.SetScrollPositionX(left);
+    else if (left + width > shown + room)
+        list.SetScrollPositionX(left + width - room);
+}
 } // namespace
 
 void Listbox::paintEvent(QPaintEvent* e) {
@@ -349,6 +367,12 @@ void Listbox::showEvent(QShowEvent* e) {
         emit v->rangeChanged(v->minimum(), v->maximum());
     }
     LayoutColumns();
+    // Sizes set while the list was hidden take effect only now: an edit still open comes into
+    // view as it did when it opened.
+    if (editor_) {
+        ScrollIntoView(*this, editRow_, editColumn_);
+        PlaceEditor();
+    }
     if (!opened_) {
         opened_ = true;
         Guarded([&] { OnOpen(); });
@@ -602,6 +626,8 @@ void Listbox::EditCell(int row, int column) {
             return false;
         }
     };
+    // Typing must show: the cell comes into view before the editor is laid over it.
+    ScrollIntoView(*this, row, column);
     PlaceEditor();
     ed->show();
     ed->setFocus(Qt::OtherFocusReason);
@@ -611,6 +637,9 @@ void Listbox::EditCell(int row, int column) {
 void Listbox::PlaceEditor() {
     if (!editor_) return;
     QRect r = CellRect(editRow_, editColumn_);
+    // A row scrolled up past the first row shown lies under the heading: its editor waits out of
+    // sight above the list rather than cover the captions, and comes back with its row.
+    if (r.top() < HeaderHeight()) r.moveBottom(-1);
     editor_->setGeometry(r);
 }
 

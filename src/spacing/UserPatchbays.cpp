@@ -59,6 +59,9 @@ void UserPatchbays::CreateControls() {
     list_->SetGridLinesHorizontal(platform::BorderThinSolid);
     list_->SetGridLinesVertical(platform::BorderThinDotted);
     list_->SetScrollBarHorizontal(false);
+    // The pictures stand over their columns: the list never moves sideways, not even to show
+    // the whole of the last column, which the vertical scroll bar covers in part.
+    list_->SetHorizontalScrolling(false);
     list_->SetSelectionType(platform::Listbox::SelectionSingle);
     list_->SetColumnsResizable(false);
 

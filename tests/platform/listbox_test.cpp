@@ -8,6 +8,7 @@
 #include "support/Printers.h"
 #include "support/real_message_boxes.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -337,6 +338,107 @@ TEST_F(ListboxTest, TheCellEditorWritesBackOnReturnAndFocusLossAndRestoresOnEsca
     other.setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(list->ActiveCell(), nullptr);
     EXPECT_EQ(list->Cell(0, 0), QStringLiteral("new"));
+}
+
+// The rows under the heading, in viewport coordinates: where an editor can be seen.
+QRect RowsShown(const Listbox& list) {
+    return QRect(0, list.HeaderHeight(), list.ViewportWidth(),
+                 list.ViewportHeight() - list.HeaderHeight());
+}
+
+// A wheel turned over the list by `dx`, `dy` in eighths of a degree (120 a notch; 40 scrolls
+// one row), as a mouse or a touch pad sends it.
+void Wheel(Listbox& list, int dx, int dy) {
+    const QPointF at(50, 50);
+    QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(dx, dy), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list.viewport(), &wheel);
+}
+
+// A cell opened for typing comes into view first, below, above, right or left of what shows, so
+// that what is typed shows; a column wider than the view shows its left edge. The editor then
+// follows the list as it scrolls, and a row scrolled up under the heading takes its editor out
+// of sight rather than over the captions.
+TEST_F(ListboxTest, ACellOpenedForTypingComesIntoViewAndItsEditorFollowsTheList) {
+    list->SetHasHeading(true);
+    list->SetColumnWidths(QStringLiteral("150,150,300,700"));
+    list->SetColumnCount(4);
+    for (int i = 0; i < 40; ++i)
+        list->AddRow(QStringLiteral("r%1").arg(i));
+    Show();
+    const struct {
+        int row, column;
+        bool whole; // the cell fits in the view
+    } cells[] = {{30, 1, true}, {39, 2, true}, {2, 0, true}, {25, 3, false}, {20, 1, true}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.row << ", " << c.column);
+        list->EditCell(c.row, c.column);
+        TextEdit* editor = list->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->geometry(), list->CellRect(c.row, c.column));
+        const QRect shown = RowsShown(*list);
+        if (c.whole) {
+            EXPECT_TRUE(shown.contains(editor->geometry()))
+                << testing::PrintToString(editor->geometry());
+        } else {
+            EXPECT_EQ(editor->x(), 0);
+            EXPECT_TRUE(shown.contains(editor->geometry().topLeft()));
+            EXPECT_GE(editor->geometry().bottom(), shown.top());
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+        EXPECT_EQ(editor->Text(), QStringLiteral("typed"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(list->Cell(c.row, c.column), QStringLiteral("typed"));
+    }
+
+    list->EditCell(2, 2);
+    TextEdit* editor = list->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(list->ScrollPosition(), 2) << "the row came up to the top";
+    const QRect heading(0, 0, list->ViewportWidth(), list->HeaderHeight());
+    Wheel(*list, 0, -40); // one row down: the edited row goes up under the heading
+    ASSERT_EQ(list->ScrollPosition(), 3);
+    EXPECT_FALSE(editor->geometry().intersects(heading))
+        << testing::PrintToString(editor->geometry());
+    EXPECT_FALSE(editor->geometry().intersects(list->viewport()->rect()));
+    Wheel(*list, 0, 40);
+    EXPECT_EQ(editor->geometry(), list->CellRect(2, 2));
+    EXPECT_TRUE(RowsShown(*list).contains(editor->geometry()));
+    Wheel(*list, 120, 0); // sideways
+    EXPECT_EQ(editor->geometry(), list->CellRect(2, 2));
+    EXPECT_EQ(list->ActiveCell(), editor);
+}
+
+// A cell opened while the list is hidden is in view once the list shows, whether the list was
+// never shown or was made smaller while hidden: the sizes it had then were not its own.
+TEST_F(ListboxTest, ACellOpenedWhileTheListIsHiddenIsInViewOnceShown) {
+    for (const bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore ? "shown before" : "never shown");
+        QWidget holder;
+        holder.resize(300, 300);
+        auto* grid = new Listbox(&holder);
+        grid->setGeometry(0, 0, 300, 300);
+        grid->SetColumnCount(2);
+        grid->SetColumnWidths(QStringLiteral("200,200"));
+        for (int i = 0; i < 30; ++i)
+            grid->AddRow(QStringList{QStringLiteral("r%1").arg(i), QString()});
+        if (shownBefore) {
+            holder.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+            holder.hide();
+        }
+        grid->resize(300, 100);
+        grid->EditCell(12, 1);
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        TextEdit* editor = grid->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->geometry(), grid->CellRect(12, 1));
+        EXPECT_TRUE(RowsShown(*grid).contains(editor->geometry()))
+            << testing::PrintToString(editor->geometry());
+    }
 }
 
 TEST_F(ListboxTest, AnEditOfARemovedRowIsDiscardedNotWrittenElsewhere) {

@@ -321,6 +321,67 @@ TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) 
     }
 }
 
+// With more models than the list shows, the new model's row comes into view as its name opens
+// for typing, whether the toolbar's Save added the row or New did: the editor lies among the
+// rows shown, the list shows what is typed there, and the name is kept after Cancel. The last
+// column then opens where it stands: the list never moves sideways off the pictures above it.
+TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
+    QByteArray models;
+    for (int i = 1; i <= 12; ++i)
+        models += "Model " + QByteArray::number(i) + ",8,7,48,0\n";
+    Write(QStringLiteral("user.bay"), models);
+    OpenPanel();
+    const struct {
+        const char* name;
+        const char* button;
+        bool pressNew;
+    } cases[] = {
+        {"the toolbar's Save", "ToolButtonSmallSave", false},
+        {"New", "ToolButtonSmallEdit", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog().OpenUserBays();
+        ASSERT_EQ(UserTable()->ListCount(), 12);
+        platform::dialogs::QueueModalAnswer([&](QWidget* window) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+            if (c.pressNew) QTest::mouseClick(Dialog().BottonNew(), Qt::LeftButton);
+            platform::Listbox* list = UserTable();
+            platform::TextEdit* editor = list->ActiveCell();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(list->EditRow(), 12);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == editor; }));
+            const QRect rows(0, list->HeaderHeight(), list->ViewportWidth(),
+                             list->ViewportHeight() - list->HeaderHeight());
+            EXPECT_TRUE(rows.contains(editor->geometry()))
+                << "the editor at " << editor->y() << " below rows ending at " << rows.bottom();
+            QTest::keyClicks(Focused(), QStringLiteral("Rack 13"));
+            EXPECT_EQ(editor->Text(), QStringLiteral("Rack 13"));
+            // What the list shows where the editor lies is the editor with the name in it.
+            const QImage shown = list->viewport()->grab(editor->geometry()).toImage();
+            EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                        editor->grab().toImage().convertToFormat(QImage::Format_RGB32))
+                << "the list does not show the editor as it is";
+
+            QTest::keyClick(Focused(), Qt::Key_Return);
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(Focused(), Qt::Key_Right);
+            QTest::keyClick(Focused(), Qt::Key_Return);
+            editor = list->ActiveCell();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(list->EditColumn(), 4);
+            EXPECT_EQ(list->ScrollPositionX(), 0);
+            EXPECT_EQ(editor->x(), 200 + 75 * 3);
+            EXPECT_TRUE(rows.contains(editor->geometry().topLeft()));
+            QTest::mouseClick(Dialog().ButtonCancel(), Qt::LeftButton);
+        });
+        toolbar::Click(Button(c.button));
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_EQ(UserTable()->Cell(12, 0), QStringLiteral("Rack 13"));
+    }
+}
+
 } // namespace
 
 namespace {
