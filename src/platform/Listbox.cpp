@@ -540,18 +540,21 @@ int Listbox::ListIndex() const {
     return -1;
 }
 
+void Listbox::ScrollRowIntoView(int row) {
+    const int page = std::max(verticalScrollBar()->pageStep(), 1);
+    if (row < ScrollPosition())
+        SetScrollPosition(row);
+    else if (row >= ScrollPosition() + page)
+        SetScrollPosition(row - page + 1);
+}
+
 void Listbox::SetListIndex(int row) {
     const auto before = SelectionSnapshot();
     for (int r = 0; r < ListCount(); ++r)
         model_.Row(r).selected = (r == row);
     anchorRow_ = model_.ValidRow(row) ? row : -1;
     if (anchorRow_ >= 0) {
-        // The selected row scrolls into view.
-        const int page = std::max(verticalScrollBar()->pageStep(), 1);
-        if (row < ScrollPosition())
-            SetScrollPosition(row);
-        else if (row >= ScrollPosition() + page)
-            SetScrollPosition(row - page + 1);
+        ScrollRowIntoView(row); // the selected row
     }
     viewport()->update();
     RaiseChangeIfSelectionChanged(before);

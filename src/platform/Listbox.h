@@ -282,6 +282,8 @@ public:
     void SetSelectionType(int type) { selectionType_ = type; }
     int ListIndex() const; // the first selected row, -1 when none
     void SetListIndex(int row);
+    // As little vertical scrolling as shows the row among the rows shown.
+    void ScrollRowIntoView(int row);
     int SelCount() const;
     bool Selected(int row) const;
     void SetSelected(int row, bool on);

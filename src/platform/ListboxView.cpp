@@ -163,11 +163,7 @@ int PlatformTextX(const Listbox& list, int row, int column, int cellType) {
 // the width shown, or its left edge where it is wider than that. A list that never scrolls
 // sideways has no range to move in.
 void ScrollIntoView(Listbox& list, int row, int column) {
-    const int page = std::max(list.verticalScrollBar()->pageStep(), 1);
-    if (row < list.ScrollPosition())
-        list.SetScrollPosition(row);
-    else if (row >= list.ScrollPosition() + page)
-        list.SetScrollPosition(row - page + 1);
+    list.ScrollRowIntoView(row);
     if (column < 0 || column >= list.ColumnCount()) return;
     const int left = list.ColumnLeft(column), width = list.ColumnWidthActual(column);
     const int shown = list.ScrollPositionX(), room = list.ViewportWidth();
