@@ -1,5 +1,5 @@
 // The document's costs: an undo snapshot of a full project, switching patchbays with a full
-// label, and copying a label.
+// label, Apply of the group spacing, and copying a label.
 #include "BenchSupport.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
@@ -172,6 +172,22 @@ void BM_RecallAnotherPatchbayAfterARead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecallAnotherPatchbayAfterARead)->Unit(benchmark::kMicrosecond);
+
+// Apply with the group spacing taken away and given back on a full label, the window repainted
+// after each: the second lays out one column more and fills the strips again from the block.
+void BM_ApplyGapAwayAndBackOnAFullLabel(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    e.editor->RecallPatchbay();
+    for (auto _ : state) {
+        for (const char* gap : {"0", "10"}) {
+            e.editor->TextFieldGaps()->SetText(QLatin1String(gap));
+            e.editor->LabelLayoutTOValueWindow();
+            e.window->repaint();
+        }
+    }
+}
+BENCHMARK(BM_ApplyGapAwayAndBackOnAFullLabel)->Unit(benchmark::kMillisecond);
 
 void BM_CopyLabel(benchmark::State& state) {
     Editor e;
