@@ -188,7 +188,7 @@ void ContainerControl1::RecallFieldsAndFont() {
     // at its end stays under the caret until the field is left), and setting a text area lays
     // its whole text out again: an unchanged note is left as it is.
     const auto shows = [](const QWidget* field, const QString& text, const QString& stored) {
-        return text == stored || (field->hasFocus() && document::StoredText(text, true) == stored);
+        return text == stored || (BeingTypedIn(field) && document::StoredText(text, true) == stored);
     };
     const QString name = VG(ValueWindow::SettingsRow, 6);
     if (!shows(TextClientName(), TextClientName()->Text(), name)) TextClientName()->SetText(name);

@@ -691,6 +691,9 @@ public:
     static void ShowInEditor(platform::TextEdit& editor, const QString& text);
     // The client name and the notes show what was stored of them, once no caret is in them.
     void ShowStoredNameAndNotes();
+    // The field holds its window's caret: it is being typed in, also while another window or a
+    // message box is active for a moment.
+    static bool BeingTypedIn(const QWidget* field);
 
     // Cell selection and the toolbar that follows it.
     void CellClickMethod();

@@ -49,9 +49,15 @@ void ContainerControl1::ShowStoredNameAndNotes() {
     const QScopedValueRollback cleaning(cleaningText_, true);
     platform::TextField* client = TextClientName();
     const QString name = StorableText(client->Text());
-    if (!client->hasFocus() && name != client->Text()) client->SetText(name);
+    if (!BeingTypedIn(client) && name != client->Text()) client->SetText(name);
     platform::TextArea* notes = TextPatchbayNotes();
-    if (!notes->hasFocus()) ShowInEditor(*notes, document::StoredText(notes->Text(), true));
+    if (!BeingTypedIn(notes)) ShowInEditor(*notes, document::StoredText(notes->Text(), true));
+}
+
+// A user who switches to another program in the middle of a sentence comes back to the caret
+// where it was, and to the blank before it.
+bool ContainerControl1::BeingTypedIn(const QWidget* field) {
+    return field->window()->focusWidget() == field;
 }
 
 void ContainerControl1::TextClientName_TextChange() {

@@ -123,9 +123,7 @@ void ContainerControl1::ConnectLabelStrips() {
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
     notes->AcceptInsert = [this](QString& text) { return TextPatchbayNotes_Insert(text); };
-    notes->LostFocus = [this](Qt::FocusReason reason) {
-        if (reason != Qt::PopupFocusReason) ShowStoredNameAndNotes();
-    };
+    notes->LostFocus = [this](Qt::FocusReason) { ShowStoredNameAndNotes(); };
     platform::TextField* client = TextClientName();
     // Pasted text goes in as a cell would hold it: line breaks and tabs become blanks, so words
     // stay apart, and a comma goes (told when the text has changed).

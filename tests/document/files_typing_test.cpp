@@ -158,6 +158,23 @@ TEST_F(TypingTest, BlanksAtTheEndsOfATextAreStoredAsTheFileReadsThemBack) {
     ed->FileIsDirty = 1;
     ed->SavingFiles();
     EXPECT_EQ(ReadBytes(path), saved);
+
+    // Another window taken for a moment in the middle of a sentence, and a save meanwhile: the
+    // blank before the caret is still there when the user comes back and types on.
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(notes, QStringLiteral(" Take "));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ed->SavingFiles();
+    EXPECT_EQ(VG(9, 8), QStringLiteral("first \nsecond Take"));
+    w->window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    QTest::keyClicks(notes, QStringLiteral("note"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("first \nsecond Take note"));
 }
 
 } // namespace
