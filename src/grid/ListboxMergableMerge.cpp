@@ -202,8 +202,9 @@ void ListboxMergable::UnMergeCells(int row, int column) {
 }
 
 void ListboxMergable::UnMergeBlock(const std::shared_ptr<MergedCells>& block) {
-    const int top = block->TopRow, last = block->LastRow();
-    const int left = block->LeftColumn, lastCol = block->LastColumn();
+    // A block the list has lost rows or columns under is dissolved over the cells that remain.
+    const int top = block->TopRow, last = std::min(block->LastRow(), ListCount() - 1);
+    const int left = block->LeftColumn, lastCol = std::min(block->LastColumn(), ColumnCount() - 1);
     const int type = Listbox::CellType(top, left);
     const platform::CheckState state = Listbox::CellState(top, left);
     const bool release = block->DeletOnUnmerge();

@@ -826,6 +826,44 @@ TEST_F(LabelAgreement, UndoAndRedoBackToALabelOfMorePointsShowEveryCell) {
     EXPECT_EQ(ScreenMarks(), copiedMarks);
 }
 
+// A run the strips showed cut short at their last column, because a layout had taken columns
+// away, reaches into the columns an undo or a redo gives back: it is shown whole again, and the
+// program goes on.
+TEST_F(LabelAgreement, UndoAndRedoGiveARunCutShortItsColumnsBack) {
+    std::vector<QString> errors;
+    platform::SetUnhandledErrorHandler(
+        [&](std::exception_ptr e) { errors.push_back(platform::DescribeError(e).message); });
+    SetVG(9, 3, QStringLiteral("10"));
+    SetVG(9, 19, QStringLiteral("1"));
+    SetVG(2, 40, QStringLiteral("Wide"));
+    SetStripValue(2, document::MergeKind, 0, 40, QStringLiteral("9")); // columns 40 to 48
+    SetVG(0, 45, QStringLiteral("End"));
+    SetStripValue(1, document::MergeKind, 0, 45, QStringLiteral("4")); // columns 45 to 48
+    ed->RecallPatchbay();
+    ed->FileIsDirty = 0;
+    ed->ResetUndoRedo();
+    ASSERT_EQ(Strip(1)->ColumnCount(), 49);
+    const QStringList whole = Screen();
+    ASSERT_TRUE(whole.contains(QStringLiteral("2.0.40+9:Wide")));
+
+    Type(1, 0, 10, QStringLiteral("A"));
+    Key(Qt::Key_Return, Qt::NoModifier);
+    ApplyDimensions(QStringLiteral("48"), QStringLiteral("0"), platform::dialogs::ResultOK);
+    ASSERT_EQ(Strip(1)->ColumnCount(), 48);
+    EXPECT_TRUE(Screen().contains(QStringLiteral("2.0.40+8:Wide")));
+    EXPECT_TRUE(Screen().contains(QStringLiteral("1.0.45+3:End")));
+    ExpectSheetAgrees();
+    ClickCell(1, 1, 3);
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    ASSERT_EQ(Strip(1)->ColumnCount(), 49);
+    EXPECT_EQ(Screen(), whole);
+    Key(Qt::Key_Y);
+    EXPECT_TRUE(errors.empty()) << errors.back().toStdString();
+    EXPECT_TRUE(Screen().contains(QStringLiteral("1.0.10+1:A")));
+    platform::SetUnhandledErrorHandler({});
+}
+
 // The Bold, Line and Merge buttons and the swatches show the current cell's state as soon as a
 // command from the keyboard has run, and again after Undo and Redo.
 TEST_F(LabelAgreement, TheToolbarFollowsEveryCommandAtOnce) {

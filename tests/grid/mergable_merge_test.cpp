@@ -164,6 +164,25 @@ TEST_F(MergeTest, UnmergeFromACoveredCellRestoresEveryCell) {
     EXPECT_TRUE(MergableProbe::SelectedBlocks(g).empty());
 }
 
+// A list that lost columns under a block (a label laid out with fewer columns) dissolves the
+// block over the columns it still has, from any of its cells.
+TEST_F(MergeTest, UnmergeOfABlockReachingPastTheLastColumnKeepsToTheColumnsLeft) {
+    for (int from : {45, 46}) {
+        SCOPED_TRACE(from);
+        g.MergeCells(0, 45, 1, 4); // columns 45 to 48
+        g.Listbox::SetColumnCount(47);
+        EXPECT_NO_THROW(g.UnMergeCells(0, from));
+        for (int c = 45; c < 47; ++c)
+            EXPECT_FALSE(Block(0, c)) << c;
+        EXPECT_TRUE(MergableProbe::Row(g, 0)->MergedBlocks.empty());
+        g.Listbox::SetColumnCount(49);
+        EXPECT_FALSE(Block(0, 48));
+        g.MergeCells(0, 45, 1, 4); // and the columns given back can be merged again
+        EXPECT_EQ(Block(0, 48), Block(0, 45));
+        g.UnMergeCells(0, 45);
+    }
+}
+
 TEST_F(MergeTest, UnmergeResetsTheBottomEdgesOfATallBlock) {
     g.MergeCells(0, 3, 2, 2);
     g.UnMergeCells(1, 4);
