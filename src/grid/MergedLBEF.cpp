@@ -86,6 +86,9 @@ void MergedLBEF::HandleLostFocus() {
     if (ending_) return;
     const QScopedValueRollback ending(ending_, true);
     if (fieldEvents.LostFocus) fieldEvents.LostFocus();
+    // A field that still holds its window's caret (another window came to the front) hands it
+    // to its list: back in the window, the keys go on where the user was typing.
+    if (LB && window()->focusWidget() == this) LB->setFocus(Qt::OtherFocusReason);
     setEnabled(false);
     hide();
     move(-30000, y());

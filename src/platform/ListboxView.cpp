@@ -661,7 +661,9 @@ void Listbox::FinishEdit(bool keepText) {
         ed->LostFocus = nullptr;
         ed->GotFocus = nullptr;
         ed->TextChange = nullptr;
-        if (ed->hasFocus()) setFocus(Qt::OtherFocusReason);
+        // Also the caret of a window another one has come in front of: back in the window, the
+        // keys go on to the list, not to the next control along.
+        if (ed->hasFocus() || window()->focusWidget() == ed) setFocus(Qt::OtherFocusReason);
         ed->hide();
         // The edit may end inside one of the editor's own handlers (a key, a paste, a focus loss).
         DeleteWhenIdle(ed);

@@ -177,4 +177,33 @@ TEST_F(TypingTest, BlanksAtTheEndsOfATextAreStoredAsTheFileReadsThemBack) {
     EXPECT_EQ(notes->Text(), QStringLiteral("first \nsecond Take note"));
 }
 
+// A cell being typed into when another window comes to the front ends its edit with a commit;
+// back in the window, the keys go on to the strip the user was typing in, not to the next
+// control along.
+TEST_F(TypingTest, KeysGoBackToTheStripTypedInAfterAnotherWindow) {
+    SetVG(5, 8, QStringLiteral("3")); // a run over columns 8 to 10 of the top strip's row 1
+    ed->RecallPatchbay();
+    const struct {
+        grid::ListboxMergable* strip;
+        int row, column;
+    } cells[] = {{ed->GridList(), 0, 5}, {ed->GridList2(), 0, 5}, {ed->GridList(), 1, 9}};
+    for (const auto& [strip, row, column] : cells) {
+        SCOPED_TRACE(strip->objectName().toStdString() + " " + std::to_string(column));
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(row, column).center());
+        QTest::keyClick(strip, 'K');
+        ASSERT_NE(strip->ActiveCell(), nullptr);
+        QTest::keyClicks(strip->ActiveCell(), QStringLiteral("ey"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(strip->ActiveCell(), nullptr) << "the edit ends with the window";
+        EXPECT_EQ(strip->Cell(row, column == 9 ? 8 : column), QStringLiteral("Key"));
+        w->window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
+        EXPECT_EQ(QApplication::focusWidget(), strip);
+    }
+}
+
 } // namespace
