@@ -262,6 +262,7 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
     RepaintCell(row, column);
     mRow = row;
     mColumn = column;
+    list_->ScrollRowIntoView(row); // the current cell stays in sight
     return true;
 }
 

@@ -382,6 +382,32 @@ TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
     }
 }
 
+// Down and Up move the current cell along a long list, and the list keeps it in sight.
+TEST_F(SpacingTest, TheArrowKeysKeepTheCurrentCellInSight) {
+    QByteArray models;
+    for (int i = 1; i <= 30; ++i)
+        models += "Model " + QByteArray::number(i) + ",8,7,48,0\n";
+    Write(QStringLiteral("user.bay"), models);
+    OpenPanel();
+    Dialog().OpenUserBays();
+    platform::dialogs::QueueModalAnswer([&](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+        platform::Listbox* list = UserTable();
+        const QRect rows(0, list->HeaderHeight(), list->ViewportWidth(),
+                         list->ViewportHeight() - list->HeaderHeight());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(1, 0).center());
+        ASSERT_EQ(Focused(), list);
+        for (const auto& [key, row] : {std::pair{Qt::Key_Down, 16}, std::pair{Qt::Key_Up, 1}}) {
+            for (int i = 0; i < 15; ++i)
+                QTest::keyClick(Focused(), key);
+            EXPECT_TRUE(rows.contains(list->CellRect(row, 0))) << "row " << row << " out of sight";
+        }
+        QTest::mouseClick(Dialog().ButtonCancel(), Qt::LeftButton);
+    });
+    toolbar::Click(Button("ToolButtonSmallEdit"));
+    EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+}
+
 } // namespace
 
 namespace {
