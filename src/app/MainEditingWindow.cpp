@@ -47,6 +47,7 @@ void MainEditingWindow::_CreateControls0() {
 
     editor_ = new ContainerControl1(body_);
     editor_->setObjectName(QStringLiteral("ContainerControl11"));
+    editor_->ShowArea = [this](const QRect& area) { PanToShow(area); };
     editor_->setGeometry(0, 0, 1920, 1080);
     editor_->CurrentVersion = QStringLiteral("4.6");
     editor_->GridlistPatchPoints2Top = -195;
@@ -111,6 +112,19 @@ void MainEditingWindow::ScrollBar2_ValueChanged() {
     if (!face) return;
     face->move(-2 * scroll_->Value(), face->y());
     face->update();
+}
+
+void MainEditingWindow::PanToShow(const QRect& area) {
+    const QRect seen(editor_->mapTo(body_, area.topLeft()), area.size());
+    int shift = 0; // pixels the face moves to the right
+    if (seen.left() < 0)
+        shift = -seen.left();
+    else if (seen.right() >= body_->width())
+        shift = std::max(body_->width() - 1 - seen.right(), -seen.left());
+    if (shift == 0) return;
+    // The face moves two pixels to a step of the bar: the steps are rounded away from zero.
+    const int steps = shift > 0 ? (shift + 1) / 2 : -((1 - shift) / 2);
+    scroll_->SetValue(scroll_->Value() - steps);
 }
 
 bool MainEditingWindow::OnMouseWheel(int, int, int, int dy) {

@@ -22,6 +22,9 @@ public:
     void CreateControls();
     void _CreateControls0();
     void ScrollBar2_ValueChanged();
+    // Pans the patchbay face, as the scroll bar does, as far as it takes to show the area of the
+    // editor whole in a window narrower than the label.
+    void PanToShow(const QRect& area);
 
     // Window placement on the available screen: full width, centred; on a screen too low for the
     // window and its frame, made as low as keeps the frame, and the scroll bar, on the screen.

@@ -78,6 +78,15 @@ void ContainerControl1::SelectOnlyCurrentCell() {
     RowsSelected = 1;
 }
 
+void ContainerControl1::ShowCurrentCellInWindow() {
+    if (!ShowArea || GridSelected < 1 || GridSelected > 2) return;
+    grid::ListboxMergable* strip = Strip(GridSelected);
+    if (mRow < 0 || mRow >= strip->ListCount() || mColumn < 0 || mColumn >= strip->ColumnCount())
+        return;
+    const QRect cell = strip->CellRect(mRow, mColumn);
+    ShowArea(QRect(strip->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+}
+
 void ContainerControl1::DeselectGrid() {
     GridSelected = 3;
     GridList()->InvalidateCell(-1, -1);

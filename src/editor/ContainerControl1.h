@@ -625,6 +625,10 @@ public:
     // The keyboard focus to the strip of the current cell (the top strip before one is chosen),
     // unless the window's focus is in a strip already, or in a strip's open cell editor.
     void FocusCurrentStrip();
+    // The window pans the patchbay face to show an area of the editor, where it is narrower than
+    // the label; the current cell is shown so after a key has moved it.
+    std::function<void(const QRect&)> ShowArea;
+    void ShowCurrentCellInWindow();
 
     bool GridList_CellClick(int row, int column, int x, int y);
     bool GridList2_CellClick(int row, int column, int x, int y);

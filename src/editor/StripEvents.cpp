@@ -210,6 +210,7 @@ bool ContainerControl1::StripCellKeyDown(int strip, const QString& key) {
         SelectOnlyCurrentCell();
         Strip(strip)->InvalidateCell(-1, -1);
         CellHighlightingButtons();
+        ShowCurrentCellInWindow();
         return true;
     }
     return false;

@@ -166,5 +166,6 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     ShowCurrentCellText();
     strip->InvalidateCell(-1, -1);
     CellHighlightingButtons();
+    ShowCurrentCellInWindow();
     return true;
 }

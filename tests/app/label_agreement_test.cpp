@@ -3,6 +3,7 @@
 // same label: the same runs, texts, bold, divider lines and fills. Also the undo steps and the
 // toolbar those commands leave, the selection a range command leaves, and seeded random sequences
 // of every editing command checked after each step.
+#include "app/MainEditingWindow.h"
 #include "platform/Keyboard.h"
 #include "platform/RecordingGraphics.h"
 #include "print/LabelSheet.h"
@@ -862,6 +863,37 @@ TEST_F(LabelAgreement, UndoAndRedoGiveARunCutShortItsColumnsBack) {
     EXPECT_TRUE(errors.empty()) << errors.back().toStdString();
     EXPECT_TRUE(Screen().contains(QStringLiteral("1.0.10+1:A")));
     platform::SetUnhandledErrorHandler({});
+}
+
+// In a window narrower than the label, a cell the keys move to past the window's edge is panned
+// into sight, and so is its editor: nothing is typed blind. Back to the left, the face follows.
+TEST_F(LabelAgreement, ACellMovedToPastANarrowWindowsEdgeComesIntoSight) {
+    MainEditingWindow& w = MainEditingWindow::instance();
+    w.resize(1000, w.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Body()->width() <= 1000; }));
+    const auto seen = [&](QWidget* from, const QRect& area) {
+        const QRect inBody(from->mapTo(w.Body(), area.topLeft()), area.size());
+        return inBody.left() >= 0 && inBody.right() < w.Body()->width();
+    };
+    grid::ListboxMergable* strip = Strip(1);
+    ClickCell(1, 0, 19);
+    ASSERT_TRUE(seen(strip->viewport(), strip->CellRect(0, 19)));
+    ASSERT_FALSE(seen(strip->viewport(), strip->CellRect(0, 29)));
+    for (int i = 0; i < 10; ++i)
+        Key(Qt::Key_Right, Qt::NoModifier);
+    ASSERT_EQ(ed->mColumn, 29);
+    EXPECT_TRUE(seen(strip->viewport(), strip->CellRect(0, 29)));
+    Key(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_NE(strip->ActiveCell(), nullptr);
+    EXPECT_TRUE(seen(strip->ActiveCell(), strip->ActiveCell()->rect()));
+    QTest::keyClicks(strip->ActiveCell(), QStringLiteral("Seen"));
+    Key(Qt::Key_Tab, Qt::NoModifier); // on to column 30, in sight too
+    EXPECT_EQ(VG(0, 29), QStringLiteral("Seen"));
+    EXPECT_TRUE(seen(strip->viewport(), strip->CellRect(0, 30)));
+    for (int i = 0; i < 30; ++i)
+        Key(Qt::Key_Left, Qt::NoModifier);
+    ASSERT_EQ(ed->mColumn, 0);
+    EXPECT_TRUE(seen(strip->viewport(), strip->CellRect(0, 0)));
 }
 
 // The Bold, Line and Merge buttons and the swatches show the current cell's state as soon as a
