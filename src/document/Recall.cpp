@@ -242,6 +242,7 @@ void ContainerControl1::RecallPatchbay() {
     CheckIfFontExists();
     KeepSelectionOnShownCells(); // a run recalled over the current cell takes it
     CellHighlightingButtons();   // the current cell may now hold another label
+    ShowCurrentCellText();       // and another text
 }
 
 void ContainerControl1::RecallPatchbayForPasteAndUndo() {

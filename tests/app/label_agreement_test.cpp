@@ -896,6 +896,23 @@ TEST_F(LabelAgreement, ACellMovedToPastANarrowWindowsEdgeComesIntoSight) {
     EXPECT_TRUE(seen(strip->viewport(), strip->CellRect(0, 0)));
 }
 
+// A label copied or imported over the one shown changes the current cell's text, and the
+// toolbar's field that shows it follows.
+TEST_F(LabelAgreement, TheCurrentCellsTextFollowsALabelCopiedOverIt) {
+    SetVG(0, 1, QStringLiteral("Mine"));
+    SetVG(50, 1, QStringLiteral("Theirs"));
+    SetVG(59, 19, QStringLiteral("1"));
+    ed->RecallPatchbay();
+    ClickCell(1, 0, 1);
+    ASSERT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("Mine"));
+    ed->PatchbayInventoryCopyFROM()->SetListIndex(1);
+    ed->PatchbayInventoryCopyTO()->SetListIndex(0);
+    ed->CanvasCopyLabel()->show();
+    QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(VG(0, 1), QStringLiteral("Theirs"));
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("Theirs"));
+}
+
 // The Bold, Line and Merge buttons and the swatches show the current cell's state as soon as a
 // command from the keyboard has run, and again after Undo and Redo.
 TEST_F(LabelAgreement, TheToolbarFollowsEveryCommandAtOnce) {
