@@ -105,6 +105,7 @@ bool ContainerControl1::StripKeyDown(int number, const QString& key) {
     } else if (code == 127) {
         if (TextColumn1()->Text().isEmpty()) {
             clearCurrent();
+            ShowCurrentCellText();
             return false;
         }
         Delete();

@@ -862,6 +862,12 @@ TEST_F(LabelAgreement, UndoAndRedoGiveARunCutShortItsColumnsBack) {
     Key(Qt::Key_Y);
     EXPECT_TRUE(errors.empty()) << errors.back().toStdString();
     EXPECT_TRUE(Screen().contains(QStringLiteral("1.0.10+1:A")));
+    // The cut run cleared with Delete from inside it: the toolbar's field shows the empty cell.
+    ClickCell(2, 0, 42);
+    ASSERT_EQ(ed->CurrentCellText()->Text(), QStringLiteral("Wide"));
+    Key(Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(VG(2, 40), QString());
+    EXPECT_EQ(ed->CurrentCellText()->Text(), QString());
     platform::SetUnhandledErrorHandler({});
 }
 
