@@ -136,14 +136,9 @@ void ContainerControl1::LabelSpacing() {
     }
     // Columns the strips get back are added empty: what the block holds for them is shown at
     // once, or a cell that looked empty would store its emptiness once opened and left. A run
-    // that reaches past a new last column is dissolved while its cells still stand, and shown
-    // again cut at the strips' end, as the rest of the program reads it.
+    // that reached past a new last column is shown again cut at the strips' end, as the rest of
+    // the program reads it.
     const int shownColumns = std::min(GridList()->ColumnCount(), GridList2()->ColumnCount());
-    if (columns < shownColumns)
-        for (grid::ListboxMergable* strip : {GridList(), GridList2()})
-            for (int r = 0; r < strip->ListCount(); ++r)
-                for (int c = std::max(columns, 0); c < strip->ColumnCount(); ++c)
-                    strip->UnMergeCells(r, c);
     for (auto* list : lists)
         list->SetColumnCount(columns);
     if (gapColumn) {

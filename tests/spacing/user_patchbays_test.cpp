@@ -321,15 +321,20 @@ TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) 
     }
 }
 
+// A user models file of `count` models, "Model 1" on.
+QByteArray ManyModels(int count) {
+    QByteArray models;
+    for (int i = 1; i <= count; ++i)
+        models += "Model " + QByteArray::number(i) + ",8,7,48,0\n";
+    return models;
+}
+
 // With more models than the list shows, the new model's row comes into view as its name opens
 // for typing, whether the toolbar's Save added the row or New did: the editor lies among the
 // rows shown, the list shows what is typed there, and the name is kept after Cancel. The last
 // column then opens where it stands: the list never moves sideways off the pictures above it.
 TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
-    QByteArray models;
-    for (int i = 1; i <= 12; ++i)
-        models += "Model " + QByteArray::number(i) + ",8,7,48,0\n";
-    Write(QStringLiteral("user.bay"), models);
+    Write(QStringLiteral("user.bay"), ManyModels(12));
     OpenPanel();
     const struct {
         const char* name;
@@ -384,10 +389,7 @@ TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
 
 // Down and Up move the current cell along a long list, and the list keeps it in sight.
 TEST_F(SpacingTest, TheArrowKeysKeepTheCurrentCellInSight) {
-    QByteArray models;
-    for (int i = 1; i <= 30; ++i)
-        models += "Model " + QByteArray::number(i) + ",8,7,48,0\n";
-    Write(QStringLiteral("user.bay"), models);
+    Write(QStringLiteral("user.bay"), ManyModels(30));
     OpenPanel();
     Dialog().OpenUserBays();
     platform::dialogs::QueueModalAnswer([&](QWidget* window) {
