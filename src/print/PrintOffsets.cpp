@@ -62,6 +62,8 @@ void PrintPreviewWindow::TweakTyped(platform::TextField* field, int column, std:
     if (document::VG(OffsetRow, column) == stored) return;
     document::SetVG(OffsetRow, column, stored);
     Editor()->TitleUnsavedChanges();
+    // The preview shows what a print would place, typed or stepped.
+    Redraw();
 }
 
 void PrintPreviewWindow::TextPrintingTweakTop_TextChange() {
@@ -79,8 +81,11 @@ void PrintPreviewWindow::TextPrintingTweakSlide_TextChange() {
     if (!editor) return;
     const double v = platform::Val(TextPrintingTweakSlide()->Text());
     const double limit = SlideLimit();
+    const int before = editor->LeftMarginVariable;
     editor->LeftMarginVariable = std::isnan(v) ? 0 : int(std::trunc(std::clamp(v, -limit, limit)));
-    if (!loading_) ShowIfClamped(TextPrintingTweakSlide(), editor->LeftMarginVariable);
+    if (loading_) return;
+    ShowIfClamped(TextPrintingTweakSlide(), editor->LeftMarginVariable);
+    if (editor->LeftMarginVariable != before) Redraw();
 }
 
 // A number past a limit is used as that limit: the field shows the number in use at once, not
@@ -135,12 +140,11 @@ bool PrintPreviewWindow::TweakField_KeyDown(platform::TextField& field, const QS
     }
 }
 
-// An arrow step the user made: the field shows the new value, the document keeps it, the sheet
-// is drawn again. At a limit the arrow does nothing.
+// An arrow step the user made: the field shows the new value, and its text change has the
+// document keep it and the sheet drawn again. At a limit the arrow does nothing.
 void PrintPreviewWindow::SetTweak(platform::TextField* field, int value) {
     if (value < TweakMin || value > TweakMax) return;
     field->SetText(QString::number(value));
-    Redraw();
 }
 
 void PrintPreviewWindow::UpDownArrows1_Up() {
@@ -165,11 +169,9 @@ void PrintPreviewWindow::SlideArrows_Up() {
     ContainerControl1* editor = Editor();
     if (!editor || editor->LeftMarginVariable + 2 > SlideLimit()) return;
     TextPrintingTweakSlide()->SetText(QString::number(editor->LeftMarginVariable + 2));
-    Redraw();
 }
 void PrintPreviewWindow::SlideArrows_Down() {
     ContainerControl1* editor = Editor();
     if (!editor || editor->LeftMarginVariable - 2 < -SlideLimit()) return;
     TextPrintingTweakSlide()->SetText(QString::number(editor->LeftMarginVariable - 2));
-    Redraw();
 }

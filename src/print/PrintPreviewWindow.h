@@ -122,13 +122,14 @@ public:
 
     // The sideways offset stays within a page's width either way.
     int SlideLimit() const;
+    // The sheet drawn afresh from the values in use, as a print draws it.
+    void Redraw();
 
 protected:
     void OnCloseRequest() override { ToolButtonPrint3_MouseUp(0, 0); } // as Cancel
 
 private:
     ContainerControl1* Editor() const;
-    void Redraw();
     // The window sized to the page canvas, within the screen with its frame.
     void SizeSheet(const QMargins& frame);
     // A change of a vertical offset the user made: the field shows it, the document keeps it.

@@ -197,6 +197,33 @@ TEST_F(PreviewTest, CtrlAAndThePasteKeysSelectAndPasteInTheOffsetFields) {
     EXPECT_EQ(top->Text(), QStringLiteral("-4"));
 }
 
+// An offset typed into its field moves the preview's texts at once, to where a print, which
+// always draws from the values in use, puts them.
+TEST_F(PreviewTest, AnOffsetTypedIntoThePreviewIsDrawnAtOnce) {
+    SetVG(0, 3, QStringLiteral("Mic 1"));
+    SetVG(1, 3, QStringLiteral("Mic 2"));
+    ed->RecallPatchbay();
+    PrintPreviewWindow& p = Preview();
+    p.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DarkPixels(p.Sheet()) > 500; }));
+    for (auto field :
+         {&PrintPreviewWindow::TextPrintingTweakTop, &PrintPreviewWindow::TextPrintingTweakBottom,
+          &PrintPreviewWindow::TextPrintingTweakSlide}) {
+        platform::TextField* f = (p.*field)();
+        SCOPED_TRACE(f->objectName().toStdString());
+        const QImage before = p.Sheet().copy();
+        QTest::mouseClick(f, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, QStringLiteral("40"));
+        const QImage typed = p.Sheet().copy();
+        EXPECT_NE(typed, before);
+        p.Redraw(); // as a print would draw it now
+        EXPECT_EQ(p.Sheet(), typed);
+    }
+}
+
 TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
     SetVG(0, 3, QStringLiteral("Mic 1"));
     PrintPreviewWindow& p = Preview();
