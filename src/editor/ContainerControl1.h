@@ -691,8 +691,6 @@ public:
     // Makes the text of an open editor what a cell may hold (document::CellText, or with
     // `keepLineBreaks` what the notes may hold). True when a comma was taken out.
     static bool CleanEditor(platform::TextEdit& editor, bool keepLineBreaks);
-    // Gives an editor the text, replacing only the part that differs.
-    static void ShowInEditor(platform::TextEdit& editor, const QString& text);
     // The client name and the notes show what was stored of them, once no caret is in them.
     void ShowStoredNameAndNotes();
     // The field holds its window's caret: it is being typed in, also while another window or a

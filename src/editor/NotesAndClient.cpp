@@ -51,7 +51,9 @@ void ContainerControl1::ShowStoredNameAndNotes() {
     const QString name = StorableText(client->Text());
     if (!BeingTypedIn(client) && name != client->Text()) client->SetText(name);
     platform::TextArea* notes = TextPatchbayNotes();
-    if (!BeingTypedIn(notes)) ShowInEditor(*notes, document::StoredText(notes->Text(), true));
+    // Undo in the notes takes back the typing, blanks and all, not a trim the user never made.
+    if (!BeingTypedIn(notes))
+        notes->ReplaceChangedWithLastEdit(document::StoredText(notes->Text(), true));
 }
 
 // A user who switches to another program in the middle of a sentence comes back to the caret

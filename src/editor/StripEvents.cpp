@@ -10,8 +10,6 @@
 #include "platform/Text.h"
 
 #include <QScopedValueRollback>
-#include <QTextCursor>
-#include <QTextDocument>
 
 QString ContainerControl1::StorableText(const QString& text) {
     return document::StoredText(text);
@@ -20,20 +18,8 @@ QString ContainerControl1::StorableText(const QString& text) {
 bool ContainerControl1::CleanEditor(platform::TextEdit& editor, bool keepLineBreaks) {
     const QString text = editor.Text();
     const QString clean = document::CellText(text, keepLineBreaks);
-    ShowInEditor(editor, clean);
+    editor.ReplaceChanged(clean);
     return text.count(u',') != clean.count(u',');
-}
-
-// Only the part that changes is replaced, in one edit: a caret after it keeps its place, and one
-// inside it ends after the new text; the editor's own undo takes the edit back in one step.
-void ContainerControl1::ShowInEditor(platform::TextEdit& editor, const QString& clean) {
-    const QString text = editor.Text();
-    if (clean == text) return;
-    const auto [head, tail] = platform::ChangedSpan(text, clean);
-    QTextCursor cursor(editor.document());
-    cursor.setPosition(int(head));
-    cursor.setPosition(int(text.size() - tail), QTextCursor::KeepAnchor);
-    cursor.insertText(clean.mid(head, clean.size() - head - tail));
 }
 
 void ContainerControl1::RefuseComma() {

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace platform {
 
@@ -49,6 +51,29 @@ int TextEdit::SelStart() const {
 }
 int TextEdit::SelLength() const {
     return textCursor().selectionEnd() - textCursor().selectionStart();
+}
+
+void TextEdit::ReplaceChanged(const QString& text) {
+    const QString before = Text();
+    if (text == before) return;
+    const auto [head, tail] = ChangedSpan(before, text);
+    QTextCursor cursor(document());
+    cursor.setPosition(int(head));
+    cursor.setPosition(int(before.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(head, text.size() - head - tail));
+}
+
+// The last edit is taken back and made again together with the change, as one new step.
+void TextEdit::ReplaceChangedWithLastEdit(const QString& text) {
+    if (text == Text()) return;
+    QTextDocument* doc = document();
+    if (doc->isUndoAvailable()) doc->undo();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    ReplaceChanged(text);
+    cursor.endEditBlock();
+    // An edit the change cancels out leaves no step at all, and nothing to redo either.
+    doc->clearUndoRedoStacks(QTextDocument::RedoStack);
 }
 
 void TextEdit::SetSelection(int start, int length) {

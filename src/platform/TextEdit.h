@@ -19,6 +19,12 @@ public:
     int SelStart() const;
     int SelLength() const;
     void SetSelection(int start, int length);
+    // Gives the editor `text`, replacing only the part that differs, in one step of its undo: a
+    // caret after that part keeps its place.
+    void ReplaceChanged(const QString& text);
+    // The same, made part of the user's last edit: undo then takes back that edit and this change
+    // together, so a change the program makes to what was typed is never a step of its own.
+    void ReplaceChangedWithLastEdit(const QString& text);
 
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool on);

@@ -123,7 +123,8 @@ TEST_F(TypingTest, BlanksAtTheEndsOfATextAreStoredAsTheFileReadsThemBack) {
 
     // The client name, left for a cell: all blanks, then a name with blanks after it.
     platform::TextField* client = ed->TextClientName();
-    for (const auto& [typed, stored] : {std::pair{"   ", ""}, std::pair{"Acme Sound  ", "Acme Sound"}}) {
+    for (const auto& [typed, stored] :
+         {std::pair{"   ", ""}, std::pair{"Acme Sound  ", "Acme Sound"}}) {
         QTest::mouseClick(client, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), client);
         client->SetText(QString());
@@ -175,6 +176,33 @@ TEST_F(TypingTest, BlanksAtTheEndsOfATextAreStoredAsTheFileReadsThemBack) {
     ASSERT_EQ(QApplication::focusWidget(), notes);
     QTest::keyClicks(notes, QStringLiteral("note"));
     EXPECT_EQ(notes->Text(), QStringLiteral("first \nsecond Take note"));
+}
+
+// Leaving the notes shows them without their end blanks; that is no edit of the user's, so
+// undo in the notes takes back the typing, not the trim.
+TEST_F(TypingTest, UndoInTheNotesTakesBackTypingNotTheTrimOfItsBlanks) {
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    grid::ListboxMergable* strip = ed->GridList();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    QTest::keyClicks(notes, QStringLiteral("abc   "));
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->CellRect(1, 2).center());
+    ASSERT_EQ(notes->Text(), QStringLiteral("abc"));
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notes->Text(), QString());
+    QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // redo
+    EXPECT_EQ(notes->Text(), QStringLiteral("abc"));
+
+    // Blanks typed after a word and trimmed away leave nothing to undo of their own.
+    QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(notes, QStringLiteral("  "));
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->CellRect(1, 2).center());
+    ASSERT_EQ(notes->Text(), QStringLiteral("abc"));
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notes->Text(), QString());
 }
 
 // A cell being typed into when another window comes to the front ends its edit with a commit;
