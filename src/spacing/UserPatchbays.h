@@ -58,6 +58,9 @@ private:
     void ButtonImport_Action();
     bool ValidCell(int row, int column) const;
     void RepaintCell(int row, int column);
+    void MoveCurrentCell(int row, int column);
+    void FitCurrentCell();
+    void GridlistUserBays_Change();
 
     platform::Listbox* list_ = nullptr;
     int mRow = 0;
