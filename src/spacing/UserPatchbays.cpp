@@ -11,7 +11,9 @@
 #include "spacing/PatchbayModels.h"
 
 #include <QFont>
+#include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -141,12 +143,39 @@ void UserPatchbays::OnOpen() {
          screen.top() + (screen.height() - height()) / 2);
 }
 
-// The list may have been read again or changed while the dialog was hidden: the current cell
-// goes to a row it has.
+// The list may have been read again or changed while the dialog was hidden. What it holds now,
+// with the current cell on a row it has, is what a Cancel puts back; the toolbar's Save shows the
+// dialog once before it adds its row, so that row goes with a Cancel too.
 void UserPatchbays::showEvent(QShowEvent* e) {
     platform::Window::showEvent(e);
     FitCurrentCell();
+    if (!shown_) {
+        shown_.emplace();
+        for (int row = 0; row < list_->ListCount(); ++row)
+            shown_->rows.push_back(list_->Model().Row(row));
+        shown_->row = mRow;
+        shown_->column = mColumn;
+    }
     if (!list_->ActiveCell()) list_->setFocus(Qt::OtherFocusReason);
+}
+
+void UserPatchbays::ShowModal() {
+    QPointer<UserPatchbays> self(this);
+    platform::Window::ShowModal();
+    if (self) PutBackShownList();
+}
+
+void UserPatchbays::PutBackShownList() {
+    if (!shown_) return;
+    const ShownList before = *std::exchange(shown_, std::nullopt);
+    list_->DeleteAllRows(); // an edit still open is given up with the rest
+    for (const platform::ListRow& row : before.rows) {
+        list_->AddRow(QStringList());
+        list_->Model().Row(list_->LastIndex()) = row;
+    }
+    mRow = before.row;
+    mColumn = before.column;
+    FitCurrentCell();
 }
 
 bool UserPatchbays::ValidCell(int row, int column) const {
@@ -253,7 +282,7 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
     if (key.size() != 1) return true;
     const int code = key.at(0).unicode();
     if (code == 27) { // Escape is the Cancel button
-        ButtonCancel_Action();
+        Cancel();
         return true;
     }
     // No current cell, in an empty list: the keys do nothing.
@@ -335,12 +364,15 @@ void UserPatchbays::ButtonImport_Action() {
 
 void UserPatchbays::ButtonOK_Action() {
     list_->EndEdit();
+    shown_.reset(); // the changes are kept
     SaveUserBays();
     Hide();
 }
 
-// Nothing is written and nothing undone: the list keeps the edits until the file is read again.
+// Nothing is written, and the list is put back as it was shown: the user pop-up, which lists the
+// models last read, takes a model's values from the list by position.
 void UserPatchbays::ButtonCancel_Action() {
     list_->EndEdit();
+    PutBackShownList();
     Hide();
 }

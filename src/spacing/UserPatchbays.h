@@ -7,6 +7,8 @@
 #include "platform/Window.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 class UserPatchbays : public platform::Window, public platform::GlobalWindow<UserPatchbays> {
     Q_OBJECT
@@ -33,11 +35,17 @@ public:
     int CurrentRow() const { return mRow; }
     int CurrentColumn() const { return mColumn; }
 
+    // Shows the dialog modally until it hides. However the showing ends, unless by Save and
+    // Exit, it is a Cancel: the list is left as it was shown.
+    void ShowModal();
+    // What the Cancel button does: the list as it was shown, and the dialog hidden.
+    void Cancel() { ButtonCancel_Action(); }
+
     int UserPatchbayRows = 0;
 
 protected:
     void OnOpen() override;
-    void OnCloseRequest() override { ButtonCancel_Action(); }
+    void OnCloseRequest() override { Cancel(); }
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -61,9 +69,18 @@ private:
     void MoveCurrentCell(int row, int column);
     void FitCurrentCell();
     void GridlistUserBays_Change();
+    void PutBackShownList();
 
     platform::Listbox* list_ = nullptr;
     int mRow = 0;
     int mColumn = 0;
     bool mEditing = false;
+    // The list and its current cell as they were when the dialog was shown, until Save and Exit
+    // keeps the changes or a Cancel puts this back.
+    struct ShownList {
+        std::vector<platform::ListRow> rows;
+        int row = 0;
+        int column = 0;
+    };
+    std::optional<ShownList> shown_;
 };

@@ -222,8 +222,8 @@ TEST_F(UserModels, AClickEditsAnEditedCellOnlyOnTheMarkedRow) {
     EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("Alpha"));
 }
 
-// Import appends a chosen list and writes nothing; Cancel leaves the file as it was and the
-// edits in the list; Escape is Cancel.
+// Import appends a chosen list and writes nothing; Cancel leaves the file and the list as they
+// were; Escape is Cancel.
 TEST_F(UserModels, ImportAndCancelWriteNothing) {
     Write(QStringLiteral("older.bay"), "X,1,2,3,4\r\nY,5,6,7,8\r\n");
     platform::dialogs::QueueFileAnswer(Path(QStringLiteral("older.bay")));
@@ -234,15 +234,19 @@ TEST_F(UserModels, ImportAndCancelWriteNothing) {
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(Read(QStringLiteral("user.bay")), "A,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("userbackup.bay"))));
-    EXPECT_EQ(UserTable()->ListCount(), 5);
+    EXPECT_EQ(UserTable()->ListCount(), 3);
     EXPECT_EQ(ed->UserBayCombo()->ListCount(), 3);
 
     Dialog().Show();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("older.bay")));
+    QTest::mouseClick(Dialog().ButtonImport(), Qt::LeftButton);
+    ASSERT_EQ(UserTable()->ListCount(), 5);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(UserPatchbays::exists());
-    EXPECT_EQ(UserTable()->ListCount(), 5);
+    EXPECT_EQ(UserTable()->ListCount(), 3);
+    EXPECT_EQ(Row(*UserTable(), 2), QStringList({"C", "10", "5", "24", "4"}));
 }
 
 // "user.bay" round trips as five trimmed fields a line: blanks, a sixth field, a short line,
@@ -313,7 +317,7 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
 
 // The toolbar's Save shows the dialog, hides it and shows it modally, all in one handler. Each
 // time, the modal run has the dialog on the screen and active, with the new row's name open for
-// typing, and Cancel ends it; the names typed stay in the list.
+// typing, and Cancel ends it, taking the new row away again.
 TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) {
     Write(QStringLiteral("user.bay"), "A,8,7,48,0\n");
     Dialog().OpenUserBays();
@@ -330,7 +334,7 @@ TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) 
                        UserTable()->ActiveCell() && Focused() == UserTable()->ActiveCell();
             });
             if (ready) {
-                EXPECT_EQ(UserTable()->EditRow(), i);
+                EXPECT_EQ(UserTable()->EditRow(), 1);
                 EXPECT_EQ(UserTable()->EditColumn(), 0);
                 QTest::keyClicks(Focused(), name);
             }
@@ -339,7 +343,7 @@ TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) 
         toolbar::Release(save);
         EXPECT_TRUE(ready);
         EXPECT_FALSE(Dialog().isVisible());
-        EXPECT_EQ(UserTable()->Cell(i, 0), name);
+        EXPECT_EQ(UserTable()->ListCount(), 1);
     }
 }
 
@@ -353,8 +357,8 @@ QByteArray ManyModels(int count) {
 
 // With more models than the list shows, the new model's row comes into view as its name opens
 // for typing, whether the toolbar's Save added the row or New did: the editor lies among the
-// rows shown, the list shows what is typed there, and the name is kept after Cancel. The last
-// column then opens where it stands: the list never moves sideways off the pictures above it.
+// rows shown, and the list shows what is typed there. The last column then opens where it
+// stands: the list never moves sideways off the pictures above it.
 TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
     Write(QStringLiteral("user.bay"), ManyModels(12));
     OpenPanel();
@@ -405,7 +409,6 @@ TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
         toolbar::Click(Button(c.button));
         EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
         EXPECT_FALSE(Dialog().isVisible());
-        EXPECT_EQ(UserTable()->Cell(12, 0), QStringLiteral("Rack 13"));
     }
 }
 
@@ -580,6 +583,63 @@ TEST_F(FiveUserModels, AfterDeletingTheLastModelTheKeysGoOnFromTheNewLastRow) {
     platform::SetUnhandledErrorHandler({});
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
     EXPECT_EQ(Saved(), (Models("ABC") + "Model Delta,11,4.5,16,6\nModel F,,,,\n").toStdString());
+}
+
+// Cancel, Escape and the desktop's close request leave the dialog without writing and put the
+// list back as it was shown, the row a toolbar Save added included: the user pop-up's entries
+// pick the models they name, and a later Save and Exit writes the file's models and the new one,
+// nothing that was cancelled.
+TEST_F(FiveUserModels, LeavingWithoutSavingPutsTheListBackAsItWasShown) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Cancel", [] { Press(Dialog().ButtonCancel()); }},
+        {"Escape",
+         [] {
+             if (UserTable()->ActiveCell()) Key(Qt::Key_Escape); // the name being typed takes one
+             Key(Qt::Key_Escape);
+         }},
+        {"the desktop's close", [] { Dialog().windowHandle()->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Write(QStringLiteral("user.bay"), Models("ABCDE"));
+        OpenPanel();
+        WorkTheDialog(Button("ToolButtonSmallEdit"), [&] {
+            ClickCell(1, 0);
+            Press(Dialog().ButtonDelete());
+            ASSERT_EQ(UserTable()->ListCount(), 4);
+            way.leave();
+        });
+        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_EQ(Saved(), Models("ABCDE").toStdString());
+        OpenPanel();
+        ASSERT_EQ(ed->UserBayCombo()->List(1), QStringLiteral("Model B"));
+        Pick(ed->UserBayCombo(), 1);
+        EXPECT_EQ(Fields(), QStringList({"9", "6", "32", "0"}));
+
+        // A toolbar Save left the same way takes its new row with it.
+        WorkTheDialog(Button("ToolButtonSmallSave"), [&] {
+            ASSERT_EQ(UserTable()->ListCount(), 6);
+            QTest::keyClicks(Focused(), QStringLiteral("Dropped"));
+            way.leave();
+        });
+        ASSERT_EQ(UserTable()->ListCount(), 5);
+        EXPECT_EQ(Row(*UserTable(), 4), QStringList({"Model E", "12", "4", "20", "8"}));
+
+        WorkTheDialog(Button("ToolButtonSmallSave"), [&] {
+            ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+            EXPECT_EQ(UserTable()->EditRow(), 5);
+            QTest::keyClicks(Focused(), QStringLiteral("Model F"));
+            Press(Dialog().ButtonOK());
+        });
+        const std::string saved = (Models("ABCDE") + "Model F,9,6,32,0\n").toStdString();
+        EXPECT_EQ(Saved(), saved);
+        EXPECT_EQ(Saved("userbackup.bay"), saved);
+        ASSERT_EQ(ed->UserBayCombo()->ListCount(), 6);
+        EXPECT_EQ(ed->UserBayCombo()->List(5), QStringLiteral("Model F"));
+    }
 }
 
 } // namespace
