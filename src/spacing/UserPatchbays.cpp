@@ -11,7 +11,6 @@
 #include "spacing/PatchbayModels.h"
 
 #include <QFont>
-#include <QPointer>
 #include <algorithm>
 #include <utility>
 
@@ -157,12 +156,6 @@ void UserPatchbays::showEvent(QShowEvent* e) {
         shown_->column = mColumn;
     }
     if (!list_->ActiveCell()) list_->setFocus(Qt::OtherFocusReason);
-}
-
-void UserPatchbays::ShowModal() {
-    QPointer<UserPatchbays> self(this);
-    platform::Window::ShowModal();
-    if (self) PutBackShownList();
 }
 
 void UserPatchbays::PutBackShownList() {

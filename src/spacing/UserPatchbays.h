@@ -35,9 +35,6 @@ public:
     int CurrentRow() const { return mRow; }
     int CurrentColumn() const { return mColumn; }
 
-    // Shows the dialog modally until it hides. However the showing ends, unless by Save and
-    // Exit, it is a Cancel: the list is left as it was shown.
-    void ShowModal();
     // What the Cancel button does: the list as it was shown, and the dialog hidden.
     void Cancel() { ButtonCancel_Action(); }
 
