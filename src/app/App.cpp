@@ -224,11 +224,12 @@ bool App::_RedColor_Action() {
     return Colour(0xFF0000);
 }
 
-// Closes the print preview when it is open (never creating one), and hides the user models.
+// Closes the print preview when it is open (never creating one), and leaves the user models as
+// their Cancel does.
 bool App::_Escape_Action() {
     PrintPreviewWindow::CloseIfOpen();
     if (UserPatchbays::exists() && UserPatchbays::instance().isVisible())
-        UserPatchbays::instance().Hide();
+        UserPatchbays::instance().Cancel();
     return true;
 }
 

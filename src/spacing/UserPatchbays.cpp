@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,7 @@ void UserPatchbays::CreateControls() {
         return GridlistUserBays_CellClick(row, column);
     };
     e.DoubleClick = [this] { GridlistUserBays_DoubleClick(); };
+    e.Change = [this] { GridlistUserBays_Change(); };
     e.KeyDown = [this](const QString& key) { return GridlistUserBays_KeyDown(key); };
     e.CellKeyDown = [this](int, int, const QString& key) {
         return GridlistUserBays_CellKeyDown(key);
@@ -140,9 +142,33 @@ void UserPatchbays::OnOpen() {
          screen.top() + (screen.height() - height()) / 2);
 }
 
+// The list may have been read again or changed while the dialog was hidden. What it holds now,
+// with the current cell on a row it has, is what a Cancel puts back; the toolbar's Save shows the
+// dialog once before it adds its row, so that row goes with a Cancel too.
 void UserPatchbays::showEvent(QShowEvent* e) {
     platform::Window::showEvent(e);
+    FitCurrentCell();
+    if (!shown_) {
+        shown_.emplace();
+        for (int row = 0; row < list_->ListCount(); ++row)
+            shown_->rows.push_back(list_->Model().Row(row));
+        shown_->row = mRow;
+        shown_->column = mColumn;
+    }
     if (!list_->ActiveCell()) list_->setFocus(Qt::OtherFocusReason);
+}
+
+void UserPatchbays::PutBackShownList() {
+    if (!shown_) return;
+    const ShownList before = *std::exchange(shown_, std::nullopt);
+    list_->DeleteAllRows(); // an edit still open is given up with the rest
+    for (const platform::ListRow& row : before.rows) {
+        list_->AddRow(QStringList());
+        list_->Model().Row(list_->LastIndex()) = row;
+    }
+    mRow = before.row;
+    mColumn = before.column;
+    FitCurrentCell();
 }
 
 bool UserPatchbays::ValidCell(int row, int column) const {
@@ -153,6 +179,29 @@ void UserPatchbays::RepaintCell(int row, int column) {
     if (ValidCell(row, column)) list_->InvalidateCell(row, column);
 }
 
+// The list's own row selection, which nobody sees, follows the current cell, which is the mark
+// the user sees: a click into an edited cell then edits it only on the marked row, as it does
+// after a click on that row.
+void UserPatchbays::MoveCurrentCell(int row, int column) {
+    RepaintCell(mRow, mColumn);
+    mRow = row;
+    mColumn = column;
+    RepaintCell(mRow, mColumn);
+    list_->SetListIndex(row); // and brings the row into sight
+}
+
+// The current cell on a row the list has, as near as it was: none in an empty list.
+void UserPatchbays::FitCurrentCell() {
+    const int last = list_->ListCount() - 1;
+    MoveCurrentCell(last < 0 ? -1 : std::clamp(mRow, 0, last), std::clamp(mColumn, 0, LastColumn));
+}
+
+// A click below the rows takes the list's selection away; the current cell stays, and so does
+// the selection with it.
+void UserPatchbays::GridlistUserBays_Change() {
+    if (list_->ListIndex() != mRow && list_->Model().ValidRow(mRow)) list_->SetListIndex(mRow);
+}
+
 // ---- in-place editing ---------------------------------------------------------------------------
 
 void UserPatchbays::EditCurrentCell(int row, int column) {
@@ -160,14 +209,13 @@ void UserPatchbays::EditCurrentCell(int row, int column) {
     list_->EditCell(row, column);
     GridlistUserBays_CellGotFocus(); // dressed at once: a drop needs no focus
     mEditing = true;
-    mRow = row;
-    mColumn = column;
+    MoveCurrentCell(row, column);
 }
 
 void UserPatchbays::SetCurrentRow() {
     const int last = list_->ListCount() - 1;
     if (last < 0) return;
-    mRow = last;
+    MoveCurrentCell(last, mColumn);
     list_->EditCell(last, 0);
     GridlistUserBays_CellGotFocus();
     mEditing = true;
@@ -199,7 +247,7 @@ bool UserPatchbays::GridlistUserBays_CellKeyDown(const QString& key) {
     return true;
 }
 
-// From now on a click into the cell of the selected row edits it again.
+// From now on a click into the cell edits it again, while its row is the marked one.
 void UserPatchbays::GridlistUserBays_CellAction(int row, int column) {
     mEditing = false;
     if (ValidCell(row, column)) list_->SetCellType(row, column, platform::TypeEditable);
@@ -227,10 +275,10 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
     if (key.size() != 1) return true;
     const int code = key.at(0).unicode();
     if (code == 27) { // Escape is the Cancel button
-        ButtonCancel_Action();
+        Cancel();
         return true;
     }
-    // A current cell whose row was deleted or never read: the keys do nothing there.
+    // No current cell, in an empty list: the keys do nothing.
     if (!ValidCell(mRow, mColumn)) return true;
     int row = mRow, column = mColumn;
     switch (code) {
@@ -241,13 +289,13 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
     case 13:
         EditCurrentCell(mRow, mColumn);
         return true;
+    // Up on the first row and Down on the last are taken too: left to the list, they would move
+    // its selection.
     case 30:
-        if (mRow == 0) return false;
-        row = mRow - 1;
+        row = std::max(mRow - 1, 0);
         break;
     case 31:
-        if (mRow == list_->ListCount() - 1) return false;
-        row = mRow + 1;
+        row = std::min(mRow + 1, list_->ListCount() - 1);
         break;
     case 28:
         column = std::max(mColumn - 1, 0);
@@ -258,11 +306,7 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
     default:
         break;
     }
-    RepaintCell(mRow, mColumn);
-    RepaintCell(row, column);
-    mRow = row;
-    mColumn = column;
-    list_->ScrollRowIntoView(row); // the current cell stays in sight
+    MoveCurrentCell(row, column);
     return true;
 }
 
@@ -293,33 +337,35 @@ bool UserPatchbays::GridlistUserBays_CellTextPaint(platform::Graphics& g) {
 void UserPatchbays::BottonNew_Action() {
     list_->EndEdit();
     list_->AddRow(QStringList(spacing::ModelFields, QString()));
-    mRow = list_->ListCount() - 1;
-    mColumn = 0;
-    list_->InvalidateCell(-1, -1);
-    EditCurrentCell(mRow, 0);
+    EditCurrentCell(list_->ListCount() - 1, 0);
 }
 
-// Removes the rows the list has selected (the last click's), not the current cell's row.
+// Removes the row the user sees marked, the current cell's. The mark stays in its place, on the
+// row that moves up into it, or on the new last row.
 void UserPatchbays::ButtonDelete_Action() {
     list_->EndEdit();
-    for (int row = list_->ListCount() - 1; row >= 0; --row) {
-        if (list_->Selected(row)) list_->RemoveRow(row);
-    }
+    if (!list_->Model().ValidRow(mRow)) return;
+    list_->RemoveRow(mRow);
+    FitCurrentCell();
 }
 
 void UserPatchbays::ButtonImport_Action() {
     list_->EndEdit();
     Import();
+    FitCurrentCell(); // models imported into an empty list
 }
 
 void UserPatchbays::ButtonOK_Action() {
     list_->EndEdit();
+    shown_.reset(); // the changes are kept
     SaveUserBays();
     Hide();
 }
 
-// Nothing is written and nothing undone: the list keeps the edits until the file is read again.
+// Nothing is written, and the list is put back as it was shown: the user pop-up, which lists the
+// models last read, takes a model's values from the list by position.
 void UserPatchbays::ButtonCancel_Action() {
     list_->EndEdit();
+    PutBackShownList();
     Hide();
 }

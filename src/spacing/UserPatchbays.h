@@ -7,6 +7,8 @@
 #include "platform/Window.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 class UserPatchbays : public platform::Window, public platform::GlobalWindow<UserPatchbays> {
     Q_OBJECT
@@ -33,11 +35,14 @@ public:
     int CurrentRow() const { return mRow; }
     int CurrentColumn() const { return mColumn; }
 
+    // What the Cancel button does: the list as it was shown, and the dialog hidden.
+    void Cancel() { ButtonCancel_Action(); }
+
     int UserPatchbayRows = 0;
 
 protected:
     void OnOpen() override;
-    void OnCloseRequest() override { ButtonCancel_Action(); }
+    void OnCloseRequest() override { Cancel(); }
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -58,9 +63,21 @@ private:
     void ButtonImport_Action();
     bool ValidCell(int row, int column) const;
     void RepaintCell(int row, int column);
+    void MoveCurrentCell(int row, int column);
+    void FitCurrentCell();
+    void GridlistUserBays_Change();
+    void PutBackShownList();
 
     platform::Listbox* list_ = nullptr;
     int mRow = 0;
     int mColumn = 0;
     bool mEditing = false;
+    // The list and its current cell as they were when the dialog was shown, until Save and Exit
+    // keeps the changes or a Cancel puts this back.
+    struct ShownList {
+        std::vector<platform::ListRow> rows;
+        int row = 0;
+        int column = 0;
+    };
+    std::optional<ShownList> shown_;
 };

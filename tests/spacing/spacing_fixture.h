@@ -2,12 +2,15 @@
 // The editor over a fresh document in a temporary program folder, with fresh model tables, driven
 // as a user drives the spacing panel: typing into the spacing fields, clicking the small buttons,
 // picking pop-up entries and working the user models dialog.
+#include "platform/Dialogs.h"
 #include "spacing/PatchbayModels.h"
 #include "toolbar/toolbar_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QTimer>
+#include <functional>
 
 class SpacingTest : public ToolbarTest {
 protected:
@@ -80,4 +83,33 @@ protected:
     }
     static UserPatchbays& Dialog() { return UserPatchbays::instance(); }
     static platform::Listbox* UserTable() { return Dialog().GridlistUserBays(); }
+    static QPoint Cell(int row, int column) { return UserTable()->CellRect(row, column).center(); }
+    static void ClickCell(int row, int column) {
+        QTest::mouseClick(UserTable()->viewport(), Qt::LeftButton, {}, Cell(row, column));
+    }
+    static std::pair<int, int> Current() {
+        return {Dialog().CurrentRow(), Dialog().CurrentColumn()};
+    }
+    // Clicks a tool button that shows the user models dialog modally, and inside that modal run,
+    // once the dialog is on the screen with the focus, works it as `user` does. A dialog that
+    // `user` leaves open fails the test and is hidden, rather than wait for ever.
+    void WorkTheDialog(platform::Canvas* button, const std::function<void()>& user) {
+        platform::dialogs::SetTestMode(false);
+        bool came = false;
+        toolbar::Press(button);
+        QTimer::singleShot(0, &Dialog(), [&] {
+            came = QTest::qWaitFor([] {
+                return Dialog().OnScreen() && QApplication::activeWindow() == &Dialog() &&
+                       Focused() && Dialog().isAncestorOf(Focused());
+            });
+            if (came) user();
+            if (Dialog().isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                Dialog().Hide();
+            }
+        });
+        toolbar::Release(button);
+        platform::dialogs::SetTestMode(std::nullopt);
+        EXPECT_TRUE(came) << "the dialog did not come up with the focus";
+    }
 };

@@ -378,7 +378,7 @@ TEST_F(SpacingPanel, ASystemModelTurnedDownCanBeChosenAgain) {
 }
 
 // A user model only fills the fields; Apply lays it out. An entry the table no longer has
-// (rows deleted in the dialog and left with Cancel) does nothing.
+// (rows deleted in the dialog whose Save and Exit could not write the file) does nothing.
 TEST_F(SpacingPanel, PickingAUserModelFillsTheFieldsUntilApply) {
     LoadModels(kSystem, kUser);
     OpenPanel();

@@ -28,10 +28,6 @@ protected:
         SpacingTest::TearDown();
     }
     static void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
-    static QPoint Cell(int row, int column) { return UserTable()->CellRect(row, column).center(); }
-    static void ClickCell(int row, int column) {
-        QTest::mouseClick(UserTable()->viewport(), Qt::LeftButton, {}, Cell(row, column));
-    }
     static void DoubleClickCell(int row, int column) {
         ClickCell(row, column);
         QWidget* viewport = UserTable()->viewport();
@@ -42,13 +38,10 @@ protected:
         if (!under) under = viewport;
         QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFrom(viewport, Cell(row, column)));
     }
-    static std::pair<int, int> Current() {
-        return {Dialog().CurrentRow(), Dialog().CurrentColumn()};
-    }
 };
 
-// The arrows move the dialog's own current cell, never past the list; Up on the first row and
-// Down on the last are left to the list, which moves its row selection. A letter does nothing.
+// The arrows move the dialog's own current cell, never past the list, and the list's row selection
+// goes with it; Up on the first row and Down on the last change nothing. A letter does nothing.
 TEST_F(UserModels, TheKeysMoveTheCurrentCellAndClearIt) {
     const struct {
         Qt::Key key;
@@ -64,7 +57,7 @@ TEST_F(UserModels, TheKeysMoveTheCurrentCellAndClearIt) {
         EXPECT_EQ(Current(), s.to) << QKeySequence(s.key).toString().toStdString();
     }
     EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
-    EXPECT_EQ(UserTable()->ListIndex(), 1); // the two unconsumed arrows moved the selection
+    EXPECT_EQ(UserTable()->ListIndex(), 1);
     EXPECT_EQ(Row(*UserTable(), 1), QStringList({"B", "9", "6", "32", "0"}));
 
     Key(Qt::Key_Backspace);
@@ -160,29 +153,27 @@ TEST_F(UserModels, ATypedCommaIsToldAndTheEditorGoesOn) {
     EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("Studio A"));
 }
 
-// Delete removes the row selected by the last click, not the current cell's row; keys on a
-// current cell whose row is gone do nothing, and New starts again from an empty list.
-TEST_F(UserModels, DeleteNewAndAMissingCurrentRow) {
-    ClickCell(1, 0);
-    Key(Qt::Key_Down);
-    ASSERT_EQ(Current(), std::make_pair(2, 0));
+// Delete removes the marked row and leaves the mark in its place, on the row that moved up into
+// it or on the new last row; once the list is empty nothing is marked, the keys do nothing and
+// New starts again.
+TEST_F(UserModels, DeletingEveryModelLeavesNoMarkAndNewStartsAgain) {
+    ClickCell(1, 3);
     QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
     ASSERT_EQ(UserTable()->ListCount(), 2);
     EXPECT_EQ(UserTable()->Cell(1, 0), QStringLiteral("C"));
-    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton); // nothing selected now
-    EXPECT_EQ(UserTable()->ListCount(), 2);
-
-    ClickCell(1, 0);
+    EXPECT_EQ(Current(), std::make_pair(1, 3));
     QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
-    ClickCell(0, 3);
+    ASSERT_EQ(UserTable()->ListCount(), 1);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("A"));
+    EXPECT_EQ(Current(), std::make_pair(0, 3));
     QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
     ASSERT_EQ(UserTable()->ListCount(), 0);
-    UserTable()->setFocus();
-    const auto gone = Current();
+    EXPECT_EQ(Dialog().CurrentRow(), -1);
+    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down,
                         Qt::Key_Left, Qt::Key_Right})
         Key(key);
-    EXPECT_EQ(Current(), gone);
+    EXPECT_EQ(Dialog().CurrentRow(), -1);
     EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
     EXPECT_EQ(UserTable()->ListCount(), 0);
 
@@ -200,8 +191,39 @@ TEST_F(UserModels, DeleteNewAndAMissingCurrentRow) {
     EXPECT_EQ(ed->UserBayCombo()->List(0), QStringLiteral("Fresh"));
 }
 
-// Import appends a chosen list and writes nothing; Cancel leaves the file as it was and the
-// edits in the list; Escape is Cancel.
+// A click into a cell edited before edits it again only on the marked row: once the keys have
+// moved the mark away, a click there marks the row first, as on any row; a click below the rows
+// leaves the mark, and the next click into it edits.
+TEST_F(UserModels, AClickEditsAnEditedCellOnlyOnTheMarkedRow) {
+    ClickCell(0, 0);
+    Key(Qt::Key_Return);
+    QTest::keyClicks(Focused(), QStringLiteral("Alpha"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(UserTable()->CellType(0, 0), platform::TypeEditable);
+    Key(Qt::Key_Down);
+    ClickCell(0, 0);
+    EXPECT_EQ(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(Current(), std::make_pair(0, 0));
+    ClickCell(0, 0);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->EditRow(), 0);
+    Key(Qt::Key_Return);
+
+    QWidget* viewport = UserTable()->viewport();
+    const QPoint below(Cell(0, 0).x(), viewport->height() - 5);
+    const QPoint inList = below + viewport->pos();
+    ASSERT_LT(UserTable()->RowFromXY(inList.x(), inList.y()), 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    EXPECT_EQ(Current(), std::make_pair(0, 0));
+    ClickCell(0, 0);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    EXPECT_EQ(UserTable()->EditRow(), 0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("Alpha"));
+}
+
+// Import appends a chosen list and writes nothing; Cancel leaves the file and the list as they
+// were; Escape is Cancel.
 TEST_F(UserModels, ImportAndCancelWriteNothing) {
     Write(QStringLiteral("older.bay"), "X,1,2,3,4\r\nY,5,6,7,8\r\n");
     platform::dialogs::QueueFileAnswer(Path(QStringLiteral("older.bay")));
@@ -212,15 +234,19 @@ TEST_F(UserModels, ImportAndCancelWriteNothing) {
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(Read(QStringLiteral("user.bay")), "A,8,7,48,0\nB,9,6,32,0\nC,10,5,24,4\n");
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("userbackup.bay"))));
-    EXPECT_EQ(UserTable()->ListCount(), 5);
+    EXPECT_EQ(UserTable()->ListCount(), 3);
     EXPECT_EQ(ed->UserBayCombo()->ListCount(), 3);
 
     Dialog().Show();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("older.bay")));
+    QTest::mouseClick(Dialog().ButtonImport(), Qt::LeftButton);
+    ASSERT_EQ(UserTable()->ListCount(), 5);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(UserPatchbays::exists());
-    EXPECT_EQ(UserTable()->ListCount(), 5);
+    EXPECT_EQ(UserTable()->ListCount(), 3);
+    EXPECT_EQ(Row(*UserTable(), 2), QStringList({"C", "10", "5", "24", "4"}));
 }
 
 // "user.bay" round trips as five trimmed fields a line: blanks, a sixth field, a short line,
@@ -291,7 +317,7 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
 
 // The toolbar's Save shows the dialog, hides it and shows it modally, all in one handler. Each
 // time, the modal run has the dialog on the screen and active, with the new row's name open for
-// typing, and Cancel ends it; the names typed stay in the list.
+// typing, and Cancel ends it, taking the new row away again.
 TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) {
     Write(QStringLiteral("user.bay"), "A,8,7,48,0\n");
     Dialog().OpenUserBays();
@@ -308,7 +334,7 @@ TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) 
                        UserTable()->ActiveCell() && Focused() == UserTable()->ActiveCell();
             });
             if (ready) {
-                EXPECT_EQ(UserTable()->EditRow(), i);
+                EXPECT_EQ(UserTable()->EditRow(), 1);
                 EXPECT_EQ(UserTable()->EditColumn(), 0);
                 QTest::keyClicks(Focused(), name);
             }
@@ -317,7 +343,7 @@ TEST_F(SpacingTest, EverySmallSaveBringsTheModelsUpWithTheNewNameOpenForTyping) 
         toolbar::Release(save);
         EXPECT_TRUE(ready);
         EXPECT_FALSE(Dialog().isVisible());
-        EXPECT_EQ(UserTable()->Cell(i, 0), name);
+        EXPECT_EQ(UserTable()->ListCount(), 1);
     }
 }
 
@@ -331,8 +357,8 @@ QByteArray ManyModels(int count) {
 
 // With more models than the list shows, the new model's row comes into view as its name opens
 // for typing, whether the toolbar's Save added the row or New did: the editor lies among the
-// rows shown, the list shows what is typed there, and the name is kept after Cancel. The last
-// column then opens where it stands: the list never moves sideways off the pictures above it.
+// rows shown, and the list shows what is typed there. The last column then opens where it
+// stands: the list never moves sideways off the pictures above it.
 TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
     Write(QStringLiteral("user.bay"), ManyModels(12));
     OpenPanel();
@@ -383,7 +409,6 @@ TEST_F(SpacingTest, TheNewModelsNameOpensInSightBelowALongList) {
         toolbar::Click(Button(c.button));
         EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
         EXPECT_FALSE(Dialog().isVisible());
-        EXPECT_EQ(UserTable()->Cell(12, 0), QStringLiteral("Rack 13"));
     }
 }
 
@@ -463,6 +488,158 @@ TEST_F(UserModels, APasteFromTheEditorsContextMenuIsToldOnceAndTheEditorGoesOn) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == editor; }));
     Key(Qt::Key_Return);
     EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("ABab"));
+}
+
+} // namespace
+
+namespace {
+
+// Model A to Model E in "user.bay", each with dimensions of its own, worked in the dialog as the
+// spacing panel's Edit and the toolbar's Save show it: modally, ended by its own buttons.
+class FiveUserModels : public SpacingTest {
+protected:
+    void SetUp() override {
+        SpacingTest::SetUp();
+        LoadModels("Scratch,8,7,48,0\n", Models("ABCDE"));
+        OpenPanel();
+    }
+    // The lines of the models whose letters are given, in file order.
+    static QByteArray Models(const char* letters) {
+        const char* const lines[] = {"Model A,8,7,48,0\n", "Model B,9,6,32,0\n",
+                                     "Model C,10,5,24,4\n", "Model D,11,4.5,16,6\n",
+                                     "Model E,12,4,20,8\n"};
+        QByteArray models;
+        for (const char* l = letters; *l; ++l)
+            models += lines[*l - 'A'];
+        return models;
+    }
+    // As text, so that a failure shows the lines.
+    std::string Saved(const char* name = "user.bay") const {
+        return Read(QLatin1String(name)).toStdString();
+    }
+    static void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
+    static void Press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+// Delete removes the model the user sees marked, wherever the clicks and keys left the mark, Up
+// on the first row and Down on the last included; Save and Exit writes the others.
+TEST_F(FiveUserModels, DeleteRemovesTheMarkedModelAndOnlyIt) {
+    const Qt::Key Up = Qt::Key_Up, Down = Qt::Key_Down;
+    const struct {
+        const char* name;
+        int clicked; // row clicked first, -1 none
+        std::vector<Qt::Key> keys;
+        const char* kept;
+    } cases[] = {
+        {"click B, Down twice", 1, {Down, Down}, "ABCE"},
+        {"Down four times and once more", -1, {Down, Down, Down, Down, Down}, "ABCD"},
+        {"click B, Down to E and once more", 1, {Down, Down, Down, Down}, "ABCD"},
+        {"click D, Up to A and once more", 3, {Up, Up, Up, Up}, "BCDE"},
+        {"click C", 2, {}, "ABDE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserPatchbays::discard(); // opened for the first time, the mark on Model A
+        Write(QStringLiteral("user.bay"), Models("ABCDE"));
+        WorkTheDialog(Button("ToolButtonSmallEdit"), [&] {
+            if (c.clicked >= 0) ClickCell(c.clicked, 0);
+            for (Qt::Key key : c.keys)
+                Key(key);
+            Press(Dialog().ButtonDelete());
+            Press(Dialog().ButtonOK());
+        });
+        EXPECT_EQ(Saved(), Models(c.kept).toStdString());
+    }
+}
+
+// Deleting the last model leaves the mark on the new last row, and the keys and buttons go on
+// from there: Return edits it, Up and Down move, New adds a model, Save and Exit writes.
+TEST_F(FiveUserModels, AfterDeletingTheLastModelTheKeysGoOnFromTheNewLastRow) {
+    std::vector<QString> errors;
+    platform::SetUnhandledErrorHandler(
+        [&](std::exception_ptr e) { errors.push_back(platform::DescribeError(e).message); });
+    WorkTheDialog(Button("ToolButtonSmallEdit"), [&] {
+        ClickCell(4, 0);
+        Press(Dialog().ButtonDelete());
+        ASSERT_EQ(UserTable()->ListCount(), 4);
+        Key(Qt::Key_Return);
+        platform::TextEdit* editor = UserTable()->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(UserTable()->EditRow(), 3);
+        EXPECT_EQ(editor->Text(), QStringLiteral("Model D"));
+        QTest::keyClicks(Focused(), QStringLiteral("Model Delta"));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Up);
+        EXPECT_EQ(Current(), std::make_pair(2, 0));
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(Current(), std::make_pair(3, 0));
+        Press(Dialog().BottonNew());
+        ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+        EXPECT_EQ(UserTable()->EditRow(), 4);
+        QTest::keyClicks(Focused(), QStringLiteral("Model F"));
+        Press(Dialog().ButtonOK());
+    });
+    platform::SetUnhandledErrorHandler({});
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_EQ(Saved(), (Models("ABC") + "Model Delta,11,4.5,16,6\nModel F,,,,\n").toStdString());
+}
+
+// Cancel, Escape and the desktop's close request leave the dialog without writing and put the
+// list back as it was shown, the row a toolbar Save added included: the user pop-up's entries
+// pick the models they name, and a later Save and Exit writes the file's models and the new one,
+// nothing that was cancelled.
+TEST_F(FiveUserModels, LeavingWithoutSavingPutsTheListBackAsItWasShown) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Cancel", [] { Press(Dialog().ButtonCancel()); }},
+        {"Escape",
+         [] {
+             if (UserTable()->ActiveCell()) Key(Qt::Key_Escape); // the name being typed takes one
+             Key(Qt::Key_Escape);
+         }},
+        {"the desktop's close", [] { Dialog().windowHandle()->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Write(QStringLiteral("user.bay"), Models("ABCDE"));
+        OpenPanel();
+        WorkTheDialog(Button("ToolButtonSmallEdit"), [&] {
+            ClickCell(1, 0);
+            Press(Dialog().ButtonDelete());
+            ASSERT_EQ(UserTable()->ListCount(), 4);
+            way.leave();
+        });
+        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_EQ(Saved(), Models("ABCDE").toStdString());
+        OpenPanel();
+        ASSERT_EQ(ed->UserBayCombo()->List(1), QStringLiteral("Model B"));
+        Pick(ed->UserBayCombo(), 1);
+        EXPECT_EQ(Fields(), QStringList({"9", "6", "32", "0"}));
+
+        // A toolbar Save left the same way takes its new row with it.
+        WorkTheDialog(Button("ToolButtonSmallSave"), [&] {
+            ASSERT_EQ(UserTable()->ListCount(), 6);
+            QTest::keyClicks(Focused(), QStringLiteral("Dropped"));
+            way.leave();
+        });
+        ASSERT_EQ(UserTable()->ListCount(), 5);
+        EXPECT_EQ(Row(*UserTable(), 4), QStringList({"Model E", "12", "4", "20", "8"}));
+
+        WorkTheDialog(Button("ToolButtonSmallSave"), [&] {
+            ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+            EXPECT_EQ(UserTable()->EditRow(), 5);
+            QTest::keyClicks(Focused(), QStringLiteral("Model F"));
+            Press(Dialog().ButtonOK());
+        });
+        const std::string saved = (Models("ABCDE") + "Model F,9,6,32,0\n").toStdString();
+        EXPECT_EQ(Saved(), saved);
+        EXPECT_EQ(Saved("userbackup.bay"), saved);
+        ASSERT_EQ(ed->UserBayCombo()->ListCount(), 6);
+        EXPECT_EQ(ed->UserBayCombo()->List(5), QStringLiteral("Model F"));
+    }
 }
 
 } // namespace
