@@ -92,15 +92,16 @@ void UserPatchbays::OpenUserBays() {
     if (combo->ListCount() > 0) combo->SetListIndex(0);
 }
 
-void UserPatchbays::SaveUserBays() {
+bool UserPatchbays::SaveUserBays() {
     const QString path = platform::files::AppFile(kUserFile);
     if (!platform::files::WriteTextFile(path, spacing::ModelListText(*list_))) {
         CautionUserFile();
-        return;
+        return false;
     }
     // The copy replaces the old backup whole, so a copy that fails leaves the old one.
     platform::files::Copy(path, platform::files::AppFile(kUserBackup));
     OpenUserBays();
+    return true;
 }
 
 void UserPatchbays::Import() {

@@ -355,10 +355,12 @@ void UserPatchbays::ButtonImport_Action() {
     FitCurrentCell(); // models imported into an empty list
 }
 
+// A list that could not be written stays open with its changes: hidden, they would be picked by
+// position under the names last read, and lost at the next Edit. The user saves again or cancels.
 void UserPatchbays::ButtonOK_Action() {
     list_->EndEdit();
+    if (!SaveUserBays()) return;
     shown_.reset(); // the changes are kept
-    SaveUserBays();
     Hide();
 }
 

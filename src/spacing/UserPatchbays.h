@@ -24,7 +24,8 @@ public:
     // Reads "user.bay" into the table, refills UserBayCombo and selects its first model.
     void OpenUserBays();
     // Writes the table to "user.bay", copies it to "userbackup.bay" and reads it back.
-    void SaveUserBays();
+    // False when "user.bay" could not be written, which the user has been told.
+    bool SaveUserBays();
     // Appends the models of a chosen ".bay" file to the table; nothing is saved.
     void Import();
 

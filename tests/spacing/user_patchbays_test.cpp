@@ -275,18 +275,29 @@ TEST_F(UserModels, TheListFileRoundTrips) {
 }
 
 // A "user.bay" that cannot be written is told at once and left as it was, with no backup made.
+// The dialog stays open with the changes, so that none is lost or picked under another model's
+// name: saved again once the file can be written, or cancelled.
 TEST_F(UserModels, AFailedSaveIsToldAndLeavesTheFileAndTheBackup) {
     Write(QStringLiteral("userbackup.bay"), "Old backup\n");
     QFile::remove(Path(QStringLiteral("user.bay")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("user.bay"))); // a folder in its place
+    ClickCell(0, 0);
+    QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
     QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
     EXPECT_EQ(Messages(),
               std::vector<QString>{QStringLiteral(
                   "Cannot locate user.bay.  Please locate this file and put it inside the Folder "
                   "where your program resides.")});
     EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), "Old backup\n");
-    EXPECT_EQ(UserTable()->ListCount(), 3);
+    EXPECT_TRUE(Dialog().isVisible());
+    ASSERT_EQ(UserTable()->ListCount(), 2);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("B"));
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("user.bay")));
+    QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
     EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_EQ(Read(QStringLiteral("user.bay")), "B,9,6,32,0\nC,10,5,24,4\n");
+    EXPECT_EQ(ed->UserBayCombo()->List(0), QStringLiteral("B"));
 }
 
 // The toolbar's Save opens the dialog modally with the new row's name being typed; a pasted
