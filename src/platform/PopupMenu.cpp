@@ -10,8 +10,15 @@ namespace platform {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent), TextStyle(this) {
     setFocusPolicy(Qt::ClickFocus);
-    // Code changes the combo only under a signal blocker, so this is a user's pick.
+    // Code changes the combo only under a signal blocker, so these are a user's pick. Qt
+    // reports a pick that moves the index with both signals, one that keeps it with activated
+    // alone; each pick raises Change once.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
+        index_ = i;
+        if (!ChangeOnEveryPick) RaiseChange();
+    });
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (!ChangeOnEveryPick) return;
         index_ = i;
         RaiseChange();
     });

@@ -3,7 +3,8 @@
 // - the index is -1 (none) until set; adding rows never moves it nor raises Change;
 // - an index may be set while the menu is still empty (it shows once its row exists);
 // - setting ListIndex raises Change, also when the index is the one it already has;
-// - a user's pick raises Change once;
+// - a user's pick raises Change once; picking the row already shown raises none, unless
+//   ChangeOnEveryPick is set (a menu whose pick acts even when nothing seems to change);
 // - a Change handler that sets its own menu's index raises no Change again (it would loop).
 // Removing the rows leaves the index at -1 without a Change.
 #include "platform/Control.h"
@@ -36,6 +37,8 @@ public:
     QString Text() const; // the selected row's text; "" when none
 
     std::function<void()> Change;
+    // Every pick by the user raises Change, the row already shown included.
+    bool ChangeOnEveryPick = false;
 
 private:
     void Select(int index);

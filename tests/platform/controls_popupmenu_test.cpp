@@ -1,9 +1,12 @@
 // PopupMenu: which operations move the selection and which raise Change, as one table; the
-// user's pick; a Change handler that sets its own menu's index.
+// user's pick, by mouse, keys or wheel; a Change handler that sets its own menu's index.
 #include "platform/Exceptions.h"
 #include "platform/PopupMenu.h"
+#include "support/popup_pick.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,19 +87,51 @@ TEST(PopupMenuTest, RowsAndTagsReadBackAndOutsideRowsThrow) {
     EXPECT_THROW(menu.RowTag(0), OutOfBoundsException);
 }
 
+// Every way a user picks raises Change once with the new index. Picking the entry shown raises
+// nothing, unless the menu asks for every pick.
 TEST(PopupMenuTest, UsersPickRaisesChangeOnceWithTheNewIndex) {
-    QWidget window;
-    auto* menu = new PopupMenu(&window);
-    AddThree(*menu);
-    menu->SetListIndexWithoutChange(0);
-    QList<int> seen;
-    menu->Change = [&] { seen << menu->ListIndex(); };
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    menu->setFocus();
-    QTest::keyClick(menu, Qt::Key_Down);
-    EXPECT_EQ(seen, QList<int>({1}));
-    EXPECT_EQ(menu->Text(), "seven");
+    const auto wheelDown = [](PopupMenu* m) {
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, m->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m, &wheel);
+    };
+    const auto focused = [](PopupMenu* m, Qt::Key key) {
+        m->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PopupMenu*)> pick;
+        QList<int> plain, everyPick; // the indexes Change saw, without and with ChangeOnEveryPick
+    } cases[] = {
+        {"mouse, another entry", [](PopupMenu* m) { testsupport::PickWithMouse(m, 2); }, {2}, {2}},
+        {"mouse, the entry shown", [](PopupMenu* m) { testsupport::PickWithMouse(m, 1); }, {}, {1}},
+        {"keys, another entry", [](PopupMenu* m) { testsupport::PickWithKeys(m, 0); }, {0}, {0}},
+        {"keys, the entry shown", [](PopupMenu* m) { testsupport::PickWithKeys(m, 1); }, {}, {1}},
+        {"Down on the closed menu", [&](PopupMenu* m) { focused(m, Qt::Key_Down); }, {2}, {2}},
+        {"a letter on the closed menu", [&](PopupMenu* m) { focused(m, Qt::Key_E); }, {2}, {2}},
+        {"the wheel", wheelDown, {2}, {2}},
+    };
+    for (const Case& c : cases) {
+        for (bool everyPick : {false, true}) {
+            QWidget window;
+            window.resize(300, 200);
+            auto* menu = new PopupMenu(&window);
+            menu->ChangeOnEveryPick = everyPick;
+            AddThree(*menu);
+            menu->SetListIndexWithoutChange(1);
+            QList<int> seen;
+            menu->Change = [&] { seen << menu->ListIndex(); };
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            c.pick(menu);
+            EXPECT_EQ(seen, everyPick ? c.everyPick : c.plain) << c.what << " " << everyPick;
+            const int index = seen.isEmpty() ? 1 : seen.last();
+            EXPECT_EQ(menu->ListIndex(), index) << c.what;
+            EXPECT_EQ(menu->currentIndex(), index) << c.what;
+        }
+    }
 }
 
 TEST(PopupMenuTest, ChangeHandlerSettingItsOwnIndexDoesNotLoop) {

@@ -4,9 +4,9 @@
 // picking pop-up entries and working the user models dialog.
 #include "platform/Dialogs.h"
 #include "spacing/PatchbayModels.h"
+#include "support/popup_pick.h"
 #include "toolbar/toolbar_fixture.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
@@ -46,21 +46,7 @@ protected:
         ASSERT_TRUE(Shown(ed->CanvasSpacingDropdown()));
     }
     // Opens the pop-up and clicks its entry, as a user picks it.
-    static void Pick(platform::PopupMenu* menu, int row) {
-        QTest::mouseClick(menu, Qt::LeftButton);
-        QAbstractItemView* view = menu->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
-        // The pop-up takes no release until a timer of its own, a double-click time long, has
-        // run out, which a busy machine may see late: the user clicks again until it takes one.
-        const QRect item = view->visualRect(view->model()->index(row, 0));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (view->isVisible())
-                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-                return !view->isVisible();
-            },
-            30000));
-    }
+    static void Pick(platform::PopupMenu* menu, int row) { testsupport::PickWithMouse(menu, row); }
     void LoadModels(const QByteArray& system, const QByteArray& user) {
         Write(QStringLiteral("system.bay"), system);
         Write(QStringLiteral("user.bay"), user);
