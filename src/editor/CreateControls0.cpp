@@ -81,10 +81,13 @@ void ContainerControl1::_CreateControls0() {
         AddPopupMenu(QStringLiteral("UserBayCombo"), spacing, 200, 108, 184, 25, 11, true);
     userBays->Open = [this, userBays] { UserBayCombo_Open(*userBays); };
     userBays->Change = [this, userBays] { UserBayCombo_Change(*userBays); };
+    // Picking the model shown loads it again: the fields or the label may have left it.
+    userBays->ChangeOnEveryPick = true;
     auto* systemBays =
         AddPopupMenu(QStringLiteral("SystemBayCombo"), spacing, 200, 79, 184, 25, 11, true);
     systemBays->Open = [this, systemBays] { SystemBayCombo_Open(*systemBays); };
     systemBays->Change = [this, systemBays] { SystemBayCombo_Change(*systemBays); };
+    systemBays->ChangeOnEveryPick = true;
     AddCanvas(QStringLiteral("CanvasFonts2"), spacing, 173, 110, 19, 18, QStringLiteral("user_add"),
               true, QStringLiteral("User Spacing"));
     AddCanvas(QStringLiteral("CanvasSystemSpacing"), spacing, 173, 82, 19, 18,
