@@ -180,15 +180,13 @@ void ContainerControl1::ShowStoredCells() {
 
 void ContainerControl1::RecallFieldsAndFont() {
     const int settings = CurrentValueRows + ValueWindow::SettingsRow;
-    TextFieldHeight()->SetText(VG(settings, 0));
-    TextFieldWidth()->SetText(VG(settings, 1));
-    TextFieldPoints()->SetText(VG(settings, 2));
-    TextFieldGaps()->SetText(VG(settings, 3));
+    RestoreSpacingFields();
     // A field being typed in keeps its text where that is what was stored of it (a blank typed
     // at its end stays under the caret until the field is left), and setting a text area lays
     // its whole text out again: an unchanged note is left as it is.
     const auto shows = [](const QWidget* field, const QString& text, const QString& stored) {
-        return text == stored || (BeingTypedIn(field) && document::StoredText(text, true) == stored);
+        return text == stored ||
+               (BeingTypedIn(field) && document::StoredText(text, true) == stored);
     };
     const QString name = VG(ValueWindow::SettingsRow, 6);
     if (!shows(TextClientName(), TextClientName()->Text(), name)) TextClientName()->SetText(name);

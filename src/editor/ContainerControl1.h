@@ -507,6 +507,12 @@ public:
     void BuildSystemPatchbaysCombo(); // fills the system model pop-up
     void SystemBayCombo_Change(platform::PopupMenu& menu);
     void UserBayCombo_Change(platform::PopupMenu& menu);
+    // Whether the model the pop-up (SystemBayCombo or UserBayCombo) names is the one the label
+    // is laid out with: its four dimensions read as the applied ones' numbers. False when it
+    // names none.
+    bool NamesAppliedModel(const platform::PopupMenu& menu) const;
+    // Either pop-up naming a model the label is not laid out with names none.
+    void ForgetModelsNotApplied();
 
     // --- document: the value grid, commit and recall, patchbays, fonts, undo ------------------
     // The editor of the main window, which the value grid lays out when it is created.
@@ -569,7 +575,8 @@ public:
     void LabelLayoutTOValueWindow(); // checks the limits, then lays out
     void LabelSpacing();             // lays the strips out from the spacing fields
     void LabelSpacingTemporary();    // default dimensions before a block is read
-    // The four spacing fields back from the shown settings row.
+    // The four spacing fields back from the shown settings row; a model pop-up names none unless
+    // its model is the one laid out there.
     void RestoreSpacingFields();
     int spacingRelayouts_ = 0; // re-runs after a refused layout, to stop at one
 

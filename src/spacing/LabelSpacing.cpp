@@ -27,6 +27,8 @@ void ContainerControl1::RestoreSpacingFields() {
     TextFieldWidth()->SetText(VG(settings, 1));
     TextFieldPoints()->SetText(VG(settings, 2));
     TextFieldGaps()->SetText(VG(settings, 3));
+    // The fields show the label again, and a pop-up names only the label's model.
+    ForgetModelsNotApplied();
 }
 
 void ContainerControl1::LabelSpacing() {

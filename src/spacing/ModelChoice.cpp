@@ -8,6 +8,25 @@ void ContainerControl1::BuildSystemPatchbaysCombo() {
     spacing::ListModelNames(*SystemBayCombo(), *SystemPatchbays::instance().GridlistSystemBays());
 }
 
+bool ContainerControl1::NamesAppliedModel(const platform::PopupMenu& menu) const {
+    const int k = menu.ListIndex();
+    if (k < 0) return false;
+    const platform::Listbox* table = &menu == SystemBayCombo()
+                                         ? SystemPatchbays::instance().GridlistSystemBays()
+                                         : UserPatchbays::instance().GridlistUserBays();
+    if (k >= table->ListCount()) return false;
+    // As numbers: a model's empty Group Spacing is the label's "0".
+    for (int c = 0; c < 4; ++c)
+        if (platform::Val(table->Cell(k, c + 1)) != platform::Val(AppliedSpacing(c))) return false;
+    return true;
+}
+
+void ContainerControl1::ForgetModelsNotApplied() {
+    for (platform::PopupMenu* menu : {SystemBayCombo(), UserBayCombo()})
+        if (menu->ListIndex() >= 0 && !NamesAppliedModel(*menu))
+            menu->SetListIndexWithoutChange(-1);
+}
+
 void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {
     const int k = menu.ListIndex();
     auto* table = SystemPatchbays::instance().GridlistSystemBays();
@@ -30,14 +49,7 @@ void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {
     LabelLayoutTOValueWindow();
     // A model refused or turned down leaves no entry chosen: the pop-up does not name a model
     // that is not in use, and choosing it again is a change again.
-    const platform::TextField* fields[] = {TextFieldHeight(), TextFieldWidth(), TextFieldPoints(),
-                                           TextFieldGaps()};
-    for (int c = 0; c < 4; ++c) {
-        if (platform::Val(fields[c]->Text()) != platform::Val(table->Cell(k, c + 1))) {
-            menu.SetListIndexWithoutChange(-1);
-            break;
-        }
-    }
+    if (!NamesAppliedModel(menu)) menu.SetListIndexWithoutChange(-1);
     for (int c = 0; c < 4; ++c) {
         if (AppliedSpacing(c) != before[c]) {
             TitleUnsavedChanges();

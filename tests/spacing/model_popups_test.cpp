@@ -156,4 +156,97 @@ TEST_F(ModelPopups, PickingTheEntryShownLoadsItsModelAgain) {
     }
 }
 
+// Wherever the label is shown again from the document (a switch, undo, redo, Copy Label,
+// Import, Open), a pop-up whose model is not the label's names none, and picking that model then
+// lays it out. A label of the model's own dimensions keeps its name.
+TEST_F(ModelPopups, ALabelShownFromTheDocumentLeavesNoPopUpNamingAModelItDoesNotUse) {
+    struct Case {
+        const char* what;
+        std::function<void()> before, path;
+        QStringList label;
+        int system, user; // the entries named afterwards
+    };
+    const QString file = Path(QStringLiteral("forty.lbl"));
+    const Case cases[] = {
+        {"a switch",
+         [this] {
+             LayOut(kForty);
+             SwitchTo(2);
+             PickSystem(Standard);
+         },
+         [this] { SwitchTo(1); }, kForty, -1, -1},
+        {"a switch, a user model picked and not applied",
+         [this] {
+             LayOut(kForty);
+             SwitchTo(2);
+             PickUser(Mine);
+         },
+         [this] { SwitchTo(1); }, kForty, -1, -1},
+        {"undo",
+         [this] {
+             LayOut(kForty);
+             Edit(1, 0, 3, QStringLiteral("Kick"));
+             PickSystem(Standard);
+         },
+         [this] { toolbar::Click(ed->ToolbuttonUndo()); }, kForty, -1, -1},
+        {"redo",
+         [this] {
+             LayOut(kForty);
+             Edit(1, 0, 3, QStringLiteral("Kick"));
+             toolbar::Click(ed->ToolbuttonUndo());
+             PickSystem(Standard);
+         },
+         [this] { toolbar::Click(ed->ToolbuttonRedo()); }, kForty, -1, -1},
+        {"Copy Label",
+         [this] {
+             LayOut(kForty);
+             SwitchTo(2);
+             PickSystem(Standard);
+         },
+         [this] { CopyLabel(1, 2); }, kForty, -1, -1},
+        {"Import",
+         [this, file] {
+             LayOut(kForty);
+             SaveAs(file);
+             PickSystem(Standard);
+         },
+         [this, file] { ImportLabel(file, 1, 1); }, kForty, -1, -1},
+        {"Open",
+         [this, file] {
+             LayOut(kForty);
+             SaveAs(file);
+             PickSystem(Standard);
+         },
+         [this, file] {
+             toolbar::Click(ed->ToolButtonFile());
+             platform::dialogs::QueueAnswer(platform::dialogs::ResultNo); // not saved
+             platform::dialogs::QueueFileAnswer(file);
+             toolbar::Click(ed->ToolButtonOpen());
+         },
+         kForty, -1, -1},
+        {"a switch to a label of the model's dimensions",
+         [this] {
+             PickSystem(Standard);
+             SwitchTo(2);
+             PickSystem(Standard);
+         },
+         [this] { SwitchTo(1); }, kStandard, Standard, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.before();
+        c.path();
+        EXPECT_EQ(Applied(), c.label);
+        EXPECT_EQ(System()->ListIndex(), c.system);
+        EXPECT_EQ(User()->ListIndex(), c.user);
+        EXPECT_EQ(HeaderModel(), c.system == Standard ? System()->List(Standard) : kCustom);
+
+        PickSystem(Standard);
+        EXPECT_EQ(Applied(), kStandard);
+        EXPECT_EQ(HeaderModel(), QStringLiteral("Standard 48 Point Bay"));
+    }
+}
+
 } // namespace
