@@ -15,8 +15,10 @@ print::SheetSource ContainerControl1::PrintSheetSource() const {
     s.fileName = TheFile ? TheFile->fileName() : QString();
     s.clientName = TextClientName()->Text();
     s.patchbayNumber = QString::number(PatchbayInventoryCombo()->ListIndex() + 1);
-    s.systemModel = SystemBayCombo()->Text();
-    s.userModel = UserBayCombo()->Text();
+    // A model is named only when the label printed is laid out with it: a user model picked and
+    // not applied is not the label's.
+    if (NamesAppliedModel(*SystemBayCombo())) s.systemModel = SystemBayCombo()->Text();
+    if (NamesAppliedModel(*UserBayCombo())) s.userModel = UserBayCombo()->Text();
     // The label as laid out, whatever the fields hold typed and not applied.
     s.height = AppliedSpacing(0);
     s.width = AppliedSpacing(1);

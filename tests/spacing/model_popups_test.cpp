@@ -249,4 +249,43 @@ TEST_F(ModelPopups, ALabelShownFromTheDocumentLeavesNoPopUpNamingAModelItDoesNot
     }
 }
 
+// The printed header names the model the printed label is laid out with, and no other: a user
+// model only fills the fields until Apply, and one refused at Apply is not the label's either.
+TEST_F(ModelPopups, ThePrintedHeaderNamesOnlyTheModelOfTheLabelPrinted) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString header;
+    } cases[] = {
+        {"a system model", [this] { PickSystem(Standard); }, "Standard 48 Point Bay"},
+        {"a user model picked", [this] { PickUser(Mine); }, kCustom},
+        {"a user model picked and applied",
+         [this] {
+             PickUser(Mine);
+             Apply();
+         },
+         "Mine"},
+        {"a user model refused at Apply",
+         [this] {
+             PickUser(Wide);
+             Apply();
+             ASSERT_EQ(User()->ListIndex(), Wide);
+         },
+         kCustom},
+        {"a system model, then dimensions typed and applied",
+         [this] {
+             PickSystem(Standard);
+             LayOut(kForty);
+         },
+         kCustom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.act();
+        EXPECT_EQ(HeaderModel(), c.header);
+    }
+}
+
 } // namespace
