@@ -513,6 +513,8 @@ public:
     bool NamesAppliedModel(const platform::PopupMenu& menu) const;
     // Either pop-up naming a model the label is not laid out with names none.
     void ForgetModelsNotApplied();
+    // Neither pop-up names a model: the fields were edited by the user.
+    void ForgetPickedModels();
 
     // --- document: the value grid, commit and recall, patchbays, fonts, undo ------------------
     // The editor of the main window, which the value grid lays out when it is created.

@@ -69,6 +69,9 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
         before_ = text();
         if (TextChange) Raise([&] { TextChange(); });
     });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (Edited) Raise([&] { Edited(); });
+    });
 }
 
 QString TextField::Cleaned(const QString& text) const {

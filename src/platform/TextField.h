@@ -55,6 +55,9 @@ public:
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown; // True: the press is the handler's alone
     std::function<void()> TextChange;
+    // Follows a change the user made (typed, pasted from a key or the context menu, dropped,
+    // undone), never text set by code.
+    std::function<void()> Edited;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 

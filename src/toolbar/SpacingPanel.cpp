@@ -33,7 +33,15 @@ void ContainerControl1::ConnectSpacingFields() {
         // that kept the rest would change the number ("1,25" to 125).
         field->AcceptChar = IsDimensionCharacter;
         field->RefuseWholeInsert = true;
+        // However the text changed, by a key or by the field's context menu, the fields no longer
+        // show either pop-up's model.
+        field->Edited = [this] { ForgetPickedModels(); };
     }
+}
+
+void ContainerControl1::ForgetPickedModels() {
+    SystemBayCombo()->SetListIndexWithoutChange(-1);
+    UserBayCombo()->SetListIndexWithoutChange(-1);
 }
 
 bool ContainerControl1::TextFieldHeight_KeyDown(const QString& key) {
@@ -52,8 +60,7 @@ bool ContainerControl1::TextFieldGaps_KeyDown(const QString& key) {
 // Keys, not values: the values are tested when they are applied. Typing means the fields no
 // longer show either pop-up's model.
 bool ContainerControl1::SpacingFieldKeyDown(platform::TextField& field, const QString& key) {
-    SystemBayCombo()->SetListIndexWithoutChange(-1);
-    UserBayCombo()->SetListIndexWithoutChange(-1);
+    ForgetPickedModels();
     // Every paste key pastes, through the same rules as typing (Shift+Insert names no character).
     if (platform::keyboard::PasteKey()) return false;
     if (key.size() != 1) return true;

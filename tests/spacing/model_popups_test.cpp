@@ -5,6 +5,7 @@
 #include "platform/RecordingGraphics.h"
 #include "print/LabelSheet.h"
 #include "spacing_fixture.h"
+#include "support/context_menu_paste.h"
 
 namespace {
 
@@ -286,6 +287,29 @@ TEST_F(ModelPopups, ThePrintedHeaderNamesOnlyTheModelOfTheLabelPrinted) {
         c.act();
         EXPECT_EQ(HeaderModel(), c.header);
     }
+}
+
+// A number pasted into a spacing field from the field's own context menu, with no key pressed,
+// leaves the fields showing no model, as typing does: neither pop-up names one, and the label
+// applied from them prints as custom spacing.
+TEST_F(ModelPopups, APasteFromAFieldsContextMenuLeavesNoModelNamed) {
+    PickSystem(Standard);
+    ASSERT_EQ(Applied(), kStandard);
+    ASSERT_EQ(System()->ListIndex(), Standard);
+    PickUser(Mine);
+    ASSERT_EQ(User()->ListIndex(), Mine);
+    ASSERT_EQ(System()->ListIndex(), -1);
+    PickSystem(Standard);
+    QApplication::clipboard()->setText(QStringLiteral("40"));
+    platform::TextField* points = ed->TextFieldPoints();
+    points->selectAll();
+    PasteFromContextMenu(points);
+    ASSERT_EQ(points->Text(), QStringLiteral("40"));
+    EXPECT_EQ(System()->ListIndex(), -1);
+    EXPECT_EQ(User()->ListIndex(), -1);
+    Apply();
+    EXPECT_EQ(Applied(), QStringList({"8", "7", "40", "10"}));
+    EXPECT_EQ(System()->ListIndex(), -1);
 }
 
 } // namespace

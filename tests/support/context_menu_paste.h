@@ -1,7 +1,7 @@
 #pragma once
-// A paste chosen from a text editor's own context menu, as the user chooses it: the right click
-// delivered through the editor's window as the window system delivers it (which raises the
-// context menu), then a click on the menu's Paste. The paste runs from the menu's events.
+// A paste chosen from a text editor's or a field's own context menu, as the user chooses it: the
+// right click delivered through the editor's window as the window system delivers it (which raises
+// the context menu), then a click on the menu's Paste. The paste runs from the menu's events.
 #include "platform/TextEdit.h"
 
 #include <QAction>
@@ -11,9 +11,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-inline void PasteFromContextMenu(platform::TextEdit* editor) {
-    QWidget* window = editor->window();
-    const QPoint at = editor->viewport()->mapTo(window, editor->viewport()->rect().center());
+inline void PasteFromContextMenu(QWidget* under) {
+    QWidget* window = under->window();
+    const QPoint at = under->mapTo(window, under->rect().center());
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
     QMenu* menu = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -26,4 +26,8 @@ inline void PasteFromContextMenu(platform::TextEdit* editor) {
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+}
+
+inline void PasteFromContextMenu(platform::TextEdit* editor) {
+    PasteFromContextMenu(editor->viewport());
 }
