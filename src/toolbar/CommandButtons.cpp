@@ -165,11 +165,13 @@ void ContainerControl1::ToolButtonBold_MouseUp(platform::Canvas& button, int, in
 }
 
 // Apply lays the typed dimensions out and marks the document changed, also when a value was
-// refused: the fields themselves were edited.
+// refused: the fields themselves were edited. A model refused names none: the label does not
+// use it, and picking it again brings the whole model back to the fields.
 QM_TOOL_BUTTON_PRESS(ToolButtonSmallApply)
 QM_TOOL_BUTTON_HOVER(ToolButtonSmallApply)
 void ContainerControl1::ToolButtonSmallApply_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleasedThen(button, &ContainerControl1::LabelLayoutTOValueWindow);
+    ForgetModelsNotApplied();
     TitleUnsavedChanges();
 }
 

@@ -103,9 +103,9 @@ protected:
 const QString kCustom = QStringLiteral("* Custom Spacing Used * ");
 
 // Picking the entry a pop-up shows loads its model again, by mouse or by keys. A user model
-// refused at Apply keeps its entry and the fields it was not refused for: picking it again brings
-// the whole model back. Picking the shown system model again is a choice like any other: the
-// fields before it go into row 0 and the model is laid out.
+// refused at Apply names none, as a refused system model does, and keeps the fields it was not
+// refused for: picking it again brings the whole model back. Picking the shown system model again
+// is a choice like any other: the fields before it go into row 0 and the model is laid out.
 TEST_F(ModelPopups, PickingTheEntryShownLoadsItsModelAgain) {
     struct Case {
         const char* what;
@@ -119,7 +119,7 @@ TEST_F(ModelPopups, PickingTheEntryShownLoadsItsModelAgain) {
         Apply();
         ASSERT_EQ(Messages().size(), 1u); // no more than 48 points
         ASSERT_EQ(Fields(), QStringList({"8", "7", "48", "0"}));
-        ASSERT_EQ(User()->ListIndex(), Wide);
+        ASSERT_EQ(User()->ListIndex(), -1);
     };
     const auto wideAgain = [this] {
         EXPECT_EQ(Fields(), QStringList({"8", "7", "60", "0"}));
@@ -270,7 +270,7 @@ TEST_F(ModelPopups, ThePrintedHeaderNamesOnlyTheModelOfTheLabelPrinted) {
          [this] {
              PickUser(Wide);
              Apply();
-             ASSERT_EQ(User()->ListIndex(), Wide);
+             ASSERT_EQ(User()->ListIndex(), -1);
          },
          kCustom},
         {"a system model, then dimensions typed and applied",
