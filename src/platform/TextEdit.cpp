@@ -110,6 +110,10 @@ QString TextEdit::Filter(const QString& text) const {
     return out;
 }
 
+bool TextEdit::IsCtrlY(const QKeyEvent& k) {
+    return k.key() == Qt::Key_Y && k.modifiers() == Qt::ControlModifier;
+}
+
 bool TextEdit::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -119,6 +123,12 @@ bool TextEdit::event(QEvent* e) {
         }
         if (CommandKeysToWindow && k->modifiers().testFlag(Qt::ControlModifier)) {
             e->ignore(); // not claimed: the window's shortcut runs, else the key comes here
+            return true;
+        }
+        // A text that takes Ctrl+Z for its own undo takes Ctrl+Y for its own redo, as Ctrl+Z's
+        // partner on every desktop, not only where the desktop names it Redo.
+        if (IsCtrlY(*k)) {
+            e->accept();
             return true;
         }
     }
@@ -141,6 +151,11 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
             e->accept();
             return;
         }
+    }
+    if (!CommandKeysToWindow && IsCtrlY(*e)) {
+        redo();
+        e->accept();
+        return;
     }
     const int k = e->key();
     const bool lineEnd = k == Qt::Key_Return || k == Qt::Key_Enter;
