@@ -1,5 +1,6 @@
 // Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
 // button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
+#include "document/CellText.h"
 #include "document/Recalling.h"
 #include "document/StripRows.h"
 #include "document/UndoRedoWindow.h"
@@ -9,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,28 @@ std::array<bool, 2> Recoloured(const ContainerControl1& editor,
         }
     return recoloured;
 }
+
+// Undo and redo take back edits of the label. The client name is the project's, kept as its field
+// shows it. Notes typed since the last edit are no part of that edit either and stay as typed;
+// notes the edit itself replaced (an import over the shown patchbay) go back and forth with it.
+struct TypedSinceLastEdit {
+    QString name;
+    std::optional<QString> notes;
+
+    explicit TypedSinceLastEdit(const ContainerControl1& editor)
+        : name(ContainerControl1::StorableText(editor.TextClientName()->Text())) {
+        const QString typedNotes = document::StoredText(editor.TextPatchbayNotes()->Text(), true);
+        if (typedNotes != document::VG(Settings(editor), 8)) notes = typedNotes;
+    }
+    void Keep(const ContainerControl1& editor) const {
+        document::SetVG(Settings(editor), 6, name);
+        document::SetVG(ValueWindow::SettingsRow, 6, name);
+        if (notes) document::SetVG(Settings(editor), 8, *notes);
+    }
+    static int Settings(const ContainerControl1& editor) {
+        return editor.CurrentValueRows + ValueWindow::SettingsRow;
+    }
+};
 
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
 // fields, notes, client name, font and size, without counting as an edit. Only the cells that
@@ -123,11 +147,13 @@ void ContainerControl1::UndoRecallFromTempfile() {
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     --UndoCurrentLevel;
     RedoCurrentLevel = 1;
+    const TypedSinceLastEdit typed(*this);
     CommitPatchbayONLY(); // what was typed comes back with the redo
     store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
     const document::GridSnapshot level = store.PopLevel();
     const std::array<bool, 2> recoloured = Recoloured(*this, level);
     if (!level.Empty()) document::RestoreSnapshot(grid, level);
+    typed.Keep(*this);
     ShowRestoredGrid(*this, recoloured);
     ShowCurrentCellText();
     if (UndoCurrentLevel == 0) {
@@ -142,11 +168,13 @@ void ContainerControl1::RedoRecallFromTempfile() {
     EndStripEdits();
     if (RedoCurrentLevel == 0) return;
     RedoCurrentLevel = 0;
+    const TypedSinceLastEdit typed(*this);
     TempFileUndoMethod();
     UndoRedoWindow& store = UndoRedoWindow::instance();
     const std::array<bool, 2> recoloured = Recoloured(*this, store.CurrentSnapshotListbox);
     if (!store.CurrentSnapshotListbox.Empty())
         document::RestoreSnapshot(document::ValueGrid(), store.CurrentSnapshotListbox);
+    typed.Keep(*this);
     ShowRestoredGrid(*this, recoloured);
     ShowCurrentCellText();
     SetToolButtonEnabled(ToolbuttonRedo(), false);

@@ -205,6 +205,32 @@ TEST_F(TypingTest, UndoInTheNotesTakesBackTypingNotTheTrimOfItsBlanks) {
     EXPECT_EQ(notes->Text(), QString());
 }
 
+// Notes and a client name typed after a cell edit are no part of it: undoing the edit with the
+// toolbar's Undo, and redoing it, leave them as typed, on the screen and in the document, also
+// when the name's field was left (which stores it) before the Undo.
+TEST_F(TypingTest, UndoAndRedoOfACellEditKeepTheNotesAndNameTypedSince) {
+    TypeIntoCell(0, 3, "Cell");
+    QTest::keyClick(ed->GridList()->ActiveCell(), Qt::Key_Return);
+    ASSERT_EQ(VG(0, 3), QStringLiteral("Cell"));
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    QTest::keyClicks(notes, QStringLiteral("hello"));
+    platform::TextField* client = ed->TextClientName();
+    QTest::mouseClick(client, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), client);
+    QTest::keyClicks(client, QStringLiteral("Acme"));
+    for (const auto& [button, cell] :
+         {std::pair{ed->ToolbuttonUndo(), ""}, std::pair{ed->ToolbuttonRedo(), "Cell"}}) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(VG(0, 3), QLatin1String(cell));
+        EXPECT_EQ(notes->Text(), QStringLiteral("hello"));
+        EXPECT_EQ(client->Text(), QStringLiteral("Acme"));
+        EXPECT_EQ(VG(9, 8), QStringLiteral("hello"));
+        EXPECT_EQ(VG(9, 6), QStringLiteral("Acme"));
+    }
+}
+
 // A cell being typed into when another window comes to the front ends its edit with a commit;
 // back in the window, the keys go on to the strip the user was typing in, not to the next
 // control along.
