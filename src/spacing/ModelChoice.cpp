@@ -49,7 +49,7 @@ void ContainerControl1::SystemBayCombo_Change(platform::PopupMenu& menu) {
     LabelLayoutTOValueWindow();
     // A model refused or turned down leaves no entry chosen: the pop-up does not name a model
     // that is not in use, and choosing it again is a change again.
-    if (!NamesAppliedModel(menu)) menu.SetListIndexWithoutChange(-1);
+    ForgetModelsNotApplied();
     for (int c = 0; c < 4; ++c) {
         if (AppliedSpacing(c) != before[c]) {
             TitleUnsavedChanges();
