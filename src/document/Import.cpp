@@ -95,6 +95,8 @@ void ContainerControl1::ImportCopyLabel() {
             document::SetVG(CopyBayLabelTo + r, c, source.Cell(CopyBayLabelFrom + r, c));
         }
     }
+    KeepWhatTheStepReplaced();
+    if (CopyBayLabelTo == CurrentValueRows) notesFromElsewhere_ = true;
     ImportDone = true;
     TitleUnsavedChanges();
 }

@@ -161,6 +161,7 @@ void ContainerControl1::OpeningFilesAfter() {
     if (RecentFileWidth < width) RecentFileWidth = width + 40;
 
     RecallPatchbay1();
+    notesFromElsewhere_ = nameFromElsewhere_ = true;
     RecallPatchbay();
 
     bool saved = true;

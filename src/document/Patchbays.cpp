@@ -23,6 +23,7 @@ void ContainerControl1::RecallButton() {
         CommitPatchbayONLY();
         CurrentBay = std::clamp(PatchbayInventoryCombo()->ListIndex(), 0, 18) + 1;
         CurrentValueRows = (CurrentBay - 1) * ValueWindow::BlockRows;
+        notesFromElsewhere_ = true;
         RecallPatchbay();
     }
     ShowCurrentCellText(); // the mirror must not keep the patchbay left behind
@@ -104,6 +105,9 @@ void ContainerControl1::CopyLabel() {
     // The target now holds an edited label, whether or not undo recording is on.
     document::SetVG(CopyBayLabelTo + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
 
-    if (to == CurrentBay - 1) RecallPatchbay();
+    if (to == CurrentBay - 1) {
+        notesFromElsewhere_ = true;
+        RecallPatchbay();
+    }
     TitleUnsavedChanges();
 }

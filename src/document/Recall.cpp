@@ -189,10 +189,12 @@ void ContainerControl1::RecallFieldsAndFont() {
                (BeingTypedIn(field) && document::StoredText(text, true) == stored);
     };
     const QString name = VG(ValueWindow::SettingsRow, 6);
-    if (!shows(TextClientName(), TextClientName()->Text(), name)) TextClientName()->SetText(name);
+    if (nameFromElsewhere_ || !shows(TextClientName(), TextClientName()->Text(), name))
+        TextClientName()->SetText(name);
     const QString notes = VG(settings, 8);
-    if (!shows(TextPatchbayNotes(), TextPatchbayNotes()->Text(), notes))
+    if (notesFromElsewhere_ || !shows(TextPatchbayNotes(), TextPatchbayNotes()->Text(), notes))
         TextPatchbayNotes()->SetText(notes);
+    nameFromElsewhere_ = notesFromElsewhere_ = false;
 
     const int chosen = PatchbayInventoryCombo()->ListIndex();
     LabelCurrentBay()->SetText(

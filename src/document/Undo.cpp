@@ -10,7 +10,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -33,26 +33,25 @@ std::array<bool, 2> Recoloured(const ContainerControl1& editor,
     return recoloured;
 }
 
-// Undo and redo take back edits of the label. The client name is the project's, kept as its field
-// shows it. Notes typed since the last edit are no part of that edit either and stay as typed;
-// notes the edit itself replaced (an import over the shown patchbay) go back and forth with it.
-struct TypedSinceLastEdit {
-    QString name;
-    std::optional<QString> notes;
+// The values outside undo as they stand, to be left so by an undo or a redo: the grid they put
+// back has them as they were at its snapshot, which may be before a save, an autosave or a copy.
+class ValuesAsLeft {
+public:
+    ValuesAsLeft() {
+        for (const document::CellAt& cell : document::ValuesOutsideUndo())
+            values_.push_back(document::VG(cell.row, cell.column));
+    }
+    // Every value as it was left, but those the step going back or forth itself replaced.
+    void PutBackExcept(const std::vector<document::CellAt>& replaced) const {
+        const std::vector<document::CellAt>& cells = document::ValuesOutsideUndo();
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (std::find(replaced.begin(), replaced.end(), cells[i]) == replaced.end() &&
+                document::VG(cells[i].row, cells[i].column) != values_[i])
+                document::SetVG(cells[i].row, cells[i].column, values_[i]);
+    }
 
-    explicit TypedSinceLastEdit(const ContainerControl1& editor)
-        : name(ContainerControl1::StorableText(editor.TextClientName()->Text())) {
-        const QString typedNotes = document::StoredText(editor.TextPatchbayNotes()->Text(), true);
-        if (typedNotes != document::VG(Settings(editor), 8)) notes = typedNotes;
-    }
-    void Keep(const ContainerControl1& editor) const {
-        document::SetVG(Settings(editor), 6, name);
-        document::SetVG(ValueWindow::SettingsRow, 6, name);
-        if (notes) document::SetVG(Settings(editor), 8, *notes);
-    }
-    static int Settings(const ContainerControl1& editor) {
-        return editor.CurrentValueRows + ValueWindow::SettingsRow;
-    }
+private:
+    std::vector<QString> values_;
 };
 
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
@@ -127,7 +126,21 @@ bool ContainerControl1::EditAsOneStep(const std::vector<int>& blocks,
     TempFileUndoMethod();
     for (const Changed& cell : changed)
         document::SetVG(cell.row, cell.column, cell.after);
+    KeepWhatTheStepReplaced();
     return true;
+}
+
+// Called as a step's writes end, before anything can be typed: a value outside undo that differs
+// from the snapshot just taken was replaced by the step itself (notes a copied label brought), so
+// its undo puts back the value before and its redo brings the step's again.
+void ContainerControl1::KeepWhatTheStepReplaced() {
+    if (!document::UndoRecordingOn() || UndoCurrentLevel <= 0) return;
+    document::UndoLevel& level = UndoRedoWindow::instance().levels[0];
+    level.replaced.clear();
+    if (level.grid.Empty()) return;
+    for (const document::CellAt& cell : document::ValuesOutsideUndo())
+        if (document::VG(cell.row, cell.column) != level.grid.At(cell.row, cell.column))
+            level.replaced.push_back(cell);
 }
 
 // Text being typed in a cell is committed first, as for every command, so that the typing is an
@@ -147,13 +160,14 @@ void ContainerControl1::UndoRecallFromTempfile() {
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     --UndoCurrentLevel;
     RedoCurrentLevel = 1;
-    const TypedSinceLastEdit typed(*this);
     CommitPatchbayONLY(); // what was typed comes back with the redo
+    const ValuesAsLeft left;
     store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
-    const document::GridSnapshot level = store.PopLevel();
-    const std::array<bool, 2> recoloured = Recoloured(*this, level);
-    if (!level.Empty()) document::RestoreSnapshot(grid, level);
-    typed.Keep(*this);
+    const document::UndoLevel level = store.PopLevel();
+    const std::array<bool, 2> recoloured = Recoloured(*this, level.grid);
+    if (!level.grid.Empty()) document::RestoreSnapshot(grid, level.grid);
+    left.PutBackExcept(level.replaced);
+    store.RedoReplaced = level.replaced;
     ShowRestoredGrid(*this, recoloured);
     ShowCurrentCellText();
     if (UndoCurrentLevel == 0) {
@@ -168,13 +182,17 @@ void ContainerControl1::RedoRecallFromTempfile() {
     EndStripEdits();
     if (RedoCurrentLevel == 0) return;
     RedoCurrentLevel = 0;
-    const TypedSinceLastEdit typed(*this);
+    CommitPatchbayONLY();
+    const ValuesAsLeft left;
     TempFileUndoMethod();
     UndoRedoWindow& store = UndoRedoWindow::instance();
     const std::array<bool, 2> recoloured = Recoloured(*this, store.CurrentSnapshotListbox);
     if (!store.CurrentSnapshotListbox.Empty())
         document::RestoreSnapshot(document::ValueGrid(), store.CurrentSnapshotListbox);
-    typed.Keep(*this);
+    // What the undo took back of the values outside undo comes again: the redo copy holds them as
+    // they were before the undo.
+    left.PutBackExcept(store.RedoReplaced);
+    KeepWhatTheStepReplaced();
     ShowRestoredGrid(*this, recoloured);
     ShowCurrentCellText();
     SetToolButtonEnabled(ToolbuttonRedo(), false);

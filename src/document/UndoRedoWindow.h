@@ -5,6 +5,28 @@
 #include "platform/Window.h"
 
 #include <array>
+#include <vector>
+
+namespace document {
+
+struct CellAt {
+    int row;
+    int column;
+    friend bool operator==(const CellAt&, const CellAt&) = default;
+};
+
+// The values that take no undo step of their own: each patchbay's notes, the client name (kept
+// in every settings row the editor writes it to) and the two print offsets. An undo or a redo
+// leaves them as the user left them, saved or not, except those the undone step itself replaced.
+const std::vector<CellAt>& ValuesOutsideUndo();
+
+// One undo level: the grid before a step, and which values outside undo the step replaced.
+struct UndoLevel {
+    GridSnapshot grid;
+    std::vector<CellAt> replaced;
+};
+
+} // namespace document
 
 class UndoRedoWindow : public platform::Window, public platform::GlobalWindow<UndoRedoWindow> {
     Q_OBJECT
@@ -15,13 +37,15 @@ public:
     void Layout();
 
     // Level 1 is levels[0].
-    std::array<document::GridSnapshot, Levels> levels;
+    std::array<document::UndoLevel, Levels> levels;
     document::GridSnapshot CurrentSnapshotListbox; // the redo copy
+    // The values outside undo that the last undo took back, which its redo brings again.
+    std::vector<document::CellAt> RedoReplaced;
 
     // Moves every level one down, dropping level 10, and makes the grid the new level 1.
     void PushLevel(document::GridSnapshot snapshot);
     // Takes level 1 out and moves the others up one; level 10 is left empty.
-    document::GridSnapshot PopLevel();
+    document::UndoLevel PopLevel();
 
 protected:
     // The undo levels live on: a close from the desktop only hides the window.

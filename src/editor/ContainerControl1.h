@@ -782,6 +782,9 @@ public:
     // Runs an edit that writes cells of the patchbay blocks starting at the given value-grid rows,
     // and makes it one undo step only when it changed one of their cells. True when it did.
     bool EditAsOneStep(const std::vector<int>& blocks, const std::function<void()>& edit);
+    // Ends a step that may have replaced values no undo takes back otherwise (notes a label copied
+    // or imported brought): its undo and redo take those with it.
+    void KeepWhatTheStepReplaced();
     // The selection's anchor: the cell a Shift-click draws a range from. A plain click and the
     // keys set it; a range command leaves it where it was.
     int anchorRow = 0;
@@ -844,6 +847,12 @@ private:
     void ShowCurrentCellText();
     void RefuseComma();
     bool cleaningText_ = false;
+    // Set by whatever shows another patchbay's or another document's notes (a switch, an open, a
+    // label copied or imported over the shown one), and for another document's client name: the
+    // next recall sets the field anew even when the text is the same, which starts the field's own
+    // undo afresh, so that its Ctrl+Z never brings back text typed for something else.
+    bool notesFromElsewhere_ = false;
+    bool nameFromElsewhere_ = false;
     // The fields painting reads for every cell, found once rather than by name per cell.
     platform::TextField* rangeFirstField_ = nullptr;
     platform::TextField* rangeLastField_ = nullptr;

@@ -79,7 +79,7 @@ TEST_F(CommitTest, CommitSnapshotsFirstAndMarksThePatchbayEditedEitherWay) {
     Commit(1, 0, 2, "before");
     Commit(1, 0, 2, "after");
     EXPECT_EQ(ed->UndoCurrentLevel, 2);
-    EXPECT_EQ(UndoRedoWindow::instance().levels[0].At(0, 2), QStringLiteral("before"));
+    EXPECT_EQ(UndoRedoWindow::instance().levels[0].grid.At(0, 2), QStringLiteral("before"));
     EXPECT_EQ(VG(9, 19), QStringLiteral("1"));
 
     ShowPatchbay(2);

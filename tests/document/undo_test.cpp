@@ -64,18 +64,23 @@ TEST_F(UndoTest, CellsHoldingLineEndsComeBackWhole) {
     EXPECT_EQ(document::ValueGrid().ListCount(), 960);
 }
 
-TEST_F(UndoTest, UndoShowsTheRestoredNotesClientNameFontAndSize) {
+// The font and size are the label's and come back with it; the notes and the client name set
+// since take no undo step and stay.
+TEST_F(UndoTest, UndoShowsTheRestoredFontAndSizeAndKeepsNotesAndClientNameSetSince) {
     ed->TextClientName()->SetText(QStringLiteral("Old client"));
     ed->TextPatchbayNotes()->SetText(QStringLiteral("old notes"));
     ed->ComboFontSize()->SetListIndex(6); // 12
     Commit(1, 0, 0, "edit");
-    SetVG(9, 6, QStringLiteral("New client"));
+    ed->TextClientName()->SetText(QStringLiteral("New client"));
     ed->TextPatchbayNotes()->SetText(QStringLiteral("new notes"));
     ed->CommitPatchbayONLY();
     ed->ComboFontSize()->SetListIndex(10); // 16
     ed->UndoRecallFromTempfile();
-    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("Old client"));
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("old notes"));
+    EXPECT_EQ(VG(0, 0), QString());
+    EXPECT_EQ(ed->TextClientName()->Text(), QStringLiteral("New client"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("new notes"));
+    EXPECT_EQ(VG(9, 6), QStringLiteral("New client"));
+    EXPECT_EQ(VG(9, 8), QStringLiteral("new notes"));
     EXPECT_EQ(ed->ComboFontSize()->Text(), QStringLiteral("12"));
     EXPECT_EQ(document::ListTextSize(ed->GridList()), 15);
     EXPECT_FALSE(ed->IsRecalling);

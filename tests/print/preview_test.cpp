@@ -224,6 +224,35 @@ TEST_F(PreviewTest, AnOffsetTypedIntoThePreviewIsDrawnAtOnce) {
     }
 }
 
+// The offsets take no undo step of their own: an offset typed after an edit stays when the edit
+// is undone and redone.
+TEST_F(PreviewTest, AnOffsetTypedAfterAnEditStaysThroughUndoAndRedo) {
+    Commit(1, 0, 3, QStringLiteral("Mic"));
+    PrintPreviewWindow& p = Preview();
+    p.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
+    platform::TextField* top = p.TextPrintingTweakTop();
+    QTest::mouseClick(top, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), top);
+    QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(top, QStringLiteral("9"));
+    QTest::keyClick(top, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PrintPreviewWindow::exists(); }));
+    w->window->activateWindow(); // back in the main window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
+    for (const auto& [button, cell] :
+         {std::pair{ed->ToolbuttonUndo(), ""}, std::pair{ed->ToolbuttonRedo(), "Mic"}}) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(VG(0, 3), QLatin1String(cell));
+        EXPECT_EQ(VG(9, 10), QStringLiteral("9"));
+        EXPECT_EQ(ed->PrintTweakTop, 9);
+        PrintPreviewWindow& again = Preview();
+        again.Show();
+        EXPECT_EQ(again.TextPrintingTweakTop()->Text(), QStringLiteral("9"));
+        PrintPreviewWindow::discard();
+    }
+}
+
 TEST_F(PreviewTest, RedrawingGivesTheSameSheetEveryTime) {
     SetVG(0, 3, QStringLiteral("Mic 1"));
     PrintPreviewWindow& p = Preview();

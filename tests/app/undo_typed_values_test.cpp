@@ -1,0 +1,246 @@
+// What takes no undo step of its own (a patchbay's notes, the client name, the print offsets) is
+// left as the user left it by undo and redo, whatever stored it in between; only a step that
+// itself replaced it takes it back and forth. The notes' own undo never reaches text typed for
+// another patchbay or another document.
+#include "document/LabelFile.h"
+#include "document/LabelFiles.h"
+#include "shell_fixture.h"
+#include "support/popup_pick.h"
+
+#include <functional>
+
+namespace {
+
+using document::SetVG;
+using document::VG;
+
+class UndoTypedValues : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CopyAllShipped();
+        document::SetAutosave(false);
+        Start();
+        ed = &Editor();
+        document::SetUndoRecording(true);
+        path = Path(QStringLiteral("undo.lbl"));
+        SaveAs();
+    }
+    void TearDown() override {
+        document::SetAutosave(false);
+        ShellTest::TearDown();
+    }
+    void SaveAs() {
+        platform::dialogs::QueueFileAnswer(path);
+        ed->SavingAsFiles();
+        ASSERT_EQ(ed->FileIsDirty, 0);
+    }
+    // A top-strip cell clicked, typed into and left with Return.
+    void TypeCell(int column, const QString& text) {
+        grid::ListboxMergable* strip = ed->GridList();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->CellRect(0, column).center());
+        QTest::keyClick(strip, text.at(0).toLatin1());
+        ASSERT_NE(strip->ActiveCell(), nullptr);
+        QTest::keyClicks(strip->ActiveCell(), text.mid(1));
+        QTest::keyClick(strip->ActiveCell(), Qt::Key_Return);
+        ASSERT_EQ(strip->ActiveCell(), nullptr);
+        ASSERT_EQ(VG(0, column), text);
+    }
+    platform::TextArea* ClickIntoNotes() {
+        platform::TextArea* notes = ed->TextPatchbayNotes();
+        QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), notes);
+        QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+        return notes;
+    }
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        shell::KeyAtFocus(key, modifiers);
+    }
+    void Click(platform::Canvas* button) {
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    // Copy Label from the patchbay button's menu, the two pop-ups picked with the mouse.
+    void CopyLabel(int from, int to) {
+        platform::dialogs::QueueMenuAnswer(QStringLiteral("   ***  Copy Label  ***"));
+        QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(ed->CanvasCopyLabel()->isVisible());
+        testsupport::PickWithMouse(ed->PatchbayInventoryCopyFROM(), from - 1);
+        testsupport::PickWithMouse(ed->PatchbayInventoryCopyTO(), to - 1);
+        QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    // The notes of patchbay 1 as the file on disk holds them.
+    QString SavedNotes() const {
+        const QString text = QString::fromUtf8(Read(QStringLiteral("undo.lbl")));
+        return document::LabelFileLines(text).value(9).split(u',').value(8);
+    }
+
+    ContainerControl1* ed = nullptr;
+    QString path;
+};
+
+// Notes typed after an edit are no part of it: undoing it, at any depth and whatever stored the
+// notes in between, leaves them, and the next save writes them.
+TEST_F(UndoTypedValues, NotesTypedAfterAnEditStayThroughUndoAndRedoWhateverStoredThem) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* cell3; // what the undos and redos leave of the edit
+    } cases[] = {
+        {"two undos",
+         [this] {
+             TypeCell(3, QStringLiteral("Aa"));
+             TypeCell(4, QStringLiteral("Bb"));
+             QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Hello"));
+             Click(ed->ToolbuttonUndo());
+             EXPECT_EQ(VG(0, 4), QString());
+             EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("Hello"));
+             Click(ed->ToolbuttonUndo());
+         },
+         ""},
+        {"a save before the undo",
+         [this] {
+             TypeCell(3, QStringLiteral("Aa"));
+             QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Hello"));
+             Key(Qt::Key_S);
+             ASSERT_EQ(SavedNotes(), QStringLiteral("Hello"));
+             Click(ed->ToolbuttonUndo());
+         },
+         ""},
+        {"an autosave as the last letter is typed",
+         [this] {
+             document::SetAutosave(true);
+             TypeCell(3, QStringLiteral("Aa"));
+             ed->AutoSaveFrequency = 4; // the countdown runs out at the fifth letter
+             QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Hello"));
+             ASSERT_TRUE(ed->autosavefilename);
+             QFile copy(ed->autosavefilename->absoluteFilePath());
+             ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+             ASSERT_TRUE(copy.readAll().contains("Hello"));
+             Click(ed->ToolbuttonUndo());
+             document::SetAutosave(false);
+         },
+         ""},
+        {"a copy of the label onto itself",
+         [this] {
+             TypeCell(3, QStringLiteral("Aa"));
+             QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Hello"));
+             CopyLabel(1, 1);
+             Click(ed->ToolbuttonUndo());
+         },
+         ""},
+        {"undo, notes typed and saved, redo",
+         [this] {
+             TypeCell(3, QStringLiteral("Aa"));
+             Click(ed->ToolbuttonUndo());
+             QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Hello"));
+             Key(Qt::Key_S);
+             Click(ed->ToolbuttonRedo());
+         },
+         "Aa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ed->NewFile();
+        SaveAs();
+        ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QString());
+        c.run();
+        EXPECT_EQ(VG(0, 3), QLatin1String(c.cell3)) << "the undo or redo took place";
+        EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("Hello"));
+        EXPECT_EQ(VG(9, 8), QStringLiteral("Hello"));
+        Key(Qt::Key_S);
+        EXPECT_EQ(SavedNotes(), QStringLiteral("Hello"));
+        ed->FileIsDirty = 0;
+    }
+}
+
+// A label copied over the shown one replaced its notes: the undo brings them back, and the redo
+// the copied notes as they were just before the undo, with what was typed into them.
+TEST_F(UndoTypedValues, UndoOfALabelCopiedOverTheShownOneBringsBackItsNotes) {
+    SetVG(50, 0, QStringLiteral("From two"));
+    SetVG(59, 8, QStringLiteral("Src"));
+    QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Original"));
+    CopyLabel(2, 1);
+    ASSERT_EQ(VG(0, 0), QStringLiteral("From two"));
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    ASSERT_EQ(notes->Text(), QStringLiteral("Src"));
+    // The notes shown after the copy start their own undo there: Ctrl+Z in them never brings
+    // back the notes the copy replaced.
+    QTest::keyClicks(ClickIntoNotes(), QStringLiteral(" more"));
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Z);
+    ASSERT_EQ(notes->Text(), QStringLiteral("Src"));
+    QTest::keyClicks(notes, QStringLiteral(" more"));
+
+    Click(ed->ToolbuttonUndo());
+    EXPECT_EQ(VG(0, 0), QString());
+    EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
+    EXPECT_EQ(VG(9, 8), QStringLiteral("Original"));
+    EXPECT_EQ(VG(59, 8), QStringLiteral("Src"));
+
+    Click(ed->ToolbuttonRedo());
+    EXPECT_EQ(VG(0, 0), QStringLiteral("From two"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("Src more"));
+    EXPECT_EQ(VG(9, 8), QStringLiteral("Src more"));
+
+    // And once more: the redo is itself a step that replaced the notes.
+    Click(ed->ToolbuttonUndo());
+    EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
+}
+
+// Ctrl+Z in the notes takes back only what was typed into the notes shown: after a switch, a new
+// document or an open it brings back nothing typed for another patchbay or document.
+TEST_F(UndoTypedValues, TheNotesOwnUndoNeverBringsBackTextTypedElsewhere) {
+    const QString other = Path(QStringLiteral("other.lbl"));
+    ed->NewFile();
+    platform::dialogs::QueueFileAnswer(other);
+    ed->SavingAsFiles(); // empty notes
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a switch",
+         [this] {
+             platform::dialogs::QueueMenuAnswer(QStringLiteral("Patchbay 2    *empty"));
+             QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+             ASSERT_EQ(ed->CurrentBay, 2);
+         }},
+        {"a new document",
+         [] {
+             platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
+             Key(Qt::Key_N);
+         }},
+        {"a label copied over it, with the same empty notes",
+         [this] {
+             SetVG(50, 0, QStringLiteral("From two"));
+             CopyLabel(2, 1);
+             ASSERT_EQ(VG(0, 0), QStringLiteral("From two"));
+         }},
+        {"an open",
+         [&] {
+             platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
+             platform::dialogs::QueueFileAnswer(other);
+             Key(Qt::Key_O);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ed->FileIsDirty = 0;
+        ed->NewFile();
+        platform::TextArea* notes = ClickIntoNotes();
+        QTest::keyClicks(notes, QStringLiteral("secret"));
+        Key(Qt::Key_A);
+        Key(Qt::Key_Backspace, Qt::NoModifier);
+        ASSERT_EQ(notes->Text(), QString());
+        c.leave();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == &MainEditingWindow::instance(); }));
+        ClickIntoNotes();
+        Key(Qt::Key_Z);
+        EXPECT_EQ(notes->Text(), QString());
+        EXPECT_EQ(VG(ed->CurrentValueRows + 9, 8), QString());
+    }
+}
+
+} // namespace
