@@ -31,6 +31,15 @@ ContainerControl1* ReadModelFile(platform::Listbox& table, const QString& name,
     return read ? editor : nullptr;
 }
 
+// A model's five fields as the table holds them; none for a row the table does not have.
+QStringList ModelAt(const platform::Listbox& table, int row) {
+    QStringList fields;
+    if (row < 0 || row >= table.ListCount()) return fields;
+    for (int c = 0; c < spacing::ModelFields; ++c)
+        fields << table.Cell(row, c);
+    return fields;
+}
+
 void CautionUserFile() {
     platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
         QStringLiteral("Cannot locate user.bay.  Please locate this file and put it inside the "
@@ -83,12 +92,25 @@ void SystemPatchbays::OpenSystemBays() {
     SystemPatchbayRows += list_->ListCount();
 }
 
-void UserPatchbays::OpenUserBays() {
+bool UserPatchbays::ReadUserBays() {
+    // The model the pop-up names, as the table holds it before the read.
+    const ContainerControl1* main = ContainerControl1::MainEditor();
+    const int named = main ? main->UserBayCombo()->ListIndex() : -1;
+    const QStringList model = ModelAt(*list_, named);
     ContainerControl1* editor =
         ReadModelFile(*list_, kUserFile, &ContainerControl1::FileFoundUserBay);
-    if (!editor) return;
+    if (!editor) return false;
     auto* combo = editor->UserBayCombo();
     UserPatchbayRows += spacing::ListModelNames(*combo, *list_);
+    // The same name with other dimensions is not the model the fields were filled from.
+    if (!model.isEmpty() && ModelAt(*list_, named) == model)
+        combo->SetListIndexWithoutChange(named);
+    return true;
+}
+
+void UserPatchbays::OpenUserBays() {
+    if (!ReadUserBays()) return;
+    auto* combo = ContainerControl1::MainEditor()->UserBayCombo();
     if (combo->ListCount() > 0) combo->SetListIndex(0);
 }
 

@@ -21,7 +21,12 @@ public:
     platform::PushButton* ButtonDelete() const { return Button("ButtonDelete"); }
     platform::PushButton* ButtonImport() const { return Button("ButtonImport"); }
 
-    // Reads "user.bay" into the table, refills UserBayCombo and selects its first model.
+    // Reads "user.bay" into the table and refills UserBayCombo with its names, leaving the spacing
+    // fields alone: the entry the pop-up named stays named where it still holds the same model.
+    // True when it read the file and refilled the pop-up; a file missing or unreadable leaves the
+    // table and the pop-up as they were.
+    bool ReadUserBays();
+    // ReadUserBays, then selects the pop-up's first model, which loads it into the spacing fields.
     void OpenUserBays();
     // Writes the table to "user.bay", copies it to "userbackup.bay" and reads it back.
     // False when "user.bay" could not be written, which the user has been told.

@@ -85,11 +85,16 @@ bool ContainerControl1::SpacingFieldKeyDown(platform::TextField& field, const QS
 }
 
 // Adds the fields as they stand, applied or not, as a new user model whose name the user types.
+// Another copy of the program may have saved models since this one read "user.bay", and Save and
+// Exit writes the list over the file: the row goes below the models as the file holds them now.
+// Reading loses nothing of this copy's, since a Cancel puts back the list as it was shown; it is
+// read before the showing, so a Cancel puts back the file's models.
 QM_TOOL_BUTTON_PRESS(ToolButtonSmallSave)
 QM_TOOL_BUTTON_HOVER(ToolButtonSmallSave)
 void ContainerControl1::ToolButtonSmallSave_MouseUp(platform::Canvas& button, int, int) {
     ToolButtonReleased(button);
     UserPatchbays& dialog = UserPatchbays::instance();
+    dialog.ReadUserBays();
     dialog.Show();
     dialog.GridlistUserBays()->AddRow(
         QStringList{QString(), TextFieldHeight()->Text(), TextFieldWidth()->Text(),

@@ -5,8 +5,10 @@
 #include "support/real_message_boxes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 namespace {
 
@@ -650,6 +652,73 @@ TEST_F(FiveUserModels, LeavingWithoutSavingPutsTheListBackAsItWasShown) {
         EXPECT_EQ(Saved("userbackup.bay"), saved);
         ASSERT_EQ(ed->UserBayCombo()->ListCount(), 6);
         EXPECT_EQ(ed->UserBayCombo()->List(5), QStringLiteral("Model F"));
+    }
+}
+
+// Two copies of the program run from one folder, and the other copy's Save and Exit writes
+// "user.bay" after this copy read it. The toolbar's Save adds its row below the models as the
+// file holds them now, so Save and Exit keeps the other copy's models, and the user pop-up lists
+// them. The fields keep the user's dimensions, and the pop-up names its model only where its
+// entry still holds that model. A file gone since start-up leaves the list as it stands.
+TEST_F(FiveUserModels, TheToolbarsSaveKeepsTheModelsAnotherCopySaved) {
+    const QByteArray fromA = "From A,13,3.5,40,5\n";
+    const struct {
+        const char* name;
+        int picked;                      // the user model picked, -1: the dimensions typed
+        std::optional<QByteArray> other; // "user.bay" as the other copy left it; none: deleted
+        int named;                       // the entry the pop-up names after the toolbar's Save
+    } cases[] = {
+        {"typed, a model added", -1, Models("ABCDE") + fromA, -1},
+        {"B picked, a model added", 1, Models("ABCDE") + fromA, 1},
+        {"B picked, A deleted", 1, Models("BCDE") + fromA, -1},
+        {"B picked, B resized", 1, Models("A") + "Model B,9,6.5,32,0\n" + Models("CDE"), -1},
+        {"B picked, the file deleted", 1, std::nullopt, 1},
+    };
+    const auto popupNames = [&] {
+        QStringList names;
+        for (int i = 0; i < ed->UserBayCombo()->ListCount(); ++i)
+            names << ed->UserBayCombo()->List(i);
+        return names;
+    };
+    const auto namesIn = [](const QByteArray& models) {
+        QStringList names;
+        for (const QByteArray& line : models.trimmed().split('\n'))
+            names << QString::fromUtf8(line.split(',').front());
+        return names;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(QStringLiteral("user.bay"), Models("ABCDE"));
+        Dialog().OpenUserBays(); // as this copy read it at start-up
+        OpenPanel();
+        if (c.picked < 0)
+            TypeDimensions("14", "2.5", "36", "3");
+        else
+            Pick(ed->UserBayCombo(), c.picked);
+        const QStringList fields = Fields();
+        const QByteArray models = c.other.value_or(Models("ABCDE"));
+        if (c.other)
+            Write(QStringLiteral("user.bay"), *c.other);
+        else
+            ASSERT_TRUE(QFile::remove(Path(QStringLiteral("user.bay"))));
+
+        WorkTheDialog(Button("ToolButtonSmallSave"), [] { Press(Dialog().ButtonCancel()); });
+        EXPECT_EQ(Fields(), fields);
+        EXPECT_EQ(ed->UserBayCombo()->ListIndex(), c.named);
+        EXPECT_EQ(popupNames(), namesIn(models));
+
+        WorkTheDialog(Button("ToolButtonSmallSave"), [] {
+            ASSERT_TRUE(QTest::qWaitFor([] {
+                return UserTable()->ActiveCell() && Focused() == UserTable()->ActiveCell();
+            }));
+            QTest::keyClicks(Focused(), QStringLiteral("From B"));
+            Key(Qt::Key_Return);
+            Press(Dialog().ButtonOK());
+        });
+        const std::string saved =
+            (models + "From B," + fields.join(QLatin1Char(',')).toUtf8() + "\n").toStdString();
+        EXPECT_EQ(Saved(), saved);
+        EXPECT_EQ(Saved("userbackup.bay"), saved);
     }
 }
 
