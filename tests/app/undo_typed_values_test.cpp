@@ -2,6 +2,7 @@
 // left as the user left it by undo and redo, whatever stored it in between; only a step that
 // itself replaced it takes it back and forth. The notes' own undo never reaches text typed for
 // another patchbay or another document.
+#include "document/ImportWindow.h"
 #include "document/LabelFile.h"
 #include "document/LabelFiles.h"
 #include "shell_fixture.h"
@@ -155,38 +156,72 @@ TEST_F(UndoTypedValues, NotesTypedAfterAnEditStayThroughUndoAndRedoWhateverStore
     }
 }
 
-// A label copied over the shown one replaced its notes: the undo brings them back, and the redo
-// the copied notes as they were just before the undo, with what was typed into them.
-TEST_F(UndoTypedValues, UndoOfALabelCopiedOverTheShownOneBringsBackItsNotes) {
-    SetVG(50, 0, QStringLiteral("From two"));
-    SetVG(59, 8, QStringLiteral("Src"));
-    QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Original"));
-    CopyLabel(2, 1);
-    ASSERT_EQ(VG(0, 0), QStringLiteral("From two"));
-    platform::TextArea* notes = ed->TextPatchbayNotes();
-    ASSERT_EQ(notes->Text(), QStringLiteral("Src"));
-    // The notes shown after the copy start their own undo there: Ctrl+Z in them never brings
-    // back the notes the copy replaced.
-    QTest::keyClicks(ClickIntoNotes(), QStringLiteral(" more"));
-    for (int i = 0; i < 4; ++i)
-        Key(Qt::Key_Z);
-    ASSERT_EQ(notes->Text(), QStringLiteral("Src"));
-    QTest::keyClicks(notes, QStringLiteral(" more"));
+// A label copied or imported over the shown one replaced its notes: the undo brings them back,
+// and the redo the replacing notes as they were just before the undo, with what was typed into
+// them.
+TEST_F(UndoTypedValues, UndoOfALabelCopiedOrImportedOverTheShownOneBringsBackItsNotes) {
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+        const char* cell; // the replacing label's first cell
+        const char* notes;
+    } cases[] = {
+        {"copied",
+         [this] {
+             SetVG(50, 0, QStringLiteral("From two"));
+             SetVG(59, 8, QStringLiteral("Src"));
+             CopyLabel(2, 1);
+         },
+         "From two", "Src"},
+        {"imported",
+         [this] {
+             platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
+             platform::dialogs::QueueFileAnswer(
+                 QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/studio.lbl"));
+             platform::dialogs::QueueModalAnswer([](QWidget* window) {
+                 auto* dialog = qobject_cast<Import*>(window);
+                 ASSERT_NE(dialog, nullptr);
+                 testsupport::PickWithMouse(dialog->PatchbayInventoryCopyFROM(), 2);
+                 testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), 0);
+                 QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {},
+                                   QPoint(5, 5));
+             });
+             QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+         },
+         "Tape 1", "bay three notes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ed->FileIsDirty = 0;
+        ed->NewFile();
+        platform::TextArea* notes = ed->TextPatchbayNotes();
+        QTest::keyClicks(ClickIntoNotes(), QStringLiteral("Original"));
+        c.replace();
+        const QString replacing = QLatin1String(c.notes);
+        ASSERT_EQ(VG(0, 0), QLatin1String(c.cell));
+        ASSERT_EQ(notes->Text(), replacing);
+        // The notes shown after the copy start their own undo there: Ctrl+Z in them never
+        // brings back the notes the copy replaced.
+        QTest::keyClicks(ClickIntoNotes(), QStringLiteral(" more"));
+        for (int i = 0; i < 4; ++i)
+            Key(Qt::Key_Z);
+        ASSERT_EQ(notes->Text(), replacing);
+        QTest::keyClicks(notes, QStringLiteral(" more"));
 
-    Click(ed->ToolbuttonUndo());
-    EXPECT_EQ(VG(0, 0), QString());
-    EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
-    EXPECT_EQ(VG(9, 8), QStringLiteral("Original"));
-    EXPECT_EQ(VG(59, 8), QStringLiteral("Src"));
+        Click(ed->ToolbuttonUndo());
+        EXPECT_EQ(VG(0, 0), QString());
+        EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
+        EXPECT_EQ(VG(9, 8), QStringLiteral("Original"));
 
-    Click(ed->ToolbuttonRedo());
-    EXPECT_EQ(VG(0, 0), QStringLiteral("From two"));
-    EXPECT_EQ(notes->Text(), QStringLiteral("Src more"));
-    EXPECT_EQ(VG(9, 8), QStringLiteral("Src more"));
+        Click(ed->ToolbuttonRedo());
+        EXPECT_EQ(VG(0, 0), QLatin1String(c.cell));
+        EXPECT_EQ(notes->Text(), replacing + QStringLiteral(" more"));
+        EXPECT_EQ(VG(9, 8), replacing + QStringLiteral(" more"));
 
-    // And once more: the redo is itself a step that replaced the notes.
-    Click(ed->ToolbuttonUndo());
-    EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
+        // And once more: the redo is itself a step that replaced the notes.
+        Click(ed->ToolbuttonUndo());
+        EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
+    }
 }
 
 // Ctrl+Z in the notes takes back only what was typed into the notes shown: after a switch, a new
