@@ -115,6 +115,12 @@ bool PasteKey() {
     return event && event->matches(QKeySequence::Paste);
 }
 
+bool TextRedoKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers m = event.modifiers();
+    return (event.key() == Qt::Key_Y && m == Qt::ControlModifier) ||
+           (event.key() == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 QString KeyString(const QKeyEvent& event) {
     int code = -1;
     switch (event.key()) {

@@ -49,6 +49,11 @@ private:
 // which names no character: a field that lets pastes in through its rule of typing lets it pass.
 bool PasteKey();
 
+// Ctrl+Y or Ctrl+Shift+Z: a text that takes Ctrl+Z for its own undo takes both for its own redo,
+// on every desktop, not only where the desktop's key scheme names them Redo (X11 desktops name
+// only Ctrl+Shift+Z, and Ctrl+Y would then reach the window's Redo).
+bool TextRedoKey(const QKeyEvent& event);
+
 // The key as one text, in the classic codes the editing code tests: Return 13, Enter 3, Tab 9,
 // Backspace 8, Delete 127, Escape 27, arrows Left 28, Right 29, Up 30, Down 31, Home 1, End 4,
 // Page Up 11, Page Down 12; otherwise the typed text. Empty for keys that type nothing.

@@ -110,10 +110,6 @@ QString TextEdit::Filter(const QString& text) const {
     return out;
 }
 
-bool TextEdit::IsCtrlY(const QKeyEvent& k) {
-    return k.key() == Qt::Key_Y && k.modifiers() == Qt::ControlModifier;
-}
-
 bool TextEdit::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -125,9 +121,7 @@ bool TextEdit::event(QEvent* e) {
             e->ignore(); // not claimed: the window's shortcut runs, else the key comes here
             return true;
         }
-        // A text that takes Ctrl+Z for its own undo takes Ctrl+Y for its own redo, as Ctrl+Z's
-        // partner on every desktop, not only where the desktop names it Redo.
-        if (IsCtrlY(*k)) {
+        if (keyboard::TextRedoKey(*k)) {
             e->accept();
             return true;
         }
@@ -152,7 +146,7 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
-    if (!CommandKeysToWindow && IsCtrlY(*e)) {
+    if (!CommandKeysToWindow && keyboard::TextRedoKey(*e)) {
         redo();
         e->accept();
         return;

@@ -72,7 +72,6 @@ protected:
 
 private:
     QString Filter(const QString& text) const;
-    static bool IsCtrlY(const QKeyEvent& k);
     bool multiLine_ = true;
     bool settingText_ = false;
     bool pressedSinceFocus_ = false; // a press of the editor's own since it got the focus

@@ -146,12 +146,25 @@ void TextField::SetTabStop(bool on) {
 }
 
 bool TextField::event(QEvent* e) {
+    // QLineEdit claims Ctrl+Z before the window's shortcuts; the redo keys go with it.
+    if (e->type() == QEvent::ShortcutOverride &&
+        keyboard::TextRedoKey(*static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     // Here rather than in keyPressEvent: Tab goes to the focus chain before that.
-    if (e->type() == QEvent::KeyPress && KeyDown) {
+    if (e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
-        const QString name = keyboard::KeyString(*key);
-        const keyboard::KeyEventScope held(*key);
-        if (Raise([&] { return KeyDown(name); })) {
+        if (KeyDown) {
+            const QString name = keyboard::KeyString(*key);
+            const keyboard::KeyEventScope held(*key);
+            if (Raise([&] { return KeyDown(name); })) {
+                e->accept();
+                return true;
+            }
+        }
+        if (keyboard::TextRedoKey(*key)) {
+            redo();
             e->accept();
             return true;
         }

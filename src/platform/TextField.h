@@ -6,8 +6,9 @@
 // asked for every character of it, and the ones it refuses never reach the text (see
 // RefuseWholeInsert); text set by code is kept as given.
 // TextChange follows every change of the text, by the user or by code. Focus moves caused by a
-// pop-up (the field's own context menu) raise neither LostFocus nor GotFocus. Every event runs
-// through Guarded.
+// pop-up (the field's own context menu) raise neither LostFocus nor GotFocus. Ctrl+Z undoes the
+// field's own typing, and Ctrl+Y or Ctrl+Shift+Z redo it, on every desktop, before the window's
+// shortcuts. Every event runs through Guarded.
 #include "platform/Color.h"
 #include "platform/Control.h"
 
