@@ -1,5 +1,5 @@
-// The document's costs: an undo snapshot of a full project, switching patchbays with a full
-// label, Apply of the group spacing, and copying a label.
+// The document's costs: an undo snapshot of a full project, an undo and a redo, switching
+// patchbays with a full label, Apply of the group spacing, and copying a label.
 #include "BenchSupport.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
@@ -119,6 +119,27 @@ void BM_TempFileUndoMethodAfterAnEdit(benchmark::State& state) {
     document::SetUndoRecording(false);
 }
 BENCHMARK(BM_TempFileUndoMethodAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+// An undo and a redo of a cell edit on a full project as the toolbar's buttons run them, each
+// repainted: the grid put back whole, the values outside undo left as they were, the strips
+// refilled in place.
+void BM_UndoAndRedoOfAnEditOnAFullProject(benchmark::State& state) {
+    Editor e;
+    FillProject();
+    e.editor->RecallPatchbay();
+    document::SetUndoRecording(true);
+    e.editor->TempFileUndoMethod();
+    document::SetVG(0, 3, QStringLiteral("edited"));
+    e.editor->RecallPatchbayForPasteAndUndo();
+    for (auto _ : state) {
+        e.editor->UndoRecallFromTempfile();
+        e.window->repaint();
+        e.editor->RedoRecallFromTempfile();
+        e.window->repaint();
+    }
+    document::SetUndoRecording(false);
+}
+BENCHMARK(BM_UndoAndRedoOfAnEditOnAFullProject)->Unit(benchmark::kMillisecond);
 
 void BM_RecallButtonWithAFullLabel(benchmark::State& state) {
     Editor e;

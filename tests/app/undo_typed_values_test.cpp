@@ -225,7 +225,8 @@ TEST_F(UndoTypedValues, UndoOfALabelCopiedOrImportedOverTheShownOneBringsBackIts
 }
 
 // Ctrl+Z in the notes takes back only what was typed into the notes shown: after a switch, a new
-// document or an open it brings back nothing typed for another patchbay or document.
+// document, a label copied over them or an open it brings back nothing typed for another
+// patchbay or document; nor does Ctrl+Z in the client name after a new document or an open.
 TEST_F(UndoTypedValues, TheNotesOwnUndoNeverBringsBackTextTypedElsewhere) {
     const QString other = Path(QStringLiteral("other.lbl"));
     ed->NewFile();
@@ -234,35 +235,46 @@ TEST_F(UndoTypedValues, TheNotesOwnUndoNeverBringsBackTextTypedElsewhere) {
     const struct {
         const char* name;
         std::function<void()> leave;
+        bool anotherDocument; // the client name too is another's
     } cases[] = {
         {"a switch",
          [this] {
              platform::dialogs::QueueMenuAnswer(QStringLiteral("Patchbay 2    *empty"));
              QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
              ASSERT_EQ(ed->CurrentBay, 2);
-         }},
+         },
+         false},
         {"a new document",
          [] {
              platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
              Key(Qt::Key_N);
-         }},
+         },
+         true},
         {"a label copied over it, with the same empty notes",
          [this] {
              SetVG(50, 0, QStringLiteral("From two"));
              CopyLabel(2, 1);
              ASSERT_EQ(VG(0, 0), QStringLiteral("From two"));
-         }},
+         },
+         false},
         {"an open",
          [&] {
              platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
              platform::dialogs::QueueFileAnswer(other);
              Key(Qt::Key_O);
-         }},
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ed->FileIsDirty = 0;
         ed->NewFile();
+        platform::TextField* client = ed->TextClientName();
+        QTest::mouseClick(client, Qt::LeftButton);
+        QTest::keyClicks(client, QStringLiteral("Private Client"));
+        Key(Qt::Key_A);
+        Key(Qt::Key_Backspace, Qt::NoModifier);
+        ASSERT_EQ(client->Text(), QString());
         platform::TextArea* notes = ClickIntoNotes();
         QTest::keyClicks(notes, QStringLiteral("secret"));
         Key(Qt::Key_A);
@@ -275,6 +287,12 @@ TEST_F(UndoTypedValues, TheNotesOwnUndoNeverBringsBackTextTypedElsewhere) {
         Key(Qt::Key_Z);
         EXPECT_EQ(notes->Text(), QString());
         EXPECT_EQ(VG(ed->CurrentValueRows + 9, 8), QString());
+        if (c.anotherDocument) {
+            QTest::mouseClick(client, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), client);
+            Key(Qt::Key_Z);
+            EXPECT_EQ(client->Text(), QString());
+        }
     }
 }
 

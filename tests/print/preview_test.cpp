@@ -168,11 +168,7 @@ TEST_F(PreviewTest, OnlyNumberKeysAndPastedNumbersReachTheOffsetFields) {
 // Ctrl+A and the paste keys (Ctrl+V, Shift+Insert) are the offset field's own, as in any text
 // field; the paste goes through the rule of typing.
 TEST_F(PreviewTest, CtrlAAndThePasteKeysSelectAndPasteInTheOffsetFields) {
-    PrintPreviewWindow& p = Preview();
-    p.Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
-    platform::TextField* top = p.TextPrintingTweakTop();
-    QTest::mouseClick(top, Qt::LeftButton);
+    platform::TextField* top = ClickIntoTopOffset();
     ASSERT_EQ(QApplication::focusWidget(), top);
     ASSERT_FALSE(top->Text().isEmpty());
     QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
@@ -228,11 +224,7 @@ TEST_F(PreviewTest, AnOffsetTypedIntoThePreviewIsDrawnAtOnce) {
 // is undone and redone.
 TEST_F(PreviewTest, AnOffsetTypedAfterAnEditStaysThroughUndoAndRedo) {
     Commit(1, 0, 3, QStringLiteral("Mic"));
-    PrintPreviewWindow& p = Preview();
-    p.Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
-    platform::TextField* top = p.TextPrintingTweakTop();
-    QTest::mouseClick(top, Qt::LeftButton);
+    platform::TextField* top = ClickIntoTopOffset();
     ASSERT_EQ(QApplication::focusWidget(), top);
     QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(top, QStringLiteral("9"));

@@ -27,6 +27,16 @@ protected:
         DocumentTest::TearDown();
     }
     static PrintPreviewWindow& Preview() { return PrintPreviewWindow::instance(); }
+    // The preview shown and active, and its top offset field clicked into.
+    static platform::TextField* ClickIntoTopOffset() {
+        PrintPreviewWindow& p = Preview();
+        p.Show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
+        platform::TextField* top = p.TextPrintingTweakTop();
+        QTest::mouseClick(top, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), top);
+        return top;
+    }
     static int DarkPixels(const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
