@@ -1,6 +1,5 @@
 // Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
 // button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
-#include "document/CellText.h"
 #include "document/Recalling.h"
 #include "document/StripRows.h"
 #include "document/UndoRedoWindow.h"
@@ -77,8 +76,8 @@ void ShowRestoredGrid(ContainerControl1& editor, std::array<bool, 2> recoloured)
 // The edited mark goes in first, whether or not the preference keeps a snapshot: an edited
 // patchbay must not look empty to the patchbay menu or to a point reduction.
 void ContainerControl1::TempFileUndoMethod() {
-    // Notes and the client name typed since the last edit belong to the document before this
-    // edit: an undo must bring them back, not the ones stored before them.
+    // Notes and the client name typed since the last edit go into the snapshot as typed: only
+    // what differs from it when the step ends counts as replaced by the step.
     CommitPatchbayONLY();
     document::SetVG(CurrentValueRows + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
     if (!document::UndoRecordingOn()) return;
@@ -182,9 +181,8 @@ void ContainerControl1::RedoRecallFromTempfile() {
     EndStripEdits();
     if (RedoCurrentLevel == 0) return;
     RedoCurrentLevel = 0;
-    CommitPatchbayONLY();
+    TempFileUndoMethod(); // commits what was typed first
     const ValuesAsLeft left;
-    TempFileUndoMethod();
     UndoRedoWindow& store = UndoRedoWindow::instance();
     const std::array<bool, 2> recoloured = Recoloured(*this, store.CurrentSnapshotListbox);
     if (!store.CurrentSnapshotListbox.Empty())
