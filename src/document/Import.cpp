@@ -96,7 +96,13 @@ void ContainerControl1::ImportCopyLabel() {
         }
     }
     KeepWhatTheStepReplaced();
-    if (CopyBayLabelTo == CurrentValueRows) notesFromElsewhere_ = true;
     ImportDone = true;
+    // The shown patchbay shows what was imported over it before the change is counted: the
+    // automatic save that the count may run writes the notes field into the copy and the
+    // document, and it must find the imported notes there, not the ones they replaced.
+    if (CopyBayLabelTo == CurrentValueRows) {
+        notesFromElsewhere_ = true;
+        RecallPatchbay();
+    }
     TitleUnsavedChanges();
 }

@@ -6,6 +6,7 @@
 #include "document/LabelFile.h"
 #include "document/LabelFiles.h"
 #include "shell_fixture.h"
+#include "support/Printers.h"
 #include "support/popup_pick.h"
 
 #include <functional>
@@ -71,10 +72,31 @@ protected:
         testsupport::PickWithMouse(ed->PatchbayInventoryCopyTO(), to - 1);
         QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
     }
+    // Import Label from the patchbay button's menu: patchbay 3 of the fixture file ("bay three
+    // notes") over patchbay 1, the pop-ups picked with the mouse.
+    void ImportThirdOverFirst() {
+        platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
+        platform::dialogs::QueueFileAnswer(
+            QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/studio.lbl"));
+        platform::dialogs::QueueModalAnswer([](QWidget* window) {
+            auto* dialog = qobject_cast<Import*>(window);
+            ASSERT_NE(dialog, nullptr);
+            testsupport::PickWithMouse(dialog->PatchbayInventoryCopyFROM(), 2);
+            testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), 0);
+            QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {},
+                              QPoint(5, 5));
+        });
+        QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+    }
     // The notes of patchbay 1 as the file on disk holds them.
-    QString SavedNotes() const {
-        const QString text = QString::fromUtf8(Read(QStringLiteral("undo.lbl")));
-        return document::LabelFileLines(text).value(9).split(u',').value(8);
+    QString SavedNotes() const { return NotesIn(path); }
+    static QString NotesIn(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
+        return document::LabelFileLines(QString::fromUtf8(f.readAll()))
+            .value(9)
+            .split(u',')
+            .value(8);
     }
 
     ContainerControl1* ed = nullptr;
@@ -173,22 +195,7 @@ TEST_F(UndoTypedValues, UndoOfALabelCopiedOrImportedOverTheShownOneBringsBackIts
              CopyLabel(2, 1);
          },
          "From two", "Src"},
-        {"imported",
-         [this] {
-             platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
-             platform::dialogs::QueueFileAnswer(
-                 QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/studio.lbl"));
-             platform::dialogs::QueueModalAnswer([](QWidget* window) {
-                 auto* dialog = qobject_cast<Import*>(window);
-                 ASSERT_NE(dialog, nullptr);
-                 testsupport::PickWithMouse(dialog->PatchbayInventoryCopyFROM(), 2);
-                 testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), 0);
-                 QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {},
-                                   QPoint(5, 5));
-             });
-             QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
-         },
-         "Tape 1", "bay three notes"},
+        {"imported", [this] { ImportThirdOverFirst(); }, "Tape 1", "bay three notes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +228,59 @@ TEST_F(UndoTypedValues, UndoOfALabelCopiedOrImportedOverTheShownOneBringsBackIts
         // And once more: the redo is itself a step that replaced the notes.
         Click(ed->ToolbuttonUndo());
         EXPECT_EQ(notes->Text(), QStringLiteral("Original"));
+    }
+}
+
+// An import over the shown patchbay is one change the automatic-save countdown counts. Whichever
+// change it is of the countdown, the notes it brought are what the document, the screen, the
+// recovery copy and the saved file hold, and undo and redo move them as without a copy written.
+TEST_F(UndoTypedValues, AnImportOverTheShownPatchbayKeepsItsNotesWhereverTheAutosaveFalls) {
+    document::SetAutosave(true);
+    const QString imported = QStringLiteral("bay three notes");
+    for (int typed = 1; typed <= 5; ++typed) {
+        for (const bool nameLast : {false, true}) {
+            SCOPED_TRACE(testing::Message() << typed << " changes typed"
+                                            << (nameLast ? ", the last into the client name" : ""));
+            ed->FileIsDirty = 0;
+            ed->NewFile();
+            SaveAs();
+            platform::dialogs::QueueFileAnswer(path);
+            Key(Qt::Key_O); // an open starts the countdown afresh
+            ASSERT_EQ(ed->TheFile->absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+            const QString before = QStringLiteral("abcde").left(nameLast ? typed - 1 : typed);
+            QTest::keyClicks(ClickIntoNotes(), before);
+            if (nameLast) {
+                QTest::mouseClick(ed->TextClientName(), Qt::LeftButton);
+                QTest::keyClicks(ed->TextClientName(), QStringLiteral("Z"));
+            }
+            const QString copy = platform::files::AppFile(
+                document::AutosaveName(QFileInfo(path).fileName()));
+            QFile::remove(copy);
+            const bool copyAtImport = typed == 5; // the sixth change after the open
+            ImportThirdOverFirst();
+            ASSERT_EQ(VG(0, 0), QStringLiteral("Tape 1"));
+            EXPECT_EQ(ed->TextPatchbayNotes()->Text(), imported);
+            EXPECT_EQ(VG(9, 8), imported);
+            EXPECT_EQ(QFile::exists(copy), copyAtImport);
+            // The changes after it, typed into the client name, run the automatic save where
+            // the import did not.
+            for (int i = 0; !QFile::exists(copy) && i < 5; ++i) {
+                QTest::mouseClick(ed->TextClientName(), Qt::LeftButton);
+                QTest::keyClicks(ed->TextClientName(), QStringLiteral("y"));
+            }
+            EXPECT_EQ(NotesIn(copy), imported);
+            Key(Qt::Key_S);
+            EXPECT_EQ(SavedNotes(), imported);
+
+            Click(ed->ToolbuttonUndo());
+            EXPECT_EQ(ed->TextPatchbayNotes()->Text(), before);
+            EXPECT_EQ(VG(9, 8), before);
+            Click(ed->ToolbuttonRedo());
+            EXPECT_EQ(ed->TextPatchbayNotes()->Text(), imported);
+            EXPECT_EQ(VG(9, 8), imported);
+            Key(Qt::Key_S);
+            EXPECT_EQ(SavedNotes(), imported);
+        }
     }
 }
 
