@@ -83,8 +83,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             testsupport::PickWithMouse(dialog->PatchbayInventoryCopyFROM(), 2);
             testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), 0);
-            QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {},
-                              QPoint(5, 5));
+            QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
         });
         QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
     }
@@ -253,8 +252,8 @@ TEST_F(UndoTypedValues, AnImportOverTheShownPatchbayKeepsItsNotesWhereverTheAuto
                 QTest::mouseClick(ed->TextClientName(), Qt::LeftButton);
                 QTest::keyClicks(ed->TextClientName(), QStringLiteral("Z"));
             }
-            const QString copy = platform::files::AppFile(
-                document::AutosaveName(QFileInfo(path).fileName()));
+            const QString copy =
+                platform::files::AppFile(document::AutosaveName(QFileInfo(path).fileName()));
             QFile::remove(copy);
             const bool copyAtImport = typed == 5; // the sixth change after the open
             ImportThirdOverFirst();
