@@ -97,12 +97,11 @@ void ContainerControl1::ImportCopyLabel() {
     }
     KeepWhatTheStepReplaced();
     ImportDone = true;
-    // The shown patchbay shows what was imported over it before the change is counted: the
-    // automatic save that the count may run writes the notes field into the copy and the
-    // document, and it must find the imported notes there, not the ones they replaced.
-    if (CopyBayLabelTo == CurrentValueRows) {
-        notesFromElsewhere_ = true;
-        RecallPatchbay();
-    }
+    // The shown patchbay is shown again, out of the import's temporary layout, before the change
+    // is counted: the automatic save that the count may run writes the notes field into the copy
+    // and the document, and after an import over the shown patchbay it must find the imported
+    // notes there, not the ones they replaced.
+    if (CopyBayLabelTo == CurrentValueRows) notesFromElsewhere_ = true;
+    RecallPatchbay();
     TitleUnsavedChanges();
 }

@@ -195,10 +195,8 @@ void Import::ToolButtonSmallCopyLabel_MouseUp(int, int) {
     auto* button = ToolButtonSmallCopyLabel();
     if (!button->isEnabled()) return;
     button->SetBackdrop(pictures::ByName(QStringLiteral("SmallButtonCopyLabelOver")));
-    if (ContainerControl1* editor = ContainerControl1::MainEditor()) {
-        editor->ImportCopyLabel();
-        editor->RecallPatchbay();
-    }
+    // The copy shows the patchbay again itself, before it counts the change.
+    if (ContainerControl1* editor = ContainerControl1::MainEditor()) editor->ImportCopyLabel();
     Close();
 }
 
