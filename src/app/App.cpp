@@ -331,7 +331,11 @@ bool App::Event_UnhandledException(std::exception_ptr error) {
             platform::dialogs::MsgBox(lines.join(eol), platform::dialogs::IconCaution);
         // The quit skips the window's close request, which would ask about unsaved changes: ask
         // here as Exit does. Cancel cannot keep a program that failed; the recovery copy stays.
-        if (editor && editor->FileIsDirty == 1) NothingEscapes([&] { editor->BeforeClosing(); });
+        if (editor && editor->FileIsDirty == 1)
+            NothingEscapes([&] {
+                editor->BeforeClosing();
+                if (!editor->CancelClicked) editor->DeleteAutosave();
+            });
     }
     Quit(ErrorExitCode);
     return true;

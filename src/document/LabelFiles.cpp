@@ -1,6 +1,11 @@
 #include "document/LabelFiles.h"
 
+#include "platform/Files.h"
+#include "platform/Text.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -63,9 +68,38 @@ void ShowHelp() {
     if (S().help) S().help();
 }
 
+namespace {
+
+const QLatin1String UntitledCopy("AUTOSAVE.lbl");
+const QLatin1String NamedCopyPrefix("AUTOSAVE  "); // the word and two blanks
+
+// A folder as the file system knows it, links resolved where it exists.
+QString SameFolder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
 QString AutosaveName(const QString& documentFileName) {
-    if (documentFileName.isEmpty()) return QStringLiteral("AUTOSAVE.lbl");
-    return QStringLiteral("AUTOSAVE  ") + documentFileName;
+    if (documentFileName.isEmpty()) return UntitledCopy;
+    return NamedCopyPrefix + documentFileName;
+}
+
+bool IsRecoveryCopy(const QString& path) {
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const bool copyName = name.compare(UntitledCopy, Qt::CaseInsensitive) == 0 ||
+                          name.startsWith(NamedCopyPrefix, Qt::CaseInsensitive);
+    return copyName && SameFolder(file.absolutePath()) == SameFolder(platform::files::AppFolder());
+}
+
+QString RecoveryCopyNameMessage(const QString& fileName) {
+    return QStringLiteral("\"") + fileName +
+           QStringLiteral("\" in the program's folder is the name of a recovery copy: the "
+                          "automatic save writes over that file and deletes it with its "
+                          "document.") +
+           platform::EndOfLine() + QStringLiteral("Please save your file under another name.");
 }
 
 QString StartUpTitle(const QString& version) {

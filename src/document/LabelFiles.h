@@ -26,6 +26,12 @@ void ShowHelp();
 
 // The autosave file's name: "AUTOSAVE.lbl" while untitled, else "AUTOSAVE  " + the file's name.
 QString AutosaveName(const QString& documentFileName);
+// True for a file in the program's folder under a name the automatic save gives its copies
+// ("AUTOSAVE.lbl", "AUTOSAVE  " + any name; any letter case): the automatic save writes over
+// such a file and closing a document deletes it, so no document of the user's may lie there.
+bool IsRecoveryCopy(const QString& path);
+// Why a document is not saved under such a name, naming it.
+QString RecoveryCopyNameMessage(const QString& fileName);
 
 // The width of a text (a file's path) in the default font of a new picture, as the recent-files
 // list measures its entries.

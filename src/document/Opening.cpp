@@ -187,6 +187,7 @@ void ContainerControl1::OpeningFilesAfter() {
         FileIsDirty = 1;
     }
     ChangesDiscarded = false;
+    DeleteAutosave(); // the document it was made for has gone
     ResetUndoRedo();
     OpenRecent();
     IsOpening = false;

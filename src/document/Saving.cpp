@@ -30,15 +30,24 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
     CommitPatchbayONLY();
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
 
-    if (!chooseFile) {
-        filename = TheFile;
-    } else {
+    const auto choose = [this] {
         const QString chosen = platform::dialogs::GetSaveFile(TolvoFileTypes::All(), QString());
         if (chosen.isEmpty()) {
             filename.reset();
-            return;
+            return false;
         }
         filename = std::make_shared<QFileInfo>(chosen);
+        return true;
+    };
+    if (!chooseFile)
+        filename = TheFile;
+    else if (!choose())
+        return;
+    // A recovery copy opened after a crash, or a name picked by chance: the automatic save would
+    // write over the saved work and a later session's close delete it, so it is saved elsewhere.
+    while (document::IsRecoveryCopy(filename->absoluteFilePath())) {
+        platform::dialogs::MsgBox(document::RecoveryCopyNameMessage(filename->fileName()), 48);
+        if (!choose()) return;
     }
     // Saving over the program's own data files would destroy them.
     if (document::IsProgramOwnFile(filename->fileName())) {
@@ -85,8 +94,10 @@ void ContainerControl1::WriteRecoveryCopy() {
     CommitPatchbayONLY();
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
     const QString name = document::AutosaveName(TheFile ? TheFile->fileName() : QString());
-    autosavefilename = std::make_shared<QFileInfo>(platform::files::AppFile(name));
-    // A folder that cannot be written loses only the copy; the edit goes on.
-    platform::files::WriteFile(autosavefilename->absoluteFilePath(),
-                               document::GridLabelFileBytes(document::ValueGrid()));
+    const QString path = platform::files::AppFile(name);
+    // A folder that cannot be written loses only the copy; the edit goes on. Only a copy this
+    // session has written is its own to delete later: a file left under that name by an earlier
+    // session's crash is not.
+    if (platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid())))
+        autosavefilename = std::make_shared<QFileInfo>(path);
 }

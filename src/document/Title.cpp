@@ -8,18 +8,16 @@
 
 #include <QDir>
 
-namespace {
-
-// The recovery copy goes with the document it was made for, unless the document has itself been
-// saved under its name: then it is the user's file.
-void DeleteAutosave(const ContainerControl1& ed) {
-    if (!ed.autosavefilename) return;
-    const QString path = QDir::cleanPath(ed.autosavefilename->absoluteFilePath());
-    if (ed.TheFile && QDir::cleanPath(ed.TheFile->absoluteFilePath()) == path) return;
+// The recovery copy goes with the document it was made for, unless that document is the copy
+// itself, opened after a crash: then it is what the user works on. Once deleted, it is no longer
+// this session's to delete again.
+void ContainerControl1::DeleteAutosave() {
+    if (!autosavefilename) return;
+    const QString path = QDir::cleanPath(autosavefilename->absoluteFilePath());
+    if (TheFile && QDir::cleanPath(TheFile->absoluteFilePath()) == path) return;
     platform::files::Delete(path);
+    autosavefilename.reset();
 }
-
-} // namespace
 
 void ContainerControl1::TitleUnsavedChanges() {
     if (IsOpening) return;
@@ -34,6 +32,8 @@ void ContainerControl1::TitleUnsavedChanges() {
     FileIsDirty = 1;
 }
 
+// The recovery copy outlives the prompt: an open may still end with this document on screen, so
+// each caller deletes the copy once the document has really gone.
 void ContainerControl1::BeforeClosing() {
     // A name still being typed in a cell is an edit like any other: it is in the document before
     // the question is asked, and the save that may follow.
@@ -42,7 +42,6 @@ void ContainerControl1::BeforeClosing() {
     if (FileIsDirty != 1) {
         CancelClicked = false;
         IsOpening = true;
-        DeleteAutosave(*this);
         return;
     }
     const int answer = platform::dialogs::MsgBox(
@@ -58,13 +57,11 @@ void ContainerControl1::BeforeClosing() {
         }
         CancelClicked = false;
         IsOpening = true;
-        DeleteAutosave(*this);
     } else if (answer == platform::dialogs::ResultNo) {
         CancelClicked = false;
         FileIsDirty = 0;
         IsOpening = true;
         ChangesDiscarded = true;
-        DeleteAutosave(*this);
     } else {
         CancelClicked = true;
     }
@@ -73,6 +70,7 @@ void ContainerControl1::BeforeClosing() {
 void ContainerControl1::NewFile() {
     BeforeClosing();
     if (CancelClicked) return;
+    DeleteAutosave();
     EndPendingCut(); // its cells belong to the document that goes
     TheFile.reset();
     GridList()->DeleteAllRows();
@@ -104,6 +102,7 @@ bool ContainerControl1::ExitProgram() {
     if (FileIsDirty == 1) {
         BeforeClosing();
         if (CancelClicked) return false;
+        DeleteAutosave();
     }
     document::Quit(0);
     return true;

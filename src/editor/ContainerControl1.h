@@ -563,6 +563,9 @@ public:
     void OpeningFilesAfter();          // patchbay 1 shown, file bound, listed, clean
     void VersionCheck();               // converts merges and colours of another version
     void BeforeClosing();              // the unsaved-changes prompt; sets CancelClicked
+    // Deletes the recovery copy this session last wrote, once the document it was made for has
+    // been replaced or is ending; never before, so a document that stays keeps its copy.
+    void DeleteAutosave();
     void NewFile();
     bool ExitProgram(); // false when the user kept the program running
     void Help();

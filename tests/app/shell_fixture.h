@@ -6,6 +6,7 @@
 #include "app/MainMenuBar.h"
 #include "app/PrefWindow.h"
 #include "app/SplashScreen.h"
+#include "document/LabelFile.h"
 #include "document/LabelFiles.h"
 #include "document/UndoRedoWindow.h"
 #include "document/ValueWindow.h"
@@ -71,6 +72,13 @@ inline void KeyAtFocus(int key, Qt::KeyboardModifiers modifiers = Qt::ControlMod
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// The notes of patchbay 1 as a label file on disk holds them.
+inline QString NotesIn(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
+    return document::LabelFileLines(QString::fromUtf8(f.readAll())).value(9).split(u',').value(8);
 }
 
 } // namespace shell

@@ -88,15 +88,7 @@ protected:
         QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
     }
     // The notes of patchbay 1 as the file on disk holds them.
-    QString SavedNotes() const { return NotesIn(path); }
-    static QString NotesIn(const QString& file) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
-        return document::LabelFileLines(QString::fromUtf8(f.readAll()))
-            .value(9)
-            .split(u',')
-            .value(8);
-    }
+    QString SavedNotes() const { return shell::NotesIn(path); }
 
     ContainerControl1* ed = nullptr;
     QString path;
@@ -267,7 +259,7 @@ TEST_F(UndoTypedValues, AnImportOverTheShownPatchbayKeepsItsNotesWhereverTheAuto
                 QTest::mouseClick(ed->TextClientName(), Qt::LeftButton);
                 QTest::keyClicks(ed->TextClientName(), QStringLiteral("y"));
             }
-            EXPECT_EQ(NotesIn(copy), imported);
+            EXPECT_EQ(shell::NotesIn(copy), imported);
             Key(Qt::Key_S);
             EXPECT_EQ(SavedNotes(), imported);
 

@@ -7,14 +7,13 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "support/app_folder.h"
+#include "support/full_disk.h"
 #include "support/snapshot_cells.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 inline QString FixturePath(const QString& name) {
     return QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/") + name;
@@ -31,38 +30,6 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// A folder on a disk that is full: a tiny tmpfs where the system lets a test mount one, else a
-// limit on the size of the files this process writes (released when this goes). Either way a
-// label file written there fails part-way, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(const QString& parent) : folder_(QDir(parent).filePath("full")) {
-        QDir().mkpath(folder_);
-        mounted_ =
-            ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=8k") == 0;
-        if (mounted_) return;
-        ::signal(SIGXFSZ, SIG_IGN); // the limit answers with this signal besides the short write
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit small = before_;
-        small.rlim_cur = 8192;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        if (mounted_)
-            ::umount(QFile::encodeName(folder_).constData());
-        else
-            ::setrlimit(RLIMIT_FSIZE, &before_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
-    rlimit before_{};
-};
 
 // A file the system will not let another take the place of while this lasts (it is mounted over
 // itself): a rename onto it is refused, and the file stays as it was. Where mounting is not

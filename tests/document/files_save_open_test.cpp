@@ -166,6 +166,49 @@ TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
     EXPECT_EQ(TolvoFileTypes::All().front().name, QStringLiteral("Label File"));
 }
 
+// A name the automatic save gives its copies is refused in the program's folder only, however
+// the folder is reached; the save dialog asks again, and the name the user then gives is saved.
+TEST_F(FilesTest, SavingUnderARecoveryCopysNameInTheProgramsFolderAsksForAnother) {
+    const QString other = Path(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString linked = Path(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(folder.path(), linked)); // the program's folder by another way
+    const struct {
+        QString path;
+        bool refused;
+    } cases[] = {
+        {Path(QStringLiteral("AUTOSAVE.lbl")), true},
+        {Path(QStringLiteral("autosave.LBL")), true},
+        {Path(QStringLiteral("AUTOSAVE  Studio.lbl")), true},
+        {QDir(linked).filePath(QStringLiteral("AUTOSAVE  x.lbl")), true},
+        {Path(QStringLiteral("AUTOSAVE Studio.lbl")), false}, // one blank
+        {Path(QStringLiteral("MY AUTOSAVE.lbl")), false},
+        {QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        platform::dialogs::ResetTestSeam();
+        Edit(1, 0, 0, QStringLiteral("x"));
+        const QString instead = Path(QStringLiteral("instead.lbl"));
+        QFile::remove(instead);
+        QueueFileAnswer(c.path);
+        if (c.refused) QueueFileAnswer(instead);
+        ed->SavingAsFiles();
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        EXPECT_EQ(OnDisk(c.path), !c.refused);
+        EXPECT_EQ(OnDisk(instead), c.refused);
+        if (c.refused) {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages().front(),
+                      document::RecoveryCopyNameMessage(QFileInfo(c.path).fileName()));
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            QFile::remove(c.path);
+        }
+        EXPECT_EQ(ed->FileIsDirty, 0);
+    }
+}
+
 // Line breaks typed into the notes stay in the document: across patchbay switches, in the saved
 // file (as line separators, each row still one line) and after opening it again. A comma never
 // reaches the file, and the client name holds no line break.

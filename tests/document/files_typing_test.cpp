@@ -86,17 +86,22 @@ TEST_F(TypingTest, NotesBeingTypedSurviveAnUndoAndAnImportIntoAnotherPatchbay) {
     EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes) << "after import";
 }
 
-TEST_F(TypingTest, ADocumentSavedAsTheRecoveryCopyIsNotDeletedWithIt) {
+// The recovery copy opened as the document is what the user works on: neither the open nor a
+// New after it deletes it as this session's copy, though this session wrote it.
+TEST_F(TypingTest, ARecoveryCopyOpenedAsTheDocumentIsNotDeletedWithIt) {
     document::SetAutosave(true);
     Edit(1, 0, 0, QStringLiteral("Kick"));
     ed->AutoSave();
     document::SetAutosave(false);
     const QString path = Path(QStringLiteral("AUTOSAVE.lbl"));
     ASSERT_TRUE(OnDisk(path));
-    SaveAs(path);
-    ASSERT_EQ(ed->FileIsDirty, 0);
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultNo);
+    Open(path);
+    ASSERT_EQ(ed->TheFile->absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+    ASSERT_TRUE(OnDisk(path));
     ed->NewFile();
-    EXPECT_TRUE(OnDisk(path)) << "the document just saved was deleted";
+    EXPECT_TRUE(OnDisk(path)) << "the document just worked on was deleted";
+    EXPECT_EQ(VG(0, 0), QString());
 }
 
 // The label file keeps no blanks at either end of a field: a cell, the client name and the notes

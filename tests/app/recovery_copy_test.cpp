@@ -1,0 +1,306 @@
+// The recovery copy across a crash and the sessions after it: a recovered document is never saved
+// where the next copy would replace it, an exit deletes only a copy this session wrote, and a
+// document that stays after an open that did not happen keeps its copy.
+#include "shell_fixture.h"
+#include "support/full_disk.h"
+#include "support/real_message_boxes.h"
+
+#include <QEnterEvent>
+#include <QWindow>
+#include <memory>
+
+namespace {
+
+using platform::dialogs::QueueAnswer;
+using platform::dialogs::QueueFileAnswer;
+using platform::dialogs::ResultNo;
+using platform::dialogs::ResultYes;
+
+class RecoveryCopy : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CopyAllShipped();
+        // Autosave ticked in Global Preferences in some earlier session.
+        Write(QStringLiteral("preferences.dat"),
+              ",Enabled,,,\nAutosave,True,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n");
+        ASSERT_TRUE(QDir().mkpath(Docs(QString())));
+        Session();
+    }
+    void TearDown() override {
+        document::SetAutosave(false);
+        ShellTest::TearDown();
+    }
+
+    // The program started as the user starts it, its preferences read.
+    void Session() {
+        Start();
+        ed = &Editor();
+        ASSERT_TRUE(document::AutosaveOn());
+    }
+    // The program killed: its windows go without a question or a save; what is on disk stays.
+    void Crash() {
+        shell::DiscardWindows();
+        platform::dialogs::ResetTestSeam();
+        quits.clear();
+    }
+    void NextSession() {
+        Crash();
+        Session();
+    }
+
+    // A folder of the user's, outside the program's.
+    QString Docs(const QString& name) const {
+        return QDir(Path(QStringLiteral("docs"))).filePath(name);
+    }
+    QString CopyOf(const QString& documentName) const {
+        return platform::files::AppFile(document::AutosaveName(documentName));
+    }
+
+    // Typed into the notes at their end, a change a key.
+    void TypeNotes(const QString& text) {
+        platform::TextArea* notes = ed->TextPatchbayNotes();
+        QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), notes);
+        QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(notes, text);
+    }
+    // A shortcut at the focused widget, or at the window itself when nothing in it has the focus
+    // (as right after the program starts).
+    static void Key(int key) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+    }
+    void OpenWithKeys(const QString& path) {
+        QueueFileAnswer(path);
+        Key(Qt::Key_O);
+    }
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // "Save Project As..." in the File panel.
+    void SaveAsFromPanel() {
+        Click(ed->ToolButtonFile());
+        ASSERT_TRUE(ed->CanvasFileDropdown()->isVisible());
+        Click(ed->ToolButtonSaveAs());
+    }
+    // The pointer over "Open Recent" in the File panel, then a click on the list's first row.
+    void OpenFirstRecent() {
+        Click(ed->ToolButtonFile());
+        ASSERT_TRUE(ed->CanvasFileDropdown()->isVisible());
+        QWidget* recent = ed->ToolButtonOpenRecent();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(recent->mapToGlobal(QPoint(2, 2))));
+        QApplication::sendEvent(recent, &enter);
+        platform::Listbox* list = ed->RecentFilesListbox();
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(20, list->CellRect(0, 0).center().y()));
+    }
+    bool Told(const QString& text) const {
+        const auto messages = shell::Messages();
+        return std::find(messages.begin(), messages.end(), text) != messages.end();
+    }
+
+    ContainerControl1* ed = nullptr;
+};
+
+// A crash copy opened and saved is asked a name of the user's own, by Save as by Save As: the
+// next session's copy and its exit leave the recovered work alone.
+TEST_F(RecoveryCopy, ARecoveredDocumentIsSavedUnderANameTheNextSessionLeavesAlone) {
+    struct Case {
+        const char* document; // "" untitled
+        bool saveAs;          // Save As in the File panel, picking the copy's own name
+    };
+    const Case cases[] = {{"", false}, {"", true}, {"X.lbl", false}, {"X.lbl", true}};
+    int run = 0;
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.document);
+        SCOPED_TRACE(testing::Message() << (name.isEmpty() ? "untitled" : c.document)
+                                        << (c.saveAs ? ", Save As" : ", Ctrl+S"));
+        NextSession();
+        const QString document = Docs(name);
+        if (!name.isEmpty()) {
+            QueueFileAnswer(document);
+            SaveAsFromPanel();
+            ASSERT_EQ(ed->FileIsDirty, 0);
+        }
+        const QString copy = CopyOf(name);
+        QFile::remove(copy);
+        TypeNotes(QStringLiteral("abcdefgh"));
+        ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef")); // the sixth change
+        NextSession();
+
+        // The next session opens the copy, types and saves.
+        OpenWithKeys(copy);
+        ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+        TypeNotes(QStringLiteral("!"));
+        const QString recovered = Docs(QStringLiteral("recovered%1.lbl").arg(++run));
+        if (c.saveAs) {
+            QueueFileAnswer(copy); // picked by chance, and refused
+            QueueFileAnswer(recovered);
+            SaveAsFromPanel();
+        } else {
+            QueueFileAnswer(recovered);
+            RealMessageBoxes boxes; // the refusal shown as the user sees it, and answered
+            Key(Qt::Key_S);
+            EXPECT_EQ(boxes.answered.size(), 1); // shown once, then the save dialog
+            // Back in the main window, as the desktop gives it back once the box has gone.
+            ed->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ed->window()));
+        }
+        EXPECT_TRUE(Told(document::RecoveryCopyNameMessage(QFileInfo(copy).fileName())));
+        EXPECT_EQ(shell::NotesIn(recovered), QStringLiteral("abcdef!"));
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef")); // no save went there
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(ed->TheFile->absoluteFilePath(), QFileInfo(recovered).absoluteFilePath());
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+
+        // A later session works on the document the copy was made for, and exits without saving.
+        NextSession();
+        if (!name.isEmpty()) OpenWithKeys(document);
+        TypeNotes(QStringLiteral("123456"));
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("123456"));
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_EQ(shell::NotesIn(recovered), QStringLiteral("abcdef!"));
+    }
+}
+
+// Save on an opened copy that the user then cancels saves nothing anywhere: the document stays
+// changed, and the prompt's Yes over it goes nowhere either.
+TEST_F(RecoveryCopy, ACancelledNameForAnOpenedCopyLeavesItChangedAndUnsaved) {
+    TypeNotes(QStringLiteral("abcdef"));
+    const QString copy = CopyOf(QString());
+    NextSession();
+    OpenWithKeys(copy);
+    TypeNotes(QStringLiteral("!"));
+    QueueFileAnswer(QString());
+    Key(Qt::Key_S);
+    EXPECT_TRUE(Told(document::RecoveryCopyNameMessage(QStringLiteral("AUTOSAVE.lbl"))));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+
+    QueueAnswer(ResultYes);
+    QueueFileAnswer(QString());
+    Key(Qt::Key_Q);
+    EXPECT_TRUE(quits.empty());
+    EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef!"));
+}
+
+// An earlier session's crash copy outlives a session that could not write its own (its folder
+// full), whichever way that session ends: Exit or the window's close box, No or a save elsewhere.
+TEST_F(RecoveryCopy, AnExitLeavesACopyThisSessionNeverWrote) {
+    const QByteArray earlier = "an earlier session's work\n";
+    for (const bool closeBox : {false, true}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (closeBox ? "close box" : "Ctrl+Q") << (yes ? ", Yes" : ", No"));
+            NextSession();
+            auto full = std::make_unique<FullDisk>(folder.path());
+            platform::files::SetAppFolder(full->Folder());
+            const QString copy = CopyOf(QString());
+            {
+                QFile f(copy);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(earlier);
+            }
+            TypeNotes(QStringLiteral("abcdefg")); // the sixth change's copy fails
+            ASSERT_EQ(ed->FileIsDirty, 1);
+            // A size limit on every file would also refuse the save elsewhere.
+            if (yes && !full->Mounted()) full.reset();
+            if (yes) {
+                QueueAnswer(ResultYes);
+                QueueFileAnswer(Docs(QStringLiteral("elsewhere.lbl")));
+            } else {
+                QueueAnswer(ResultNo);
+            }
+            if (closeBox)
+                ed->window()->windowHandle()->close(); // as the window system asks
+            else
+                Key(Qt::Key_Q);
+            EXPECT_EQ(quits, std::vector<int>{0});
+            EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+            QFile f(copy);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), earlier);
+            f.close();
+            if (yes) {
+                EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("elsewhere.lbl"))),
+                          QStringLiteral("abcdefg"));
+            }
+            QFile::remove(copy);
+            full.reset();
+            platform::files::SetAppFolder(folder.path());
+        }
+    }
+}
+
+// Ctrl+O (or a recent file), No, and then no open: the changed document stays with its copy, so
+// a crash before the next copy loses only what was typed since.
+TEST_F(RecoveryCopy, AnOpenThatDoesNotHappenLeavesTheDocumentItsCopy) {
+    enum class Route { Escape, Unreadable, Corrupt, RecentMoved };
+    const Route routes[] = {Route::Escape, Route::Unreadable, Route::Corrupt, Route::RecentMoved};
+    const QString copy = CopyOf(QString());
+    const QString unreadable = Docs(QStringLiteral("folder.lbl"));
+    ASSERT_TRUE(QDir().mkpath(unreadable));
+    const QString corrupt = Docs(QStringLiteral("corrupt.lbl"));
+    {
+        QFile f(corrupt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 960; ++i)
+            f.write("a,b,c,\n");
+    }
+    for (Route route : routes) {
+        SCOPED_TRACE(int(route));
+        NextSession();
+        // A file in the recent-files list, then a new document typed into.
+        const QString listed = Docs(QStringLiteral("listed.lbl"));
+        QueueFileAnswer(listed);
+        SaveAsFromPanel();
+        ASSERT_TRUE(QFile::exists(listed));
+        Key(Qt::Key_N);
+        QFile::remove(copy);
+        TypeNotes(QStringLiteral("abcdef"));
+        ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+        const QString title = ed->window()->windowTitle();
+
+        QueueAnswer(ResultNo);
+        switch (route) {
+        case Route::Escape:
+            OpenWithKeys(QString());
+            break;
+        case Route::Unreadable:
+            OpenWithKeys(unreadable);
+            EXPECT_TRUE(Told(QStringLiteral("The file could not be opened.")));
+            break;
+        case Route::Corrupt:
+            OpenWithKeys(corrupt);
+            EXPECT_TRUE(Told(document::CorruptFileMessage()));
+            break;
+        case Route::RecentMoved:
+            ASSERT_TRUE(QFile::rename(listed, Docs(QStringLiteral("moved.lbl"))));
+            OpenFirstRecent();
+            EXPECT_TRUE(
+                Told(QStringLiteral("The file you selected cannot be found.  It may have moved.")));
+            QFile::remove(Docs(QStringLiteral("moved.lbl")));
+            break;
+        }
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+        EXPECT_EQ(ed->FileIsDirty, 1);
+        EXPECT_EQ(ed->window()->windowTitle(), title);
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+
+        // Typed on and killed before the next copy: the next session finds the copy.
+        TypeNotes(QStringLiteral("ghij"));
+        NextSession();
+        OpenWithKeys(copy);
+        EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+    }
+}
+
+} // namespace
