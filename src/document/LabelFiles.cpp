@@ -74,7 +74,7 @@ const QLatin1String UntitledCopy("AUTOSAVE.lbl");
 const QLatin1String NamedCopyPrefix("AUTOSAVE  "); // the word and two blanks
 
 // A folder as the file system knows it, links resolved where it exists.
-QString SameFolder(const QString& folder) {
+QString CanonicalFolder(const QString& folder) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
 }
@@ -91,7 +91,8 @@ bool IsRecoveryCopy(const QString& path) {
     const QString name = file.fileName();
     const bool copyName = name.compare(UntitledCopy, Qt::CaseInsensitive) == 0 ||
                           name.startsWith(NamedCopyPrefix, Qt::CaseInsensitive);
-    return copyName && SameFolder(file.absolutePath()) == SameFolder(platform::files::AppFolder());
+    return copyName &&
+           CanonicalFolder(file.absolutePath()) == CanonicalFolder(platform::files::AppFolder());
 }
 
 QString RecoveryCopyNameMessage(const QString& fileName) {

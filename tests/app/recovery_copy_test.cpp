@@ -7,6 +7,7 @@
 
 #include <QEnterEvent>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,14 +66,7 @@ protected:
         QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(notes, text);
     }
-    // A shortcut at the focused widget, or at the window itself when nothing in it has the focus
-    // (as right after the program starts).
-    static void Key(int key) {
-        QWidget* target = QApplication::focusWidget();
-        if (!target) target = QApplication::activeWindow();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
-    }
+    static void Key(int key) { shell::KeyAtFocus(key); }
     void OpenWithKeys(const QString& path) {
         QueueFileAnswer(path);
         Key(Qt::Key_O);
@@ -104,7 +98,7 @@ protected:
     ContainerControl1* ed = nullptr;
 };
 
-// A crash copy opened and saved is asked a name of the user's own, by Save as by Save As: the
+// A crash copy opened and saved is asked a name of the user's own, by Save and by Save As: the
 // next session's copy and its exit leave the recovered work alone.
 TEST_F(RecoveryCopy, ARecoveredDocumentIsSavedUnderANameTheNextSessionLeavesAlone) {
     struct Case {

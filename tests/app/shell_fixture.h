@@ -67,9 +67,11 @@ inline void ClickStripCell(ContainerControl1& editor, int strip, int row, int co
     platform::keyboard::SetTestState(std::nullopt);
 }
 
-// A key at the focused widget of the active window, as the user types it.
+// A key at the focused widget of the active window, as the user types it; at the window itself
+// when nothing in it has the focus (as right after the program starts).
 inline void KeyAtFocus(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
