@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -73,12 +74,6 @@ namespace {
 const QLatin1String UntitledCopy("AUTOSAVE.lbl");
 const QLatin1String NamedCopyPrefix("AUTOSAVE  "); // the word and two blanks
 
-// A folder as the file system knows it, links resolved where it exists.
-QString CanonicalFolder(const QString& folder) {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
-}
-
 } // namespace
 
 QString AutosaveName(const QString& documentFileName) {
@@ -87,12 +82,26 @@ QString AutosaveName(const QString& documentFileName) {
 }
 
 bool IsRecoveryCopy(const QString& path) {
-    const QFileInfo file(path);
+    // The file a save would write: a link named otherwise may lead to a copy.
+    const QFileInfo file(platform::files::ResolvedPath(path));
     const QString name = file.fileName();
     const bool copyName = name.compare(UntitledCopy, Qt::CaseInsensitive) == 0 ||
                           name.startsWith(NamedCopyPrefix, Qt::CaseInsensitive);
-    return copyName &&
-           CanonicalFolder(file.absolutePath()) == CanonicalFolder(platform::files::AppFolder());
+    return copyName && platform::files::SameFile(file.absolutePath(), platform::files::AppFolder());
+}
+
+QString KeepEarlierCopy(const QString& path) {
+    const QFileInfo copy(path);
+    const QString stamp = copy.lastModified().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString kept = copy.dir().filePath(
+            QStringLiteral("EARLIER ") + stamp +
+            (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + u' ' + copy.fileName());
+        if (platform::files::Rename(path, kept)) return kept;
+        // Only a name already taken is worth another try.
+        if (!QFileInfo(kept).exists() && !QFileInfo(kept).isSymLink()) break;
+    }
+    return QString();
 }
 
 QString RecoveryCopyNameMessage(const QString& fileName) {

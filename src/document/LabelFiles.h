@@ -26,12 +26,18 @@ void ShowHelp();
 
 // The autosave file's name: "AUTOSAVE.lbl" while untitled, else "AUTOSAVE  " + the file's name.
 QString AutosaveName(const QString& documentFileName);
-// True for a file in the program's folder under a name the automatic save gives its copies
-// ("AUTOSAVE.lbl", "AUTOSAVE  " + any name; any letter case): the automatic save writes over
-// such a file and closing a document deletes it, so no document of the user's may lie there.
+// True when a path leads, links resolved, to a file in the program's folder under a name the
+// automatic save gives its copies ("AUTOSAVE.lbl", "AUTOSAVE  " + any name; any letter case):
+// the automatic save writes over such a file and closing a document deletes it, so no document
+// of the user's may lie there.
 bool IsRecoveryCopy(const QString& path);
 // Why a document is not saved under such a name, naming it.
 QString RecoveryCopyNameMessage(const QString& fileName);
+// Moves a recovery copy that the automatic save is about to write over, but did not write itself,
+// aside under a name of its own that no copy ever takes and nothing deletes: "EARLIER ", the time
+// the copy was written ("2026-12-14 17.06.38"), a blank and the copy's name, with " (2)" and up
+// after the time when that name is taken. The kept file's path; empty when it could not be moved.
+QString KeepEarlierCopy(const QString& path);
 
 // The width of a text (a file's path) in the default font of a new picture, as the recent-files
 // list measures its entries.

@@ -163,6 +163,8 @@ void ContainerControl1::OpeningFilesAfter() {
     RecallPatchbay1();
     notesFromElsewhere_ = nameFromElsewhere_ = true;
     RecallPatchbay();
+    // Before a converted file's save, which deletes the copies it makes needless.
+    TakeOverCopies(filename->absoluteFilePath());
 
     bool saved = true;
     if (ConvertedFile == 1) {
@@ -187,7 +189,6 @@ void ContainerControl1::OpeningFilesAfter() {
         FileIsDirty = 1;
     }
     ChangesDiscarded = false;
-    DeleteAutosave(); // the document it was made for has gone
     ResetUndoRedo();
     OpenRecent();
     IsOpening = false;

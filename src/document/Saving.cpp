@@ -45,8 +45,12 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
         return;
     // A recovery copy opened after a crash, or a name picked by chance: the automatic save would
     // write over the saved work and a later session's close delete it, so it is saved elsewhere.
+    // A link leads there as well, and the message names the copy it leads to.
     while (document::IsRecoveryCopy(filename->absoluteFilePath())) {
-        platform::dialogs::MsgBox(document::RecoveryCopyNameMessage(filename->fileName()), 48);
+        platform::dialogs::MsgBox(
+            document::RecoveryCopyNameMessage(
+                QFileInfo(platform::files::ResolvedPath(filename->absoluteFilePath())).fileName()),
+            48);
         if (!choose()) return;
     }
     // Saving over the program's own data files would destroy them.
@@ -81,23 +85,11 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
     window()->setWindowTitle(document::FileTitle(CurrentVersion, TheFile->fileName()));
     FileIsDirty = 0;
     LastSaveCompleted = true;
+    DeleteServedCopies();
     OpenRecent();
 }
 
 void ContainerControl1::AutoSave() {
     if (!document::AutosaveOn()) return;
     WriteRecoveryCopy();
-}
-
-void ContainerControl1::WriteRecoveryCopy() {
-    // Typed notes and the client name belong in the recovery copy too.
-    CommitPatchbayONLY();
-    document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
-    const QString name = document::AutosaveName(TheFile ? TheFile->fileName() : QString());
-    const QString path = platform::files::AppFile(name);
-    // A folder that cannot be written loses only the copy; the edit goes on. Only a copy this
-    // session has written is its own to delete later: a file left under that name by an earlier
-    // session's crash is not.
-    if (platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid())))
-        autosavefilename = std::make_shared<QFileInfo>(path);
 }

@@ -4,20 +4,6 @@
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
-#include "platform/Files.h"
-
-#include <QDir>
-
-// The recovery copy goes with the document it was made for, unless that document is the copy
-// itself, opened after a crash: then it is what the user works on. Once deleted, it is no longer
-// this session's to delete again.
-void ContainerControl1::DeleteAutosave() {
-    if (!autosavefilename) return;
-    const QString path = QDir::cleanPath(autosavefilename->absoluteFilePath());
-    if (TheFile && QDir::cleanPath(TheFile->absoluteFilePath()) == path) return;
-    platform::files::Delete(path);
-    autosavefilename.reset();
-}
 
 void ContainerControl1::TitleUnsavedChanges() {
     if (IsOpening) return;
@@ -71,7 +57,8 @@ void ContainerControl1::NewFile() {
     BeforeClosing();
     if (CancelClicked) return;
     DeleteAutosave();
-    EndPendingCut(); // its cells belong to the document that goes
+    openedRecoveryCopy.reset(); // the user's file, left where it is
+    EndPendingCut();            // its cells belong to the document that goes
     TheFile.reset();
     GridList()->DeleteAllRows();
     GridList2()->DeleteAllRows();

@@ -70,7 +70,12 @@ public:
     // Document and life cycle
     std::shared_ptr<QFileInfo> TheFile;
     std::shared_ptr<QFileInfo> filename;
+    // The recovery copy this session last wrote for the document on screen; none once it has
+    // gone with its document, or become the document itself.
     std::shared_ptr<QFileInfo> autosavefilename;
+    // A recovery copy opened as the document: the user's file until they have saved its work
+    // under a name of their own, when it has served.
+    std::shared_ptr<QFileInfo> openedRecoveryCopy;
     QString RecentFolderPath;
     QString RecentFileClicked;
     double RecentFileWidth = 500.0;
@@ -566,6 +571,11 @@ public:
     // Deletes the recovery copy this session last wrote, once the document it was made for has
     // been replaced or is ending; never before, so a document that stays keeps its copy.
     void DeleteAutosave();
+    // After a save: the copies that the saved file makes needless are deleted.
+    void DeleteServedCopies();
+    // At an open that replaced the document with the file `opened`: the old document's copy goes,
+    // unless it is the file opened, and a recovery copy opened becomes the user's file.
+    void TakeOverCopies(const QString& opened);
     void NewFile();
     bool ExitProgram(); // false when the user kept the program running
     void Help();

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace platform::files {
@@ -114,6 +116,34 @@ void SetBeforeCommit(std::function<void(const QString& path)> step) {
 
 bool Exists(const QString& path) {
     return QFileInfo::exists(path);
+}
+
+QString ResolvedPath(const QString& path) {
+    QFileInfo info(path);
+    // A loop of links ends somewhere; the system gives up at 40 as well.
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty()) return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath(
+        QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName()));
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    // The system's own answer (device and inode) sees through bind mounts and hard links too.
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(
+        std::filesystem::path(QFile::encodeName(a).toStdString()),
+        std::filesystem::path(QFile::encodeName(b).toStdString()), error);
+    if (!error) return same;
+    return ResolvedPath(a) == ResolvedPath(b); // one of them is not there yet
+}
+
+bool Rename(const QString& from, const QString& to) {
+    if (CutShort(from, nullptr) || CutShort(to, nullptr)) return false;
+    if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) return false;
+    return QFile::rename(from, to);
 }
 
 bool IsFile(const QString& path) {

@@ -37,6 +37,14 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nu
 void SetBeforeCommit(std::function<void(const QString& path)> step);
 
 bool Exists(const QString& path);
+// The file a path leads to as the system resolves it: links followed to their end (a dangling one
+// too), and for a file not there yet, the links of its folder.
+QString ResolvedPath(const QString& path);
+// True when two paths lead to one file or folder, however each is reached (a link, a hard link, a
+// folder mounted in two places).
+bool SameFile(const QString& a, const QString& b);
+// Gives a file another name, never over an existing file. False when it could not.
+bool Rename(const QString& from, const QString& to);
 bool IsFile(const QString& path);
 // True when the file is gone afterwards (also when it was never there).
 bool Delete(const QString& path);

@@ -1,11 +1,15 @@
 // The recovery copy across a crash and the sessions after it: a recovered document is never saved
-// where the next copy would replace it, an exit deletes only a copy this session wrote, and a
-// document that stays after an open that did not happen keeps its copy.
+// where the next copy would replace it, a copy this session did not write is kept aside before
+// the automatic save writes there, an exit deletes only a copy this session wrote, a document that
+// stays after an open that did not happen keeps its copy, a copy opened is the user's file until
+// saved elsewhere, and a save leaves no copy older than the file.
 #include "shell_fixture.h"
 #include "support/full_disk.h"
 #include "support/real_message_boxes.h"
 
+#include <QDateTime>
 #include <QEnterEvent>
+#include <QRegularExpression>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -90,6 +94,26 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(20, list->CellRect(0, 0).center().y()));
     }
+    // The earlier copies kept aside in the program's folder, by name.
+    static QStringList Kept() {
+        return QDir(platform::files::AppFolder())
+            .entryList({QStringLiteral("EARLIER *")}, QDir::Files, QDir::Name);
+    }
+    // The recovery copies in the program's folder.
+    static QStringList Copies() {
+        return QDir(platform::files::AppFolder())
+            .entryList({QStringLiteral("AUTOSAVE*")}, QDir::Files, QDir::Name);
+    }
+    // A kept copy's name says it is an earlier copy, when it was written and which copy it was.
+    static void ExpectKeptName(const QString& kept, const QString& copyName) {
+        static const QRegularExpression shape(QStringLiteral(
+            "^EARLIER (\\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d)( \\(\\d+\\))? (.*)$"));
+        const QRegularExpressionMatch m = shape.match(kept);
+        ASSERT_TRUE(m.hasMatch()) << kept.toStdString();
+        const QDateTime written = QFileInfo(platform::files::AppFile(kept)).lastModified();
+        EXPECT_EQ(m.captured(1), written.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+        EXPECT_EQ(m.captured(3), copyName);
+    }
     bool Told(const QString& text) const {
         const auto messages = shell::Messages();
         return std::find(messages.begin(), messages.end(), text) != messages.end();
@@ -144,7 +168,9 @@ TEST_F(RecoveryCopy, ARecoveredDocumentIsSavedUnderANameTheNextSessionLeavesAlon
         }
         EXPECT_TRUE(Told(document::RecoveryCopyNameMessage(QFileInfo(copy).fileName())));
         EXPECT_EQ(shell::NotesIn(recovered), QStringLiteral("abcdef!"));
-        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef")); // no save went there
+        // No save went to the copy, and once its work is saved elsewhere it has served.
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_TRUE(Kept().isEmpty());
         EXPECT_EQ(ed->FileIsDirty, 0);
         EXPECT_EQ(ed->TheFile->absoluteFilePath(), QFileInfo(recovered).absoluteFilePath());
         Key(Qt::Key_Q);
@@ -218,15 +244,18 @@ TEST_F(RecoveryCopy, AnExitLeavesACopyThisSessionNeverWrote) {
                 Key(Qt::Key_Q);
             EXPECT_EQ(quits, std::vector<int>{0});
             EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
-            QFile f(copy);
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), earlier);
-            f.close();
+            // Whole, under its own name or kept aside before the failed write.
+            QStringList holding;
+            for (const QString& name : Kept() + Copies())
+                if (platform::files::ReadFile(platform::files::AppFile(name)) == earlier)
+                    holding << name;
+            EXPECT_EQ(holding.size(), 1) << holding.join(u'|').toStdString();
             if (yes) {
                 EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("elsewhere.lbl"))),
                           QStringLiteral("abcdefg"));
             }
-            QFile::remove(copy);
+            for (const QString& name : Kept() + Copies())
+                QFile::remove(platform::files::AppFile(name));
             full.reset();
             platform::files::SetAppFolder(folder.path());
         }
@@ -294,6 +323,170 @@ TEST_F(RecoveryCopy, AnOpenThatDoesNotHappenLeavesTheDocumentItsCopy) {
         NextSession();
         OpenWithKeys(copy);
         EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+    }
+}
+
+// Killed, then started again and worked in for six changes, as anyone does who reopens their own
+// file and carries on: the crash copy that the sixth change would write over is kept aside first,
+// under a name that says when it was written, and outlives that session's exit. Twice in a row,
+// so that a kept copy is never reused or written over.
+TEST_F(RecoveryCopy, TheNextSessionKeepsTheCrashCopyAsideBeforeWritingItsOwn) {
+    enum class Then { Untitled, SameFile, SameNameElsewhere, CopyOpenedThenNew };
+    const QString studio = Docs(QStringLiteral("studio.lbl"));
+    const QString elsewhere = Path(QStringLiteral("other/studio.lbl"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
+    for (const Then then :
+         {Then::Untitled, Then::SameFile, Then::SameNameElsewhere, Then::CopyOpenedThenNew}) {
+        SCOPED_TRACE(int(then));
+        for (const QString& name : Kept() + Copies())
+            QFile::remove(platform::files::AppFile(name));
+        const bool named = then == Then::SameFile || then == Then::SameNameElsewhere;
+        const QString copyName =
+            document::AutosaveName(named ? QStringLiteral("studio.lbl") : QString());
+        const QString copy = platform::files::AppFile(copyName);
+        QStringList keptBefore;
+        for (const QString lost : {QStringLiteral("abcdefgh"), QStringLiteral("ABCDEFGH")}) {
+            SCOPED_TRACE(lost.toStdString());
+            NextSession();
+            if (named) {
+                QueueFileAnswer(studio);
+                SaveAsFromPanel();
+                QFile::remove(elsewhere);
+                ASSERT_TRUE(QFile::copy(studio, elsewhere));
+            }
+            TypeNotes(lost);
+            ASSERT_EQ(shell::NotesIn(copy), lost.left(6));
+
+            NextSession(); // after the crash
+            QString typed = QStringLiteral("123456");
+            switch (then) {
+            case Then::Untitled:
+                TypeNotes(typed);
+                break;
+            case Then::SameFile:
+                OpenWithKeys(studio);
+                TypeNotes(typed);
+                break;
+            case Then::SameNameElsewhere:
+                OpenWithKeys(elsewhere);
+                TypeNotes(typed);
+                break;
+            case Then::CopyOpenedThenNew:
+                // The crash copy opened, two changes given up for a new document, whose fourth
+                // change is the countdown's sixth.
+                OpenWithKeys(copy);
+                TypeNotes(QStringLiteral("12"));
+                QueueAnswer(ResultNo);
+                Key(Qt::Key_N);
+                typed = QStringLiteral("3456");
+                TypeNotes(typed);
+                break;
+            }
+            EXPECT_EQ(shell::NotesIn(copy), typed); // this session's own copy
+            QStringList kept = Kept();
+            for (const QString& before : keptBefore)
+                EXPECT_TRUE(kept.removeOne(before)) << before.toStdString();
+            ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
+            ExpectKeptName(kept.front(), copyName);
+            EXPECT_EQ(shell::NotesIn(platform::files::AppFile(kept.front())), lost.left(6));
+
+            QueueAnswer(ResultNo);
+            Key(Qt::Key_Q);
+            EXPECT_EQ(quits, std::vector<int>{0});
+            EXPECT_FALSE(QFile::exists(copy));
+            keptBefore << kept.front();
+            for (int i = 0; i < keptBefore.size(); ++i)
+                EXPECT_EQ(shell::NotesIn(platform::files::AppFile(keptBefore[i])),
+                          QString::fromLatin1(i == 0 ? "abcdef" : "ABCDEF"));
+        }
+    }
+}
+
+// A save writes all that this session's copy held: the copy goes, so that none older than the
+// file is left to recover from, whether the save keeps the file's name, names an untitled document
+// or gives another name; and again at the next copy and Ctrl+S.
+TEST_F(RecoveryCopy, ASaveLeavesNoCopyOlderThanTheFile) {
+    enum class Save { CtrlS, SaveAsUntitled, SaveAsAnotherName };
+    const QString a = Docs(QStringLiteral("A.lbl"));
+    QueueFileAnswer(a);
+    SaveAsFromPanel();
+    ASSERT_TRUE(QFile::exists(a));
+    for (const Save save : {Save::CtrlS, Save::SaveAsUntitled, Save::SaveAsAnotherName}) {
+        SCOPED_TRACE(int(save));
+        NextSession();
+        if (save != Save::SaveAsUntitled) OpenWithKeys(a);
+        TypeNotes(QStringLiteral("abcdefgh"));
+        ASSERT_EQ(Copies().size(), 1);
+        if (save == Save::CtrlS) {
+            Key(Qt::Key_S);
+        } else {
+            QueueFileAnswer(Docs(QStringLiteral("B%1.lbl").arg(int(save))));
+            SaveAsFromPanel();
+        }
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+
+        TypeNotes(QStringLiteral("ijk")); // the countdown's next copy
+        ASSERT_EQ(Copies().size(), 1);
+        Key(Qt::Key_S);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+        EXPECT_TRUE(shell::NotesIn(ed->TheFile->absoluteFilePath()).endsWith("abcdefghijk"));
+
+        Key(Qt::Key_Q); // clean: nothing asks
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_TRUE(Copies().isEmpty());
+        EXPECT_TRUE(Kept().isEmpty());
+    }
+}
+
+// A copy opened as the document, straight or through a link to the program's folder, is the
+// user's file from then on: it outlives the open itself, another file opened after it, and a new
+// document given up at the exit. Once its work is saved under a name of the user's own, it has
+// served and goes.
+TEST_F(RecoveryCopy, ACopyOpenedAsTheDocumentIsTheUsersFileUntilSavedElsewhere) {
+    const QString throughLink = Docs(QStringLiteral("program folder"));
+    ASSERT_TRUE(QFile::link(folder.path(), throughLink));
+    const QString other = Docs(QStringLiteral("other.lbl"));
+    QueueFileAnswer(other);
+    SaveAsFromPanel();
+    ASSERT_TRUE(QFile::exists(other));
+    const QString copy = CopyOf(QString());
+    for (const bool viaLink : {false, true}) {
+        for (const bool thenNew : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (viaLink ? "through a link" : "straight")
+                                            << (thenNew ? ", New and exit" : ", another file"));
+            NextSession();
+            TypeNotes(QStringLiteral("abcdefgh")); // this session writes the copy
+            ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+            const QString opened =
+                viaLink ? QDir(throughLink).filePath(QStringLiteral("AUTOSAVE.lbl")) : copy;
+            QueueAnswer(ResultNo);
+            OpenWithKeys(opened); // the way back after a wrong No
+            EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+            EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+            if (thenNew) {
+                Key(Qt::Key_N);
+                TypeNotes(QStringLiteral("12"));
+                QueueAnswer(ResultNo);
+                Key(Qt::Key_Q);
+                EXPECT_EQ(quits, std::vector<int>{0});
+            } else {
+                OpenWithKeys(other); // the copy was clean: nothing asks
+            }
+            EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+            EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+
+            NextSession();
+            OpenWithKeys(opened);
+            TypeNotes(QStringLiteral("!"));
+            const QString mine = Docs(QStringLiteral("mine.lbl"));
+            QueueFileAnswer(mine);
+            SaveAsFromPanel();
+            EXPECT_EQ(shell::NotesIn(mine), QStringLiteral("abcdef!"));
+            EXPECT_FALSE(QFile::exists(copy));
+            EXPECT_TRUE(QFileInfo(throughLink).isDir()); // the user's link stays
+        }
     }
 }
 

@@ -167,43 +167,75 @@ TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
 }
 
 // A name the automatic save gives its copies is refused in the program's folder only, however
-// the folder is reached; the save dialog asks again, and the name the user then gives is saved.
+// the file is reached (another path to the folder, a link to the copy); the save dialog asks
+// again, and the name the user then gives is saved. A refused name leaves a copy there as it was.
 TEST_F(FilesTest, SavingUnderARecoveryCopysNameInTheProgramsFolderAsksForAnother) {
     const QString other = Path(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(other));
     const QString linked = Path(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(folder.path(), linked)); // the program's folder by another way
-    const struct {
+    const QByteArray crashCopy = "an earlier session's work\n";
+    WriteBytes(Path(QStringLiteral("AUTOSAVE.lbl")), crashCopy);
+    const QString toCopy = QDir(other).filePath(QStringLiteral("mine.lbl"));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("AUTOSAVE.lbl")), toCopy));
+    const QString toOther = QDir(other).filePath(QStringLiteral("theirs.lbl"));
+    ASSERT_TRUE(QFile::link(QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), toOther));
+    // The folder mounted a second time, where the system allows it.
+    const QString mounted = Path(QStringLiteral("mounted"));
+    ASSERT_TRUE(QDir().mkpath(mounted));
+    struct BindMount {
+        QByteArray at;
+        bool bound;
+        ~BindMount() {
+            if (bound) ::umount(at.constData());
+        }
+    } mount{QFile::encodeName(mounted),
+            ::mount(QFile::encodeName(folder.path()).constData(),
+                    QFile::encodeName(mounted).constData(), nullptr, MS_BIND, nullptr) == 0};
+    const bool bound = mount.bound;
+    struct Case {
         QString path;
         bool refused;
-    } cases[] = {
-        {Path(QStringLiteral("AUTOSAVE.lbl")), true},
-        {Path(QStringLiteral("autosave.LBL")), true},
-        {Path(QStringLiteral("AUTOSAVE  Studio.lbl")), true},
-        {QDir(linked).filePath(QStringLiteral("AUTOSAVE  x.lbl")), true},
-        {Path(QStringLiteral("AUTOSAVE Studio.lbl")), false}, // one blank
-        {Path(QStringLiteral("MY AUTOSAVE.lbl")), false},
-        {QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), false},
+        QString named; // the copy the refusal names
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases = {
+        {Path(QStringLiteral("AUTOSAVE.lbl")), true, QStringLiteral("AUTOSAVE.lbl")},
+        {Path(QStringLiteral("autosave.LBL")), true, QStringLiteral("autosave.LBL")},
+        {Path(QStringLiteral("AUTOSAVE  Studio.lbl")), true,
+         QStringLiteral("AUTOSAVE  Studio.lbl")},
+        {QDir(linked).filePath(QStringLiteral("AUTOSAVE  x.lbl")), true,
+         QStringLiteral("AUTOSAVE  x.lbl")},
+        {toCopy, true, QStringLiteral("AUTOSAVE.lbl")}, // a link of another name to the copy
+        {Path(QStringLiteral("AUTOSAVE Studio.lbl")), false, {}}, // one blank
+        {Path(QStringLiteral("MY AUTOSAVE.lbl")), false, {}},
+        {QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), false, {}},
+        {toOther, false, {}}, // a link to a copy's name in another folder
+    };
+    if (bound)
+        cases.push_back({QDir(mounted).filePath(QStringLiteral("AUTOSAVE.lbl")), true,
+                         QStringLiteral("AUTOSAVE.lbl")});
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         platform::dialogs::ResetTestSeam();
         Edit(1, 0, 0, QStringLiteral("x"));
         const QString instead = Path(QStringLiteral("instead.lbl"));
         QFile::remove(instead);
+        const QString written = platform::files::ResolvedPath(c.path);
+        const bool wasThere = OnDisk(written);
         QueueFileAnswer(c.path);
         if (c.refused) QueueFileAnswer(instead);
         ed->SavingAsFiles();
         EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
-        EXPECT_EQ(OnDisk(c.path), !c.refused);
         EXPECT_EQ(OnDisk(instead), c.refused);
         if (c.refused) {
+            EXPECT_EQ(OnDisk(written), wasThere);
+            if (wasThere) EXPECT_EQ(ReadBytes(written), crashCopy);
             ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_EQ(Messages().front(),
-                      document::RecoveryCopyNameMessage(QFileInfo(c.path).fileName()));
+            EXPECT_EQ(Messages().front(), document::RecoveryCopyNameMessage(c.named));
         } else {
+            EXPECT_TRUE(OnDisk(c.path));
             EXPECT_TRUE(Messages().empty());
-            QFile::remove(c.path);
+            QFile::remove(written);
         }
         EXPECT_EQ(ed->FileIsDirty, 0);
     }
