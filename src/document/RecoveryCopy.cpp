@@ -6,6 +6,8 @@
 #include "editor/ContainerControl1.h"
 #include "platform/Files.h"
 
+#include <utility>
+
 void ContainerControl1::WriteRecoveryCopy() {
     // Typed notes and the client name belong in the recovery copy too.
     CommitPatchbayONLY();
@@ -26,33 +28,25 @@ void ContainerControl1::WriteRecoveryCopy() {
 
 void ContainerControl1::DeleteAutosave() {
     if (!autosavefilename) return;
-    const QString path = autosavefilename->absoluteFilePath();
     // Once deleted it is no longer this session's to delete again.
-    autosavefilename.reset();
-    // The copy opened as the document is what the user works on.
-    if (TheFile && platform::files::SameFile(TheFile->absoluteFilePath(), path)) return;
-    platform::files::Delete(path);
+    platform::files::Delete(std::exchange(autosavefilename, nullptr)->absoluteFilePath());
 }
 
 void ContainerControl1::DeleteServedCopies() {
     // The saved file holds all that this session's copy held, and all of a recovery copy that
-    // was opened as the document: a copy left would be older than the file, and lead whoever
-    // recovers from it to lose what was saved since.
+    // was opened as the document (a save never goes to a copy): a copy left would be older than
+    // the file, and lead whoever recovers from it to lose what was saved since.
     DeleteAutosave();
-    if (!openedRecoveryCopy) return;
-    const QString opened = platform::files::ResolvedPath(openedRecoveryCopy->absoluteFilePath());
-    openedRecoveryCopy.reset();
-    if (document::IsRecoveryCopy(opened) &&
-        !(TheFile && platform::files::SameFile(TheFile->absoluteFilePath(), opened)))
-        platform::files::Delete(opened);
+    if (!openedRecoveryCopy.isEmpty())
+        platform::files::Delete(std::exchange(openedRecoveryCopy, QString()));
 }
 
 void ContainerControl1::TakeOverCopies(const QString& opened) {
     // This session's copy opened as the document, by whatever path, is no longer its to delete:
-    // it is the user's file now.
+    // it is the user's file now. This is the one way a copy becomes the document.
     if (autosavefilename && platform::files::SameFile(autosavefilename->absoluteFilePath(), opened))
         autosavefilename.reset();
     DeleteAutosave(); // the document it was made for has gone
-    openedRecoveryCopy.reset();
-    if (document::IsRecoveryCopy(opened)) openedRecoveryCopy = std::make_shared<QFileInfo>(opened);
+    openedRecoveryCopy =
+        document::IsRecoveryCopy(opened) ? platform::files::ResolvedPath(opened) : QString();
 }

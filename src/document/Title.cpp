@@ -57,7 +57,7 @@ void ContainerControl1::NewFile() {
     BeforeClosing();
     if (CancelClicked) return;
     DeleteAutosave();
-    openedRecoveryCopy.reset(); // the user's file, left where it is
+    openedRecoveryCopy.clear(); // the user's file, left where it is
     EndPendingCut();            // its cells belong to the document that goes
     TheFile.reset();
     GridList()->DeleteAllRows();

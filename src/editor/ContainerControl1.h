@@ -73,9 +73,9 @@ public:
     // The recovery copy this session last wrote for the document on screen; none once it has
     // gone with its document, or become the document itself.
     std::shared_ptr<QFileInfo> autosavefilename;
-    // A recovery copy opened as the document: the user's file until they have saved its work
-    // under a name of their own, when it has served.
-    std::shared_ptr<QFileInfo> openedRecoveryCopy;
+    // A recovery copy opened as the document, links resolved ("" for none): the user's file
+    // until they have saved its work under a name of their own, when it has served.
+    QString openedRecoveryCopy;
     QString RecentFolderPath;
     QString RecentFileClicked;
     double RecentFileWidth = 500.0;

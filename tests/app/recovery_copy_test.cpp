@@ -104,6 +104,10 @@ protected:
         return QDir(platform::files::AppFolder())
             .entryList({QStringLiteral("AUTOSAVE*")}, QDir::Files, QDir::Name);
     }
+    static void RemoveCopies() {
+        for (const QString& name : Kept() + Copies())
+            QFile::remove(platform::files::AppFile(name));
+    }
     // A kept copy's name says it is an earlier copy, when it was written and which copy it was.
     static void ExpectKeptName(const QString& kept, const QString& copyName) {
         static const QRegularExpression shape(QStringLiteral(
@@ -254,8 +258,7 @@ TEST_F(RecoveryCopy, AnExitLeavesACopyThisSessionNeverWrote) {
                 EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("elsewhere.lbl"))),
                           QStringLiteral("abcdefg"));
             }
-            for (const QString& name : Kept() + Copies())
-                QFile::remove(platform::files::AppFile(name));
+            RemoveCopies();
             full.reset();
             platform::files::SetAppFolder(folder.path());
         }
@@ -338,8 +341,7 @@ TEST_F(RecoveryCopy, TheNextSessionKeepsTheCrashCopyAsideBeforeWritingItsOwn) {
     for (const Then then :
          {Then::Untitled, Then::SameFile, Then::SameNameElsewhere, Then::CopyOpenedThenNew}) {
         SCOPED_TRACE(int(then));
-        for (const QString& name : Kept() + Copies())
-            QFile::remove(platform::files::AppFile(name));
+        RemoveCopies();
         const bool named = then == Then::SameFile || then == Then::SameNameElsewhere;
         const QString copyName =
             document::AutosaveName(named ? QStringLiteral("studio.lbl") : QString());
