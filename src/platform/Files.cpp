@@ -7,8 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace platform::files {
@@ -44,11 +50,20 @@ bool WriteWhole(QSaveFile& file, const QByteArray& bytes, QString* why) {
     return false;
 }
 
-// Written into a new file beside `path`, synced, and put in its place by the commit; the old file
-// stays whole until then.
+// As many links in a row as the system follows before it gives up.
+constexpr int MaxLinks = 40;
+
+// Written into a new file beside the file `path` leads to, synced, and put in its place by the
+// commit; the old file stays whole until then. The links are followed here, not by the save
+// file, so that the file written is the one ResolvedPath names, which callers judge.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     if (CutShort(path, error)) return false;
-    QSaveFile file(path);
+    const QString target = ResolvedPath(path);
+    if (target.isEmpty()) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(ELOOP));
+        return false;
+    }
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
         return false;
@@ -120,9 +135,10 @@ bool Exists(const QString& path) {
 
 QString ResolvedPath(const QString& path) {
     QFileInfo info(path);
-    // A loop of links ends somewhere; the system gives up at 40 as well.
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == MaxLinks) return QString(); // a loop, or a chain longer than the system's
         info.setFile(info.symLinkTarget());
+    }
     const QString canonical = info.canonicalFilePath();
     if (!canonical.isEmpty()) return canonical;
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
@@ -137,13 +153,42 @@ bool SameFile(const QString& a, const QString& b) {
         std::filesystem::path(QFile::encodeName(a).toStdString()),
         std::filesystem::path(QFile::encodeName(b).toStdString()), error);
     if (!error) return same;
-    return ResolvedPath(a) == ResolvedPath(b); // one of them is not there yet
+    // One of them is not there yet.
+    const QString resolved = ResolvedPath(a);
+    return !resolved.isEmpty() && resolved == ResolvedPath(b);
+}
+
+bool IsLink(const QString& path) {
+    return QFileInfo(path).isSymLink();
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+    if (path.isEmpty() || CutShort(path, nullptr)) return std::nullopt;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    constexpr qint64 ns = 1000000000;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                        qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec,
+                        qint64(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec};
+}
+
+bool DeleteIfStill(const QString& path, const FileIdentity& known) {
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    return now && *now == known && ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
 bool Rename(const QString& from, const QString& to) {
     if (CutShort(from, nullptr) || CutShort(to, nullptr)) return false;
-    if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) return false;
-    return QFile::rename(from, to);
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    // The system refuses a taken name itself, so that two programs moving files to one name at
+    // once cannot both succeed; a file system that cannot promise it is looked at first.
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    if (IdentityOf(to)) return false;
+    return ::rename(source.constData(), target.constData()) == 0;
 }
 
 bool IsFile(const QString& path) {

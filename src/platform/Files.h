@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 
@@ -38,12 +39,33 @@ void SetBeforeCommit(std::function<void(const QString& path)> step);
 
 bool Exists(const QString& path);
 // The file a path leads to as the system resolves it: links followed to their end (a dangling one
-// too), and for a file not there yet, the links of its folder.
+// too), and for a file not there yet, the links of its folder. Empty when the links cannot be
+// followed to an end (a loop, or more of them in a row than the system follows): no file is
+// written through such a path.
 QString ResolvedPath(const QString& path);
+// True when the entry at the path is a link, a dangling one too.
+bool IsLink(const QString& path);
+
+// What tells a file from another written under the same name since: a whole write puts a new file
+// in the old one's place, and the system gives it another identity.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // since the epoch
+    qint64 changedNs = 0;  // the system's own change time, which no program can set back
+    bool operator==(const FileIdentity&) const = default;
+};
+// The entry at the path itself, a link not followed; nullopt when nothing is there.
+std::optional<FileIdentity> IdentityOf(const QString& path);
+// Deletes the entry at the path only while it is still the one known: true when it was deleted,
+// false when it was gone, is another file by now or could not be deleted.
+bool DeleteIfStill(const QString& path, const FileIdentity& known);
 // True when two paths lead to one file or folder, however each is reached (a link, a hard link, a
 // folder mounted in two places).
 bool SameFile(const QString& a, const QString& b);
-// Gives a file another name, never over an existing file. False when it could not.
+// Gives a file (or a link itself) another name, never over an existing file. False when it could
+// not.
 bool Rename(const QString& from, const QString& to);
 bool IsFile(const QString& path);
 // True when the file is gone afterwards (also when it was never there).

@@ -181,3 +181,90 @@ TEST_F(FilesTest, AWriteWhoseLastStepIsRefusedSaysWhyAtOnceAndLeavesNothingBehin
     ASSERT_TRUE(files::WriteFile(other, "landed"));
     EXPECT_EQ(*files::ReadFile(other), "landed");
 }
+
+// A write follows a chain of links as far as the system does, and no further: ResolvedPath names
+// the file written, and where it names none (a chain too long, a loop) nothing is written and the
+// write says why.
+TEST_F(FilesTest, AWriteFollowsAsManyLinksAsTheSystemAndNoMore) {
+    const QString target = Put(QStringLiteral("target.lbl"), "old");
+    const auto chain = [&](const QString& name, int links, const QString& end) {
+        QString next = end;
+        for (int i = links; i >= 1; --i) {
+            const QString link = dir.filePath(QStringLiteral("%1-%2").arg(name).arg(i));
+            EXPECT_TRUE(QFile::link(next, link));
+            next = link;
+        }
+        return next;
+    };
+    struct Case {
+        const char* name;
+        int links;
+        bool reaches;
+    };
+    for (const Case c : {Case{"one", 1, true}, Case{"forty", 40, true},
+                         Case{"forty-one", 41, false}, Case{"eighty-six", 86, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString start = chain(QLatin1String(c.name), c.links, target);
+        QString error;
+        EXPECT_EQ(files::WriteFile(start, c.name, &error), c.reaches);
+        if (c.reaches) {
+            EXPECT_EQ(files::ResolvedPath(start), QFileInfo(target).canonicalFilePath());
+            EXPECT_EQ(*files::ReadFile(target), c.name);
+            EXPECT_TRUE(files::IsLink(start));
+        } else {
+            EXPECT_TRUE(files::ResolvedPath(start).isEmpty());
+            EXPECT_EQ(error.toStdString(), "Too many levels of symbolic links");
+            EXPECT_NE(*files::ReadFile(target), c.name);
+            EXPECT_FALSE(files::SameFile(start, dir.filePath(QStringLiteral("none"))));
+        }
+    }
+    const QString loop = dir.filePath(QStringLiteral("loop"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("loop2")), loop));
+    ASSERT_TRUE(QFile::link(loop, dir.filePath(QStringLiteral("loop2"))));
+    EXPECT_TRUE(files::ResolvedPath(loop).isEmpty());
+    EXPECT_FALSE(files::WriteFile(loop, "x"));
+}
+
+// A file is deleted only while it is the one known: another whole write in its place since, or a
+// link there, is another file, and stays.
+TEST_F(FilesTest, DeleteIfStillLeavesAFileWrittenThereSince) {
+    const QString path = dir.filePath(QStringLiteral("copy.lbl"));
+    ASSERT_TRUE(files::WriteFile(path, "mine"));
+    const std::optional<files::FileIdentity> mine = files::IdentityOf(path);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(files::IdentityOf(path), mine); // the same file is the same each time it is looked at
+
+    ASSERT_TRUE(files::WriteFile(path, "mine")); // another program's copy, even of the same bytes
+    EXPECT_FALSE(files::DeleteIfStill(path, *mine));
+    EXPECT_EQ(*files::ReadFile(path), "mine");
+
+    const std::optional<files::FileIdentity> theirs = files::IdentityOf(path);
+    ASSERT_TRUE(theirs);
+    const QString link = dir.filePath(QStringLiteral("link.lbl"));
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_FALSE(files::DeleteIfStill(link, *theirs)); // the link is not the file it leads to
+    EXPECT_TRUE(files::DeleteIfStill(path, *theirs));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(files::DeleteIfStill(path, *theirs)); // gone is not deleted again
+    EXPECT_FALSE(files::IdentityOf(path));
+}
+
+// A rename moves a link itself, a dangling one too, and never takes a name that is there.
+TEST_F(FilesTest, RenameMovesALinkItselfAndNeverOverAnotherFile) {
+    const QString outside = dir.filePath(QStringLiteral("outside.lbl"));
+    const QString link = dir.filePath(QStringLiteral("AUTOSAVE.lbl"));
+    ASSERT_TRUE(QFile::link(outside, link)); // dangling
+    const QString moved = dir.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(files::Rename(link, moved));
+    EXPECT_TRUE(files::IsLink(moved));
+    EXPECT_FALSE(files::IsLink(link));
+    EXPECT_FALSE(QFileInfo::exists(outside));
+
+    const QString taken = Put(QStringLiteral("taken"), "taken");
+    const QString other = Put(QStringLiteral("other"), "other");
+    EXPECT_FALSE(files::Rename(other, taken));
+    EXPECT_FALSE(files::Rename(other, moved)); // a dangling link takes its name too
+    EXPECT_EQ(*files::ReadFile(taken), "taken");
+    EXPECT_EQ(*files::ReadFile(other), "other");
+    EXPECT_TRUE(files::IsLink(moved));
+}
