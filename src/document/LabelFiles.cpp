@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -81,25 +82,75 @@ QString AutosaveName(const QString& documentFileName) {
     return NamedCopyPrefix + documentFileName;
 }
 
-bool IsRecoveryCopy(const QString& path) {
-    // The file a save would write: a link named otherwise may lead to a copy.
+namespace {
+
+const QLatin1String KeptPrefix("EARLIER ");
+// The longest name, in bytes, that the file systems in use give a file.
+constexpr int MaxNameBytes = 255;
+
+int NameBytes(const QString& name) {
+    return int(QFile::encodeName(name).size());
+}
+
+// The file a save would write, links resolved, when it lies in the program's folder; empty
+// otherwise.
+QString ProgramFolderFileName(const QString& path) {
     const QFileInfo file(platform::files::ResolvedPath(path));
-    const QString name = file.fileName();
-    const bool copyName = name.compare(UntitledCopy, Qt::CaseInsensitive) == 0 ||
-                          name.startsWith(NamedCopyPrefix, Qt::CaseInsensitive);
-    return copyName && platform::files::SameFile(file.absolutePath(), platform::files::AppFolder());
+    if (file.fileName().isEmpty() ||
+        !platform::files::SameFile(file.absolutePath(), platform::files::AppFolder()))
+        return QString();
+    return file.fileName();
+}
+
+bool IsCopyName(const QString& name) {
+    return name.compare(UntitledCopy, Qt::CaseInsensitive) == 0 ||
+           name.startsWith(NamedCopyPrefix, Qt::CaseInsensitive);
+}
+
+// The name cut to `budget` bytes where it is longer, from the end of the part before its
+// extension, so that the open dialog still offers it as a label file.
+QString Fitted(const QString& name, int budget) {
+    if (NameBytes(name) <= budget) return name;
+    const int dot = name.lastIndexOf(u'.');
+    const bool extension = dot > 0 && name.size() - dot <= 16;
+    QString stem = extension ? name.left(dot) : name;
+    const QString tail = extension ? name.mid(dot) : QString();
+    while (!stem.isEmpty() && NameBytes(stem) + NameBytes(tail) > budget) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+    }
+    return stem + tail;
+}
+
+} // namespace
+
+bool IsRecoveryCopy(const QString& path) {
+    return IsCopyName(ProgramFolderFileName(path));
+}
+
+QString RecoveryFileRefusal(const QString& path) {
+    const QString name = ProgramFolderFileName(path);
+    if (IsCopyName(name)) return RecoveryCopyNameMessage(name);
+    if (name.startsWith(KeptPrefix, Qt::CaseInsensitive)) return KeptCopyNameMessage(name);
+    return QString();
 }
 
 QString KeepEarlierCopy(const QString& path) {
     const QFileInfo copy(path);
-    const QString stamp = copy.lastModified().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    // The entry itself, a link too: the time it was written, as the system keeps it (the epoch
+    // is a time like any other), and its name however long.
+    const std::optional<platform::files::FileIdentity> written = platform::files::IdentityOf(path);
+    if (!written) return QString();
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(written->modifiedNs / 1000000)
+                              .toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     for (int n = 1; n < 1000; ++n) {
-        const QString kept = copy.dir().filePath(
-            QStringLiteral("EARLIER ") + stamp +
-            (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + u' ' + copy.fileName());
+        const QString head =
+            KeptPrefix + stamp + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + u' ';
+        const QString kept =
+            copy.dir().filePath(head + Fitted(copy.fileName(), MaxNameBytes - NameBytes(head)));
         if (platform::files::Rename(path, kept)) return kept;
         // Only a name already taken is worth another try.
-        if (!QFileInfo(kept).exists() && !QFileInfo(kept).isSymLink()) break;
+        if (!platform::files::IdentityOf(kept)) break;
     }
     return QString();
 }
@@ -107,8 +158,15 @@ QString KeepEarlierCopy(const QString& path) {
 QString RecoveryCopyNameMessage(const QString& fileName) {
     return QStringLiteral("\"") + fileName +
            QStringLiteral("\" in the program's folder is the name of a recovery copy: the "
-                          "automatic save writes over that file and deletes it with its "
-                          "document.") +
+                          "automatic save writes over such a file or moves it aside, so your "
+                          "work would not stay under that name.") +
+           platform::EndOfLine() + QStringLiteral("Please save your file under another name.");
+}
+
+QString KeptCopyNameMessage(const QString& fileName) {
+    return QStringLiteral("\"") + fileName +
+           QStringLiteral("\" in the program's folder is an earlier recovery copy, kept as it "
+                          "was at the time its name gives: it is never saved over.") +
            platform::EndOfLine() + QStringLiteral("Please save your file under another name.");
 }
 

@@ -28,15 +28,21 @@ void ShowHelp();
 QString AutosaveName(const QString& documentFileName);
 // True when a path leads, links resolved, to a file in the program's folder under a name the
 // automatic save gives its copies ("AUTOSAVE.lbl", "AUTOSAVE  " + any name; any letter case):
-// the automatic save writes over such a file and closing a document deletes it, so no document
-// of the user's may lie there.
+// the automatic save writes over such a file or moves it aside, so no document of the user's may
+// lie there.
 bool IsRecoveryCopy(const QString& path);
-// Why a document is not saved under such a name, naming it.
+// Why a document is not saved where the path leads, naming the file: a recovery copy, or an
+// earlier copy kept aside (a name beginning with "EARLIER ", any letter case, in the program's
+// folder), which nothing saves over. Empty for any other path.
+QString RecoveryFileRefusal(const QString& path);
 QString RecoveryCopyNameMessage(const QString& fileName);
-// Moves a recovery copy that the automatic save is about to write over, but did not write itself,
-// aside under a name of its own that no copy ever takes and nothing deletes: "EARLIER ", the time
-// the copy was written ("2026-12-14 17.06.38"), a blank and the copy's name, with " (2)" and up
-// after the time when that name is taken. The kept file's path; empty when it could not be moved.
+QString KeptCopyNameMessage(const QString& fileName);
+// Moves a recovery copy (or a link in its place) that is about to be written over or left older
+// than a saved file, and that this session did not write, aside under a name of its own that no
+// copy ever takes and nothing deletes or saves over: "EARLIER ", the time the copy was written
+// ("2026-12-14 17.06.38"), a blank and the copy's name, with " (2)" and up after the time when
+// that name is taken. A name longer than a file name may be is cut before its extension. The
+// kept file's path; empty when it could not be moved.
 QString KeepEarlierCopy(const QString& path);
 
 // The width of a text (a file's path) in the default font of a new picture, as the recent-files

@@ -1,5 +1,7 @@
-// The recovery copy's life: written by the automatic save, never over somebody else's copy, and
-// deleted once nothing needs it: its document gone or saved.
+// The recovery copy's life: written by the automatic save, never over somebody else's copy nor
+// through a link, and deleted once nothing needs it: its document gone or saved. Deleted only
+// while it is still the file this session wrote or opened: another program started from the same
+// folder writes its copies under the same names, and a copy of its is its way back.
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
 #include "document/ValueWindow.h"
@@ -16,20 +18,29 @@ void ContainerControl1::WriteRecoveryCopy() {
     const QString path = platform::files::AppFile(name);
     // A copy there that this session did not write for this document is somebody's way back (an
     // earlier session's crash, a copy the user opened): it moves aside first, and if it cannot,
-    // this copy is not written.
-    const bool ours =
-        autosavefilename && platform::files::SameFile(autosavefilename->absoluteFilePath(), path);
-    if (!ours && platform::files::IsFile(path) && document::KeepEarlierCopy(path).isEmpty()) return;
+    // this copy is not written. A link there is moved aside like a file, so that no copy is
+    // written through it into another folder; this session never leaves one there.
+    const bool link = platform::files::IsLink(path);
+    const bool ours = !link && autosavefilename &&
+                      platform::files::SameFile(autosavefilename->absoluteFilePath(), path);
+    if (!ours && (link || platform::files::IsFile(path)) &&
+        document::KeepEarlierCopy(path).isEmpty())
+        return;
     // A folder that cannot be written loses only the copy; the edit goes on. Only a copy this
     // session has written is its own to delete later.
-    if (platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid())))
-        autosavefilename = std::make_shared<QFileInfo>(path);
+    if (!platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid())))
+        return;
+    const std::optional<platform::files::FileIdentity> written = platform::files::IdentityOf(path);
+    if (!written) return;
+    autosavefilename = std::make_shared<QFileInfo>(path);
+    autosaveWritten = *written;
 }
 
 void ContainerControl1::DeleteAutosave() {
     if (!autosavefilename) return;
-    // Once deleted it is no longer this session's to delete again.
-    platform::files::Delete(std::exchange(autosavefilename, nullptr)->absoluteFilePath());
+    // Once deleted, or replaced by another program's, it is no longer this session's to delete.
+    platform::files::DeleteIfStill(std::exchange(autosavefilename, nullptr)->absoluteFilePath(),
+                                   autosaveWritten);
 }
 
 void ContainerControl1::DeleteServedCopies() {
@@ -38,7 +49,14 @@ void ContainerControl1::DeleteServedCopies() {
     // the file, and lead whoever recovers from it to lose what was saved since.
     DeleteAutosave();
     if (!openedRecoveryCopy.isEmpty())
-        platform::files::Delete(std::exchange(openedRecoveryCopy, QString()));
+        platform::files::DeleteIfStill(std::exchange(openedRecoveryCopy, QString()),
+                                       openedRecoveryCopyWas);
+    // What is left under the saved file's copy name was written by somebody else (an earlier
+    // session's crash, another program): it may hold work the file lacks, but it is older than
+    // the file, so it moves aside under a name that dates it. That name then only ever holds work
+    // newer than the last save of a file of that name.
+    const QString copy = platform::files::AppFile(document::AutosaveName(TheFile->fileName()));
+    if (platform::files::IdentityOf(copy)) document::KeepEarlierCopy(copy);
 }
 
 void ContainerControl1::TakeOverCopies(const QString& opened) {
@@ -47,6 +65,12 @@ void ContainerControl1::TakeOverCopies(const QString& opened) {
     if (autosavefilename && platform::files::SameFile(autosavefilename->absoluteFilePath(), opened))
         autosavefilename.reset();
     DeleteAutosave(); // the document it was made for has gone
-    openedRecoveryCopy =
-        document::IsRecoveryCopy(opened) ? platform::files::ResolvedPath(opened) : QString();
+    openedRecoveryCopy.clear();
+    if (!document::IsRecoveryCopy(opened)) return;
+    const QString copy = platform::files::ResolvedPath(opened);
+    if (const std::optional<platform::files::FileIdentity> was =
+            platform::files::IdentityOf(copy)) {
+        openedRecoveryCopy = copy;
+        openedRecoveryCopyWas = *was;
+    }
 }

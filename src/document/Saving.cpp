@@ -44,13 +44,13 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
     else if (!choose())
         return;
     // A recovery copy opened after a crash, or a name picked by chance: the automatic save would
-    // write over the saved work and a later session's close delete it, so it is saved elsewhere.
-    // A link leads there as well, and the message names the copy it leads to.
-    while (document::IsRecoveryCopy(filename->absoluteFilePath())) {
-        platform::dialogs::MsgBox(
-            document::RecoveryCopyNameMessage(
-                QFileInfo(platform::files::ResolvedPath(filename->absoluteFilePath())).fileName()),
-            48);
+    // write over the saved work or move it aside, so it is saved elsewhere; and an earlier copy
+    // kept aside stays as its name dates it. A link leads there as well, and the message names
+    // the file it leads to.
+    for (;;) {
+        const QString refusal = document::RecoveryFileRefusal(filename->absoluteFilePath());
+        if (refusal.isEmpty()) break;
+        platform::dialogs::MsgBox(refusal, 48);
         if (!choose()) return;
     }
     // Saving over the program's own data files would destroy them.

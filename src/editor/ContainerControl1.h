@@ -12,6 +12,7 @@
 #include "platform/CheckBox.h"
 #include "platform/Color.h"
 #include "platform/ContainerControl.h"
+#include "platform/Files.h"
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/MenuItem.h"
@@ -71,11 +72,15 @@ public:
     std::shared_ptr<QFileInfo> TheFile;
     std::shared_ptr<QFileInfo> filename;
     // The recovery copy this session last wrote for the document on screen; none once it has
-    // gone with its document, or become the document itself.
+    // gone with its document, or become the document itself. With it, the file as written: a
+    // copy that another program has written there since is that program's, never deleted here.
     std::shared_ptr<QFileInfo> autosavefilename;
+    platform::files::FileIdentity autosaveWritten;
     // A recovery copy opened as the document, links resolved ("" for none): the user's file
-    // until they have saved its work under a name of their own, when it has served.
+    // until they have saved its work under a name of their own, when it has served; with it,
+    // the file as opened.
     QString openedRecoveryCopy;
+    platform::files::FileIdentity openedRecoveryCopyWas;
     QString RecentFolderPath;
     QString RecentFileClicked;
     double RecentFileWidth = 500.0;
@@ -571,7 +576,8 @@ public:
     // Deletes the recovery copy this session last wrote, once the document it was made for has
     // been replaced or is ending; never before, so a document that stays keeps its copy.
     void DeleteAutosave();
-    // After a save: the copies that the saved file makes needless are deleted.
+    // After a save: the copies that the saved file makes needless are deleted, and a copy of
+    // another session's under the saved file's copy name, older than the file, is kept aside.
     void DeleteServedCopies();
     // At an open that replaced the document with the file `opened`: the old document's copy goes,
     // unless it is the file opened, and a recovery copy opened becomes the user's file.

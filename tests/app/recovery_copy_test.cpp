@@ -2,7 +2,9 @@
 // where the next copy would replace it, a copy this session did not write is kept aside before
 // the automatic save writes there, an exit deletes only a copy this session wrote, a document that
 // stays after an open that did not happen keeps its copy, a copy opened is the user's file until
-// saved elsewhere, and a save leaves no copy older than the file.
+// saved elsewhere, a save leaves no copy older than the file, another program's copy under the
+// same name is never deleted, and an earlier copy kept aside is never saved over.
+#include "platform/Text.h"
 #include "shell_fixture.h"
 #include "support/full_disk.h"
 #include "support/real_message_boxes.h"
@@ -94,10 +96,10 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(20, list->CellRect(0, 0).center().y()));
     }
-    // The earlier copies kept aside in the program's folder, by name.
+    // The earlier copies kept aside in the program's folder, by name (a link kept aside too).
     static QStringList Kept() {
         return QDir(platform::files::AppFolder())
-            .entryList({QStringLiteral("EARLIER *")}, QDir::Files, QDir::Name);
+            .entryList({QStringLiteral("EARLIER *")}, QDir::Files | QDir::System, QDir::Name);
     }
     // The recovery copies in the program's folder.
     static QStringList Copies() {
@@ -107,6 +109,13 @@ protected:
     static void RemoveCopies() {
         for (const QString& name : Kept() + Copies())
             QFile::remove(platform::files::AppFile(name));
+    }
+    // Another copy of the program, started from the same folder, at its automatic save: it moves
+    // aside what it did not write, then writes its copy under the same name.
+    static void AnotherProgramWrites(const QString& copy, const QByteArray& bytes) {
+        if (platform::files::IdentityOf(copy))
+            ASSERT_FALSE(document::KeepEarlierCopy(copy).isEmpty());
+        ASSERT_TRUE(platform::files::WriteFile(copy, bytes));
     }
     // A kept copy's name says it is an earlier copy, when it was written and which copy it was.
     static void ExpectKeptName(const QString& kept, const QString& copyName) {
@@ -490,6 +499,265 @@ TEST_F(RecoveryCopy, ACopyOpenedAsTheDocumentIsTheUsersFileUntilSavedElsewhere) 
             EXPECT_TRUE(QFileInfo(throughLink).isDir()); // the user's link stays
         }
     }
+}
+
+// Another program started from the same folder writes its copy under the name of this session's
+// copy: whatever this session then does with its own document (a save, New, an open, an exit, or
+// a save elsewhere of a copy it had opened), the other program's copy stays, and so does this
+// session's, which the other program moved aside.
+TEST_F(RecoveryCopy, AnotherProgramsCopyUnderTheSameNameOutlivesWhatThisSessionDoes) {
+    enum class Then { Save, NewNo, OpenNo, ExitNo, CloseBoxYes, OpenedCopySavedElsewhere };
+    const QString copy = CopyOf(QString());
+    const QString other = Docs(QStringLiteral("other.lbl"));
+    QueueFileAnswer(other);
+    SaveAsFromPanel();
+    ASSERT_TRUE(QFile::exists(other));
+    const QByteArray theirs = "the other program's copy\n";
+    for (const Then then : {Then::Save, Then::NewNo, Then::OpenNo, Then::ExitNo, Then::CloseBoxYes,
+                            Then::OpenedCopySavedElsewhere}) {
+        SCOPED_TRACE(int(then));
+        RemoveCopies();
+        NextSession();
+        TypeNotes(QStringLiteral("abcdefgh"));
+        ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+        if (then == Then::OpenedCopySavedElsewhere) {
+            NextSession(); // a crash, and the copy opened after it
+            OpenWithKeys(copy);
+            ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+        }
+        AnotherProgramWrites(copy, theirs);
+        switch (then) {
+        case Then::Save:
+            QueueFileAnswer(Docs(QStringLiteral("saved.lbl")));
+            Key(Qt::Key_S);
+            ASSERT_EQ(ed->FileIsDirty, 0);
+            Key(Qt::Key_Q);
+            break;
+        case Then::NewNo:
+            QueueAnswer(ResultNo);
+            Key(Qt::Key_N);
+            break;
+        case Then::OpenNo:
+            QueueAnswer(ResultNo);
+            OpenWithKeys(other);
+            break;
+        case Then::ExitNo:
+            QueueAnswer(ResultNo);
+            Key(Qt::Key_Q);
+            break;
+        case Then::CloseBoxYes:
+            QueueAnswer(ResultYes);
+            QueueFileAnswer(Docs(QStringLiteral("saved.lbl")));
+            ed->window()->windowHandle()->close(); // as the window system asks
+            break;
+        case Then::OpenedCopySavedElsewhere:
+            TypeNotes(QStringLiteral("!"));
+            QueueFileAnswer(Docs(QStringLiteral("mine.lbl")));
+            SaveAsFromPanel();
+            EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("mine.lbl"))), QStringLiteral("abcdef!"));
+            break;
+        }
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        EXPECT_EQ(platform::files::ReadFile(copy), theirs);
+        ASSERT_EQ(Kept().size(), 1);
+        EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())),
+                  QStringLiteral("abcdef"));
+    }
+}
+
+// A save leaves nothing older than the saved file under the file's copy name: an earlier
+// session's crash copy there, which may hold work the file lacks, moves aside under a name that
+// dates it. So after the next crash, the copy that the README's steps lead to is never older than
+// the last save: whether the user carried on in the file itself, or recovered a copy of the crash
+// copy and saved it over the file.
+TEST_F(RecoveryCopy, ASaveMovesAnOlderCopyUnderItsFilesCopyNameAside) {
+    enum class Story { CarriedOnInTheFile, SavedACopyOfTheCopyOverIt };
+    const QString file = Docs(QStringLiteral("cr.lbl"));
+    const QString copy = CopyOf(QStringLiteral("cr.lbl"));
+    const QString copyOfCopy = CopyOf(QStringLiteral("AUTOSAVE  cr.lbl"));
+    for (const Story story : {Story::CarriedOnInTheFile, Story::SavedACopyOfTheCopyOverIt}) {
+        SCOPED_TRACE(int(story));
+        RemoveCopies();
+        NextSession();
+        QFile::remove(file);
+        QueueFileAnswer(file);
+        SaveAsFromPanel();
+        NextSession();
+        OpenWithKeys(file);
+        TypeNotes(QStringLiteral("abcdefg"));
+        ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+
+        NextSession(); // after the crash
+        QString saved;
+        if (story == Story::CarriedOnInTheFile) {
+            OpenWithKeys(file);
+            TypeNotes(QStringLiteral("123"));
+            Key(Qt::Key_S); // no copy was due yet
+            saved = QStringLiteral("123");
+        } else {
+            OpenWithKeys(copy);
+            TypeNotes(QStringLiteral("1234567"));
+            ASSERT_EQ(shell::NotesIn(copyOfCopy), QStringLiteral("abcdef123456"));
+            NextSession(); // a second crash; its copy, the newest work, is saved over the file
+            OpenWithKeys(copyOfCopy);
+            QueueFileAnswer(file);
+            SaveAsFromPanel();
+            saved = QStringLiteral("abcdef123456");
+        }
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(shell::NotesIn(file), saved);
+        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+        ASSERT_EQ(Kept().size(), 1);
+        ExpectKeptName(Kept().front(), QFileInfo(copy).fileName());
+        EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())),
+                  QStringLiteral("abcdef"));
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+
+        // Carried on again and killed before a copy was due: no copy there is older than the file.
+        NextSession();
+        OpenWithKeys(file);
+        TypeNotes(QStringLiteral("xy"));
+        NextSession();
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_EQ(shell::NotesIn(file), saved);
+    }
+}
+
+// An earlier copy kept aside and opened is never saved over: Save, and Yes at the exit's
+// question, say so and ask for another name; the kept copy stays as its name dates it.
+TEST_F(RecoveryCopy, AnEarlierCopyOpenedIsSavedUnderANameOfTheUsersOwn) {
+    for (const bool atExit : {false, true}) {
+        SCOPED_TRACE(atExit ? "Yes at the exit" : "Ctrl+S");
+        RemoveCopies();
+        NextSession();
+        TypeNotes(QStringLiteral("abcdefgh"));
+        NextSession(); // after the crash, carried on: the crash copy moves aside
+        TypeNotes(QStringLiteral("123456"));
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        ASSERT_EQ(Kept().size(), 1);
+        const QString kept = platform::files::AppFile(Kept().front());
+        const std::optional<QByteArray> before = platform::files::ReadFile(kept);
+
+        NextSession();
+        OpenWithKeys(kept);
+        ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
+        TypeNotes(QStringLiteral("!"));
+        const QString back = Docs(QStringLiteral("back.lbl"));
+        QFile::remove(back);
+        QueueFileAnswer(back);
+        if (atExit) {
+            QueueAnswer(ResultYes);
+            Key(Qt::Key_Q);
+        } else {
+            RealMessageBoxes boxes; // the refusal shown as the user sees it, and answered
+            Key(Qt::Key_S);
+            EXPECT_EQ(boxes.answered.size(), 1);
+            ed->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ed->window()));
+            Key(Qt::Key_Q); // saved: nothing asks
+        }
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        EXPECT_TRUE(Told(document::KeptCopyNameMessage(QFileInfo(kept).fileName())));
+        EXPECT_EQ(shell::NotesIn(back), QStringLiteral("abcdef!"));
+        EXPECT_EQ(platform::files::ReadFile(kept), before);
+    }
+}
+
+// A document whose name is nearly as long as a name may be gets its copy after a crash too: the
+// crash copy moves aside under a name cut to fit, then the session writes its own. Twice in a
+// row, each kept copy under a name of its own.
+TEST_F(RecoveryCopy, ALongDocumentNameKeepsItsCrashCopyAsideAndGetsItsOwn) {
+    const QString name = QString(226, u'n') + QStringLiteral(".lbl"); // its copy's name: 240 bytes
+    const QString document = Docs(name);
+    QueueFileAnswer(document);
+    SaveAsFromPanel();
+    ASSERT_TRUE(QFile::exists(document));
+    const QString copy = CopyOf(name);
+    QStringList keptBefore;
+    for (const QString lost : {QStringLiteral("abcdefgh"), QStringLiteral("ABCDEFGH")}) {
+        SCOPED_TRACE(lost.toStdString());
+        NextSession();
+        OpenWithKeys(document);
+        TypeNotes(lost);
+        ASSERT_EQ(shell::NotesIn(copy), lost.left(6));
+        NextSession(); // after the crash
+        OpenWithKeys(document);
+        TypeNotes(QStringLiteral("123456"));
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("123456"));
+        QStringList kept = Kept();
+        for (const QString& before : keptBefore)
+            EXPECT_TRUE(kept.removeOne(before));
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(shell::NotesIn(platform::files::AppFile(kept.front())), lost.left(6));
+        keptBefore << kept.front();
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_FALSE(QFile::exists(copy));
+    }
+}
+
+// A link at the copy's name, dangling or leading to a file of the user's, is moved aside like a
+// copy: the session writes its copy in the program's folder, never through the link, and its
+// exit deletes that copy alone.
+TEST_F(RecoveryCopy, ALinkAtTheCopysNameIsMovedAsideNeverWrittenThrough) {
+    const QString copy = CopyOf(QString());
+    const QByteArray users = "a file of the user's\n";
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file");
+        RemoveCopies();
+        NextSession();
+        const QString target = Docs(QStringLiteral("target.lbl"));
+        QFile::remove(target);
+        if (!dangling) ASSERT_TRUE(platform::files::WriteFile(target, users));
+        ASSERT_TRUE(QFile::link(target, copy));
+        TypeNotes(QStringLiteral("abcdefgh"));
+        EXPECT_FALSE(platform::files::IsLink(copy));
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+        ASSERT_EQ(Kept().size(), 1);
+        const QString kept = platform::files::AppFile(Kept().front());
+        EXPECT_TRUE(platform::files::IsLink(kept));
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_TRUE(platform::files::IsLink(kept));
+        if (dangling)
+            EXPECT_FALSE(QFile::exists(target));
+        else
+            EXPECT_EQ(platform::files::ReadFile(target), users);
+    }
+}
+
+// A Save As through more links in a row than the system follows, to an opened copy, saves
+// nothing: it says why, and the copy stays as it was until a name of the user's own saves its work.
+TEST_F(RecoveryCopy, ASaveThroughTooManyLinksToAnOpenedCopyIsRefused) {
+    const QString copy = CopyOf(QString());
+    TypeNotes(QStringLiteral("abcdef"));
+    ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+    NextSession();
+    OpenWithKeys(copy);
+    TypeNotes(QStringLiteral("!"));
+    QString chain = copy;
+    for (int i = 86; i >= 1; --i) {
+        const QString link = Docs(QStringLiteral("link%1.lbl").arg(i));
+        ASSERT_TRUE(QFile::link(chain, link));
+        chain = link;
+    }
+    QueueFileAnswer(chain);
+    SaveAsFromPanel();
+    EXPECT_TRUE(Told(QStringLiteral("The file could not be created!") + platform::EndOfLine() +
+                     QStringLiteral("Too many levels of symbolic links")));
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+
+    const QString mine = Docs(QStringLiteral("mine.lbl"));
+    QueueFileAnswer(mine);
+    SaveAsFromPanel();
+    EXPECT_EQ(shell::NotesIn(mine), QStringLiteral("abcdef!"));
+    EXPECT_FALSE(QFile::exists(copy));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/strip_values.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTest>
 
 namespace {
@@ -166,9 +167,10 @@ TEST_F(FilesTest, SavingUnderTheProgramsDataFileNamesIsRefused) {
     EXPECT_EQ(TolvoFileTypes::All().front().name, QStringLiteral("Label File"));
 }
 
-// A name the automatic save gives its copies is refused in the program's folder only, however
-// the file is reached (another path to the folder, a link to the copy); the save dialog asks
-// again, and the name the user then gives is saved. A refused name leaves a copy there as it was.
+// A name the automatic save gives its copies, or an earlier copy's kept aside, is refused in the
+// program's folder only, however the file is reached (another path to the folder, a link to the
+// copy); the save dialog asks again, and the name the user then gives is saved. A refused name
+// leaves a file there as it was.
 TEST_F(FilesTest, SavingUnderARecoveryCopysNameInTheProgramsFolderAsksForAnother) {
     const QString other = Path(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(other));
@@ -176,8 +178,12 @@ TEST_F(FilesTest, SavingUnderARecoveryCopysNameInTheProgramsFolderAsksForAnother
     ASSERT_TRUE(QFile::link(folder.path(), linked)); // the program's folder by another way
     const QByteArray crashCopy = "an earlier session's work\n";
     WriteBytes(Path(QStringLiteral("AUTOSAVE.lbl")), crashCopy);
+    const QString kept = QStringLiteral("EARLIER 2026-12-14 17.06.38 AUTOSAVE.lbl");
+    WriteBytes(Path(kept), crashCopy);
     const QString toCopy = QDir(other).filePath(QStringLiteral("mine.lbl"));
     ASSERT_TRUE(QFile::link(Path(QStringLiteral("AUTOSAVE.lbl")), toCopy));
+    const QString toKept = QDir(other).filePath(QStringLiteral("kept.lbl"));
+    ASSERT_TRUE(QFile::link(Path(kept), toKept));
     const QString toOther = QDir(other).filePath(QStringLiteral("theirs.lbl"));
     ASSERT_TRUE(QFile::link(QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), toOther));
     // The folder mounted a second time, where the system allows it.
@@ -193,45 +199,52 @@ TEST_F(FilesTest, SavingUnderARecoveryCopysNameInTheProgramsFolderAsksForAnother
             ::mount(QFile::encodeName(folder.path()).constData(),
                     QFile::encodeName(mounted).constData(), nullptr, MS_BIND, nullptr) == 0};
     const bool bound = mount.bound;
+    const auto copyName = [](const char* name) {
+        return document::RecoveryCopyNameMessage(QLatin1String(name));
+    };
     struct Case {
         QString path;
-        bool refused;
-        QString named; // the copy the refusal names
+        QString refusal; // empty: saved
     };
     std::vector<Case> cases = {
-        {Path(QStringLiteral("AUTOSAVE.lbl")), true, QStringLiteral("AUTOSAVE.lbl")},
-        {Path(QStringLiteral("autosave.LBL")), true, QStringLiteral("autosave.LBL")},
-        {Path(QStringLiteral("AUTOSAVE  Studio.lbl")), true,
-         QStringLiteral("AUTOSAVE  Studio.lbl")},
-        {QDir(linked).filePath(QStringLiteral("AUTOSAVE  x.lbl")), true,
-         QStringLiteral("AUTOSAVE  x.lbl")},
-        {toCopy, true, QStringLiteral("AUTOSAVE.lbl")}, // a link of another name to the copy
-        {Path(QStringLiteral("AUTOSAVE Studio.lbl")), false, {}}, // one blank
-        {Path(QStringLiteral("MY AUTOSAVE.lbl")), false, {}},
-        {QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), false, {}},
-        {toOther, false, {}}, // a link to a copy's name in another folder
+        {Path(QStringLiteral("AUTOSAVE.lbl")), copyName("AUTOSAVE.lbl")},
+        {Path(QStringLiteral("autosave.LBL")), copyName("autosave.LBL")},
+        {Path(QStringLiteral("AUTOSAVE  Studio.lbl")), copyName("AUTOSAVE  Studio.lbl")},
+        {QDir(linked).filePath(QStringLiteral("AUTOSAVE  x.lbl")), copyName("AUTOSAVE  x.lbl")},
+        {toCopy, copyName("AUTOSAVE.lbl")}, // a link of another name to the copy
+        {Path(kept), document::KeptCopyNameMessage(kept)},
+        {toKept, document::KeptCopyNameMessage(kept)},
+        {Path(QStringLiteral("earlier mine.lbl")),
+         document::KeptCopyNameMessage(QStringLiteral("earlier mine.lbl"))},
+        {Path(QStringLiteral("AUTOSAVE Studio.lbl")), {}}, // one blank
+        {Path(QStringLiteral("MY AUTOSAVE.lbl")), {}},
+        {Path(QStringLiteral("EARLIER.lbl")), {}},
+        {QDir(other).filePath(QStringLiteral("AUTOSAVE.lbl")), {}},
+        {QDir(other).filePath(kept), {}},
+        {toOther, {}}, // a link to a copy's name in another folder
     };
     if (bound)
-        cases.push_back({QDir(mounted).filePath(QStringLiteral("AUTOSAVE.lbl")), true,
-                         QStringLiteral("AUTOSAVE.lbl")});
+        cases.push_back(
+            {QDir(mounted).filePath(QStringLiteral("AUTOSAVE.lbl")), copyName("AUTOSAVE.lbl")});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         platform::dialogs::ResetTestSeam();
         Edit(1, 0, 0, QStringLiteral("x"));
         const QString instead = Path(QStringLiteral("instead.lbl"));
         QFile::remove(instead);
+        const bool refused = !c.refusal.isEmpty();
         const QString written = platform::files::ResolvedPath(c.path);
         const bool wasThere = OnDisk(written);
         QueueFileAnswer(c.path);
-        if (c.refused) QueueFileAnswer(instead);
+        if (refused) QueueFileAnswer(instead);
         ed->SavingAsFiles();
         EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
-        EXPECT_EQ(OnDisk(instead), c.refused);
-        if (c.refused) {
+        EXPECT_EQ(OnDisk(instead), refused);
+        if (refused) {
             EXPECT_EQ(OnDisk(written), wasThere);
             if (wasThere) EXPECT_EQ(ReadBytes(written), crashCopy);
             ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_EQ(Messages().front(), document::RecoveryCopyNameMessage(c.named));
+            EXPECT_EQ(Messages().front(), c.refusal);
         } else {
             EXPECT_TRUE(OnDisk(c.path));
             EXPECT_TRUE(Messages().empty());
@@ -239,6 +252,59 @@ TEST_F(FilesTest, SavingUnderARecoveryCopysNameInTheProgramsFolderAsksForAnother
         }
         EXPECT_EQ(ed->FileIsDirty, 0);
     }
+}
+
+// A copy moved aside keeps its name after the time it was written, whatever that time and however
+// long its name: the kept name always holds a date and fits the file system, keeps the label
+// file's extension, and never takes a name that is there. A link is moved itself.
+TEST_F(FilesTest, AnEarlierCopyIsKeptUnderANameThatDatesItAndFits) {
+    const auto keep = [&](const QString& name, const QDateTime& written) {
+        const QString path = Path(name);
+        WriteBytes(path, name.toUtf8());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+        return document::KeepEarlierCopy(path);
+    };
+    const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0);
+    const QDateTime crash = QDateTime(QDate(2026, 12, 14), QTime(17, 6, 38));
+    const QString longName =
+        QStringLiteral("AUTOSAVE  ") + QString(226, u'a') + QStringLiteral(".lbl");
+    const QString wideName =
+        QStringLiteral("AUTOSAVE  ") + QString(120, QChar(0x00FC)) + QStringLiteral(".lbl");
+    const QString longer =
+        QStringLiteral("AUTOSAVE  ") + QString(241, u'b') + QStringLiteral(".lbl");
+    struct Case {
+        QString name;
+        QDateTime written;
+    };
+    for (const Case& c : {Case{QStringLiteral("AUTOSAVE.lbl"), epoch}, Case{longName, crash},
+                          Case{longName, crash}, Case{wideName, crash}, Case{longer, crash}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString name = QFileInfo(keep(c.name, c.written)).fileName();
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_EQ(ReadBytes(Path(name)), c.name.toUtf8());
+        EXPECT_FALSE(OnDisk(Path(c.name)));
+        const QString head =
+            QStringLiteral("EARLIER ") + c.written.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+        EXPECT_TRUE(name.startsWith(head + u' ') ||
+                    name.startsWith(head + QStringLiteral(" (2) ")));
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".lbl")));
+        EXPECT_TRUE(name.contains(c.name.left(20)));
+        EXPECT_EQ(QString::fromUtf8(QFile::encodeName(name)), name); // whole characters only
+    }
+    const QStringList kept =
+        QDir(folder.path()).entryList({QStringLiteral("EARLIER *")}, QDir::Files);
+    EXPECT_EQ(kept.size(), 5);
+
+    const QString outside = Path(QStringLiteral("outside.lbl"));
+    ASSERT_TRUE(QFile::link(outside, Path(QStringLiteral("AUTOSAVE  x.lbl")))); // dangling
+    const QString link = document::KeepEarlierCopy(Path(QStringLiteral("AUTOSAVE  x.lbl")));
+    EXPECT_TRUE(platform::files::IsLink(link));
+    EXPECT_TRUE(QFileInfo(link).fileName().endsWith(QStringLiteral(" AUTOSAVE  x.lbl")));
+    EXPECT_FALSE(OnDisk(outside));
 }
 
 // Line breaks typed into the notes stay in the document: across patchbay switches, in the saved
