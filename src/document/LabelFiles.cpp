@@ -136,6 +136,10 @@ QString RecoveryFileRefusal(const QString& path) {
 }
 
 QString KeepEarlierCopy(const QString& path) {
+    // A folder, a pipe or a device under a copy's name is nobody's copy: it stays as it is.
+    const platform::files::EntryKind kind = platform::files::KindOf(path);
+    if (kind != platform::files::EntryKind::File && kind != platform::files::EntryKind::Link)
+        return QString();
     const QFileInfo copy(path);
     // The entry itself, a link too: the time it was written, as the system keeps it (the epoch
     // is a time like any other), and its name however long.
@@ -151,6 +155,17 @@ QString KeepEarlierCopy(const QString& path) {
         if (platform::files::Rename(path, kept)) return kept;
         // Only a name already taken is worth another try.
         if (!platform::files::IdentityOf(kept)) break;
+    }
+    return QString();
+}
+
+QString WhereCopyLies(const QString& path, const platform::files::FileIdentity& written) {
+    if (platform::files::IdentityOf(path) == written) return path;
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString& name :
+         folder.entryList({KeptPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString kept = folder.filePath(name);
+        if (platform::files::IdentityOf(kept) == written) return kept;
     }
     return QString();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the label-file commands need from the rest of the program, each a small seam the
 // application sets at start-up and tests set at will.
+#include "platform/Files.h"
+
 #include <QString>
 #include <functional>
 
@@ -43,7 +45,12 @@ QString KeptCopyNameMessage(const QString& fileName);
 // ("2026-12-14 17.06.38"), a blank and the copy's name, with " (2)" and up after the time when
 // that name is taken. A name longer than a file name may be is cut before its extension. The
 // kept file's path; empty when it could not be moved.
+// Only a file or a link is moved: anything else there stays as it is, and the result is empty.
 QString KeepEarlierCopy(const QString& path);
+// Where a copy written at the path lies now: there still, or kept aside beside it by another copy
+// of the program under an earlier copy's name (a rename keeps the file's identity); empty when it
+// is nowhere to be found.
+QString WhereCopyLies(const QString& path, const platform::files::FileIdentity& written);
 
 // The width of a text (a file's path) in the default font of a new picture, as the recent-files
 // list measures its entries.

@@ -53,8 +53,11 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
         platform::dialogs::MsgBox(refusal, 48);
         if (!choose()) return;
     }
-    // Saving over the program's own data files would destroy them.
-    if (document::IsProgramOwnFile(filename->fileName())) {
+    // Saving over the program's own data files would destroy them, under their own names or
+    // through a link that leads to one.
+    if (document::IsProgramOwnFile(filename->fileName()) ||
+        document::IsProgramOwnFile(
+            QFileInfo(platform::files::ResolvedPath(filename->absoluteFilePath())).fileName())) {
         platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
         filename.reset();
         return;

@@ -73,7 +73,8 @@ public:
     std::shared_ptr<QFileInfo> filename;
     // The recovery copy this session last wrote for the document on screen; none once it has
     // gone with its document, or become the document itself. With it, the file as written: a
-    // copy that another program has written there since is that program's, never deleted here.
+    // copy that another program has written there since is that program's, never written over
+    // or deleted here, and this one, moved aside by another program, is still this session's.
     std::shared_ptr<QFileInfo> autosavefilename;
     platform::files::FileIdentity autosaveWritten;
     // A recovery copy opened as the document, links resolved ("" for none): the user's file

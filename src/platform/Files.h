@@ -25,13 +25,18 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // failure the old file stays as it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
-// The bytes of a file as they are; nullopt when it cannot be opened.
+// The bytes of a file as they are; nullopt when it cannot be opened or is no file of data (a
+// folder, a pipe, a device), which is never waited on.
 std::optional<QByteArray> ReadFile(const QString& path);
 
-// Writes bytes in place of the file, whole or not at all: written, synced to disk and put in the
-// old file's place before it returns true. On failure the old file stays as it was and error, when
-// given, says why.
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes bytes in place of the file, whole or not at all: written into a new file beside it under
+// a short name, synced to disk and put in the old file's place before it returns true. On failure
+// the old file stays as it was and error, when given, says why. Only a file of data is replaced:
+// a folder, a pipe or a device there is left as it is. `written`, when given, gets the identity of
+// the file as it was written.
+struct FileIdentity;
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+               FileIdentity* written = nullptr);
 
 // Tests put a failure where only the last step can meet it: called with the file's path once every
 // byte is in the new file beside it, just before that file takes the old one's place.
@@ -47,17 +52,20 @@ QString ResolvedPath(const QString& path);
 bool IsLink(const QString& path);
 
 // What tells a file from another written under the same name since: a whole write puts a new file
-// in the old one's place, and the system gives it another identity.
+// in the old one's place, and the system gives it another identity. A rename, a change of mode or
+// another link to it keep it: the file is the same, wherever it lies.
 struct FileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0; // since the epoch
-    qint64 changedNs = 0;  // the system's own change time, which no program can set back
     bool operator==(const FileIdentity&) const = default;
 };
 // The entry at the path itself, a link not followed; nullopt when nothing is there.
 std::optional<FileIdentity> IdentityOf(const QString& path);
+// What lies at the path itself, a link not followed.
+enum class EntryKind { None, File, Link, Other };
+EntryKind KindOf(const QString& path);
 // Deletes the entry at the path only while it is still the one known: true when it was deleted,
 // false when it was gone, is another file by now or could not be deleted.
 bool DeleteIfStill(const QString& path, const FileIdentity& known);

@@ -4,17 +4,18 @@
 // stays after an open that did not happen keeps its copy, a copy opened is the user's file until
 // saved elsewhere, a save leaves no copy older than the file, another program's copy under the
 // same name is never deleted, and an earlier copy kept aside is never saved over.
+#include "autosave_session.h"
 #include "platform/Text.h"
-#include "shell_fixture.h"
 #include "support/full_disk.h"
 #include "support/real_message_boxes.h"
 
 #include <QDateTime>
-#include <QEnterEvent>
 #include <QRegularExpression>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,79 +24,8 @@ using platform::dialogs::QueueFileAnswer;
 using platform::dialogs::ResultNo;
 using platform::dialogs::ResultYes;
 
-class RecoveryCopy : public ShellTest {
+class RecoveryCopy : public AutosaveSessionTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        CopyAllShipped();
-        // Autosave ticked in Global Preferences in some earlier session.
-        Write(QStringLiteral("preferences.dat"),
-              ",Enabled,,,\nAutosave,True,,,\nDrag/Drop,,,,\nUndo/Redo,True,,,\nColor,0,,,\n");
-        ASSERT_TRUE(QDir().mkpath(Docs(QString())));
-        Session();
-    }
-    void TearDown() override {
-        document::SetAutosave(false);
-        ShellTest::TearDown();
-    }
-
-    // The program started as the user starts it, its preferences read.
-    void Session() {
-        Start();
-        ed = &Editor();
-        ASSERT_TRUE(document::AutosaveOn());
-    }
-    // The program killed: its windows go without a question or a save; what is on disk stays.
-    void Crash() {
-        shell::DiscardWindows();
-        platform::dialogs::ResetTestSeam();
-        quits.clear();
-    }
-    void NextSession() {
-        Crash();
-        Session();
-    }
-
-    // A folder of the user's, outside the program's.
-    QString Docs(const QString& name) const {
-        return QDir(Path(QStringLiteral("docs"))).filePath(name);
-    }
-    QString CopyOf(const QString& documentName) const {
-        return platform::files::AppFile(document::AutosaveName(documentName));
-    }
-
-    // Typed into the notes at their end, a change a key.
-    void TypeNotes(const QString& text) {
-        platform::TextArea* notes = ed->TextPatchbayNotes();
-        QTest::mouseClick(notes->viewport(), Qt::LeftButton);
-        ASSERT_EQ(QApplication::focusWidget(), notes);
-        QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(notes, text);
-    }
-    static void Key(int key) { shell::KeyAtFocus(key); }
-    void OpenWithKeys(const QString& path) {
-        QueueFileAnswer(path);
-        Key(Qt::Key_O);
-    }
-    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
-    // "Save Project As..." in the File panel.
-    void SaveAsFromPanel() {
-        Click(ed->ToolButtonFile());
-        ASSERT_TRUE(ed->CanvasFileDropdown()->isVisible());
-        Click(ed->ToolButtonSaveAs());
-    }
-    // The pointer over "Open Recent" in the File panel, then a click on the list's first row.
-    void OpenFirstRecent() {
-        Click(ed->ToolButtonFile());
-        ASSERT_TRUE(ed->CanvasFileDropdown()->isVisible());
-        QWidget* recent = ed->ToolButtonOpenRecent();
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(recent->mapToGlobal(QPoint(2, 2))));
-        QApplication::sendEvent(recent, &enter);
-        platform::Listbox* list = ed->RecentFilesListbox();
-        ASSERT_TRUE(list->isVisible());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          QPoint(20, list->CellRect(0, 0).center().y()));
-    }
     // The earlier copies kept aside in the program's folder, by name (a link kept aside too).
     static QStringList Kept() {
         return QDir(platform::files::AppFolder())
@@ -110,13 +40,30 @@ protected:
         for (const QString& name : Kept() + Copies())
             QFile::remove(platform::files::AppFile(name));
     }
-    // Another copy of the program, started from the same folder, at its automatic save: it moves
-    // aside what it did not write, then writes its copy under the same name.
-    static void AnotherProgramWrites(const QString& copy, const QByteArray& bytes) {
-        if (platform::files::IdentityOf(copy))
-            ASSERT_FALSE(document::KeepEarlierCopy(copy).isEmpty());
-        ASSERT_TRUE(platform::files::WriteFile(copy, bytes));
-    }
+    // Another copy of the program started from the same folder, as far as its copies go: at its
+    // automatic save it keeps aside what it did not write, writes its own and lets its earlier
+    // one go, wherever that lies; at its exit it deletes its own, wherever that lies. Killed, it
+    // does nothing more.
+    struct OtherProgram {
+        QString copy;
+        std::optional<platform::files::FileIdentity> mine = {};
+
+        void Writes(const QByteArray& bytes) {
+            const bool own = mine && platform::files::IdentityOf(copy) == *mine;
+            if (!own && platform::files::IdentityOf(copy))
+                ASSERT_FALSE(document::KeepEarlierCopy(copy).isEmpty());
+            platform::files::FileIdentity written;
+            ASSERT_TRUE(platform::files::WriteFile(copy, bytes, nullptr, &written));
+            if (!own) Quits();
+            mine = written;
+        }
+        void Quits() {
+            if (!mine) return;
+            const QString where = document::WhereCopyLies(copy, *mine);
+            if (!where.isEmpty()) platform::files::DeleteIfStill(where, *mine);
+            mine.reset();
+        }
+    };
     // A kept copy's name says it is an earlier copy, when it was written and which copy it was.
     static void ExpectKeptName(const QString& kept, const QString& copyName) {
         static const QRegularExpression shape(QStringLiteral(
@@ -127,12 +74,6 @@ protected:
         EXPECT_EQ(m.captured(1), written.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
         EXPECT_EQ(m.captured(3), copyName);
     }
-    bool Told(const QString& text) const {
-        const auto messages = shell::Messages();
-        return std::find(messages.begin(), messages.end(), text) != messages.end();
-    }
-
-    ContainerControl1* ed = nullptr;
 };
 
 // A crash copy opened and saved is asked a name of the user's own, by Save and by Save As: the
@@ -318,7 +259,7 @@ TEST_F(RecoveryCopy, AnOpenThatDoesNotHappenLeavesTheDocumentItsCopy) {
             break;
         case Route::RecentMoved:
             ASSERT_TRUE(QFile::rename(listed, Docs(QStringLiteral("moved.lbl"))));
-            OpenFirstRecent();
+            OpenRecent();
             EXPECT_TRUE(
                 Told(QStringLiteral("The file you selected cannot be found.  It may have moved.")));
             QFile::remove(Docs(QStringLiteral("moved.lbl")));
@@ -503,8 +444,9 @@ TEST_F(RecoveryCopy, ACopyOpenedAsTheDocumentIsTheUsersFileUntilSavedElsewhere) 
 
 // Another program started from the same folder writes its copy under the name of this session's
 // copy: whatever this session then does with its own document (a save, New, an open, an exit, or
-// a save elsewhere of a copy it had opened), the other program's copy stays, and so does this
-// session's, which the other program moved aside.
+// a save elsewhere of a copy it had opened), the other program's copy stays. This session's own
+// copy, which the other program moved aside, goes with its document as it would have under its
+// own name; a copy opened as the document and moved aside is left, as any earlier copy is.
 TEST_F(RecoveryCopy, AnotherProgramsCopyUnderTheSameNameOutlivesWhatThisSessionDoes) {
     enum class Then { Save, NewNo, OpenNo, ExitNo, CloseBoxYes, OpenedCopySavedElsewhere };
     const QString copy = CopyOf(QString());
@@ -525,7 +467,8 @@ TEST_F(RecoveryCopy, AnotherProgramsCopyUnderTheSameNameOutlivesWhatThisSessionD
             OpenWithKeys(copy);
             ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("abcdef"));
         }
-        AnotherProgramWrites(copy, theirs);
+        OtherProgram{copy}.Writes(theirs);
+        ASSERT_EQ(Kept().size(), 1);
         switch (then) {
         case Then::Save:
             QueueFileAnswer(Docs(QStringLiteral("saved.lbl")));
@@ -559,9 +502,136 @@ TEST_F(RecoveryCopy, AnotherProgramsCopyUnderTheSameNameOutlivesWhatThisSessionD
         }
         EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
         EXPECT_EQ(platform::files::ReadFile(copy), theirs);
+        if (then == Then::OpenedCopySavedElsewhere) {
+            ASSERT_EQ(Kept().size(), 1);
+            EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())),
+                      QStringLiteral("abcdef"));
+        } else {
+            EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+        }
+    }
+}
+
+// Two programs started from the same folder, both untitled, write their copies under one name in
+// turn: each keeps the other's copy aside instead of writing over it, and lets its own earlier
+// copy go wherever the other moved it. Killed, they leave each one's newest copy and no more;
+// quitting with No, they leave nothing. The other program killed first: its crash copy outlives
+// this session's next copy and its exit.
+TEST_F(RecoveryCopy, TwoProgramsInOneFolderKeepEachOthersCopies) {
+    enum class End { BothKilled, BothQuitWithNo, OtherKilledThenCarriedOn };
+    const QString copy = CopyOf(QString());
+    for (const End end : {End::BothKilled, End::BothQuitWithNo, End::OtherKilledThenCarriedOn}) {
+        SCOPED_TRACE(int(end));
+        RemoveCopies();
+        NextSession();
+        OtherProgram other{copy};
+        TypeNotes(QStringLiteral("abcdefgh")); // this session's first copy, at the sixth change
+        other.Writes("B1\n");
+        if (end == End::OtherKilledThenCarriedOn) {
+            TypeNotes(QStringLiteral("ijk")); // the eleventh change: the next copy
+            EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdefghijk"));
+            QStringList kept = Kept();
+            ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
+            EXPECT_EQ(platform::files::ReadFile(platform::files::AppFile(kept.front())), "B1\n");
+            QueueAnswer(ResultNo);
+            Key(Qt::Key_Q);
+            EXPECT_EQ(quits, std::vector<int>{0});
+            EXPECT_TRUE(Copies().isEmpty());
+            EXPECT_EQ(Kept(), kept);
+            EXPECT_EQ(platform::files::ReadFile(platform::files::AppFile(kept.front())), "B1\n");
+            continue;
+        }
+        TypeNotes(QStringLiteral("ijklm")); // the next copy, over the other's kept aside
+        other.Writes("B2\n");
+        EXPECT_EQ(platform::files::ReadFile(copy), "B2\n");
+        EXPECT_EQ(Kept().size() + Copies().size(), 2)
+            << (Kept() + Copies()).join(u'|').toStdString();
         ASSERT_EQ(Kept().size(), 1);
         EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())),
-                  QStringLiteral("abcdef"));
+                  QStringLiteral("abcdefghijk"));
+        if (end == End::BothKilled) continue;
+        other.Quits();
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+        EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+    }
+}
+
+// A change to the copy's mode or links alone (a backup tool, a chmod, a hard link made to it)
+// leaves it this session's own: a save and an exit let it go, and keep nothing aside.
+TEST_F(RecoveryCopy, ACopysModeOrLinksChangedLeaveItThisSessions) {
+    enum class Change { Mode, HardLink };
+    const QString studio = Docs(QStringLiteral("studio.lbl"));
+    QueueFileAnswer(studio);
+    SaveAsFromPanel();
+    const QString copy = CopyOf(QStringLiteral("studio.lbl"));
+    for (const Change change : {Change::Mode, Change::HardLink}) {
+        for (const bool save : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (change == Change::Mode ? "mode" : "hard link")
+                                            << (save ? ", Ctrl+S" : ", Ctrl+Q and No"));
+            RemoveCopies();
+            NextSession();
+            OpenWithKeys(studio);
+            TypeNotes(QStringLiteral("abcdef"));
+            const QString notes = shell::NotesIn(copy);
+            ASSERT_TRUE(notes.endsWith(QStringLiteral("abcdef")));
+            const QString hard = Docs(QStringLiteral("hard link.lbl"));
+            QFile::remove(hard);
+            if (change == Change::Mode)
+                ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+            else
+                ASSERT_EQ(::link(QFile::encodeName(copy).constData(),
+                                 QFile::encodeName(hard).constData()),
+                          0);
+            if (save) {
+                Key(Qt::Key_S);
+                EXPECT_EQ(ed->FileIsDirty, 0);
+            } else {
+                QueueAnswer(ResultNo);
+                Key(Qt::Key_Q);
+                EXPECT_EQ(quits, std::vector<int>{0});
+            }
+            EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+            EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+            if (change == Change::HardLink) EXPECT_EQ(shell::NotesIn(hard), notes);
+        }
+    }
+}
+
+// Only a file or a link under a copy's name is a copy: a folder or a named pipe there stays as it
+// is, under its name, through the copies that fall due and the save of the document; no copy is
+// written there.
+TEST_F(RecoveryCopy, AFolderOrAPipeAtACopysNameStaysAsItIs) {
+    const QString studio = Docs(QStringLiteral("studio.lbl"));
+    QueueFileAnswer(studio);
+    SaveAsFromPanel();
+    const QString copy = CopyOf(QStringLiteral("studio.lbl"));
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a named pipe" : "a folder");
+        NextSession();
+        if (pipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(copy).constData(), 0644), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(copy + QStringLiteral("/inside")));
+        OpenWithKeys(studio);
+        TypeNotes(QStringLiteral("abcdefghijk")); // two copies fall due
+        Key(Qt::Key_S);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(shell::NotesIn(studio), ed->TextPatchbayNotes()->Text());
+        TypeNotes(QStringLiteral("lmnop"));
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_EQ(platform::files::KindOf(copy), platform::files::EntryKind::Other);
+        EXPECT_EQ(QFileInfo(copy).isDir(), !pipe);
+        if (!pipe) EXPECT_TRUE(QFileInfo(copy + QStringLiteral("/inside")).isDir());
+        EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+        if (pipe)
+            QFile::remove(copy);
+        else
+            QDir(copy).removeRecursively();
     }
 }
 

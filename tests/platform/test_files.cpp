@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace platform;
@@ -31,6 +33,11 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         return f.fileName();
+    }
+    // Every file in the folder, the hidden ones and links, pipes and the like too: what a write
+    // may have left behind.
+    QStringList Entries() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -91,7 +98,7 @@ TEST_F(FilesTest, WriteTextFileReplacesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(files::WriteTextFile(bad, QStringLiteral("x"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(files::Exists(bad));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.lbl"});
+    EXPECT_EQ(Entries(), QStringList{"doc.lbl"});
 }
 
 TEST_F(FilesTest, CopyOverwritesAndDeleteSucceedsForAbsentFiles) {
@@ -157,7 +164,7 @@ TEST_F(FilesTest, AWriteCutShortSaysWhyAndLeavesTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(error.toStdString(), "Not all of the file could be written: the disk may be full.");
     EXPECT_EQ(*files::ReadFile(path), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.lbl"});
+    EXPECT_EQ(Entries(), QStringList{"doc.lbl"});
 }
 
 // The last step, putting the new file in the old one's place, is refused: here a folder has taken
@@ -174,7 +181,7 @@ TEST_F(FilesTest, AWriteWhoseLastStepIsRefusedSaysWhyAtOnceAndLeavesNothingBehin
     EXPECT_FALSE(files::WriteFile(path, "new", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()); // no new file left over
+    EXPECT_TRUE(Entries().isEmpty()) << Entries().join(u' ').toStdString(); // no new file left
 
     files::SetBeforeCommit(nullptr);
     const QString other = dir.filePath(QStringLiteral("other.lbl"));
@@ -267,4 +274,156 @@ TEST_F(FilesTest, RenameMovesALinkItselfAndNeverOverAnotherFile) {
     EXPECT_EQ(*files::ReadFile(taken), "taken");
     EXPECT_EQ(*files::ReadFile(other), "other");
     EXPECT_TRUE(files::IsLink(moved));
+}
+
+namespace {
+
+// A link holding exactly `target`, relative or not, as a user's `ln -s` makes it.
+bool Link(const QString& target, const QString& at) {
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+}
+
+bool IsPipe(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+} // namespace
+
+// A file whose name is as long as the system allows, or nearly, is written over again and again:
+// the new file written beside it must not need a longer name than the file's own. Nothing is left
+// beside it, hidden files included. The limit is in bytes, not characters.
+TEST_F(FilesTest, AFileOfTheLongestNameIsWrittenOverAgainAndAgain) {
+    struct Case {
+        QString name;
+        int bytes;
+    };
+    const Case cases[] = {
+        {QString(245, u'n') + QStringLiteral(".lbl"), 249},
+        {QString(251, u'n') + QStringLiteral(".lbl"), 255},
+        {QString(125, QChar(0xFC)) + QStringLiteral(".lbl") + u'x', 255}, // two bytes a letter
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(bytes);
+        ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+        const QString path = Put(name, "first");
+        for (const QByteArray& text : {QByteArray("second"), QByteArray("third, longer")}) {
+            QString error;
+            EXPECT_TRUE(files::WriteFile(path, text, &error)) << error.toStdString();
+            EXPECT_EQ(files::ReadFile(path), text);
+        }
+        EXPECT_EQ(Entries(), QStringList{name});
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+// Links are followed name by name, as the system follows them: a relative link is taken against
+// the folder it really lies in, and ".." leaves the folder reached, not the one written. The file
+// written is the one the system reaches, never a file of the same name one folder up.
+TEST_F(FilesTest, ALinkIsFollowedFromTheFolderItReallyLiesIn) {
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("docs/real/inner")));
+    ASSERT_TRUE(Link(QStringLiteral("real/inner"), dir.filePath(QStringLiteral("docs/view"))));
+    const QString decoy = dir.filePath(QStringLiteral("docs/target.lbl"));
+    const QString real = QFileInfo(dir.path()).canonicalFilePath() + u'/';
+
+    struct Case {
+        const char* name;
+        const char* start;   // the path written to
+        QString link;        // what the link at start holds; none when empty
+        const char* reaches; // the file the system writes
+    };
+    const Case cases[] = {
+        {"relative link in a linked folder", "docs/view/cur.lbl", QStringLiteral("../target.lbl"),
+         "docs/real/target.lbl"},
+        {"'..' after a linked folder", "docs/view/../target.lbl", QString(),
+         "docs/real/target.lbl"},
+        {"absolute link through a linked folder", "docs/abs.lbl",
+         dir.filePath(QStringLiteral("docs/view/../target.lbl")), "docs/real/target.lbl"},
+        {"dangling relative link in a linked folder", "docs/view/gone.lbl",
+         QStringLiteral("../new.lbl"), "docs/real/new.lbl"},
+        {"new file in a linked folder", "docs/view/fresh.lbl", QString(),
+         "docs/real/inner/fresh.lbl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(QStringLiteral("docs/target.lbl"), "decoy");
+        Put(QStringLiteral("docs/real/target.lbl"), "real");
+        QFile::remove(dir.filePath(QStringLiteral("docs/new.lbl")));
+        const QString start = dir.filePath(QLatin1String(c.start));
+        if (!c.link.isEmpty()) {
+            ASSERT_TRUE(Link(c.link, start));
+        }
+        const QString reached = real + QLatin1String(c.reaches);
+        EXPECT_EQ(files::ResolvedPath(start).toStdString(), reached.toStdString());
+        ASSERT_TRUE(files::WriteFile(start, c.name));
+        EXPECT_EQ(files::ReadFile(reached), c.name);
+        EXPECT_EQ(files::IsLink(start), !c.link.isEmpty());
+        EXPECT_EQ(files::ReadFile(decoy), "decoy");
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("docs/new.lbl"))));
+    }
+}
+
+// A pipe with nobody at its other end would hold a read in open() for ever. Every reader refuses
+// it at once, through a link too, and a copy from it leaves the copy's target as it was.
+TEST_F(FilesTest, NoReadWaitsOnAPipe) {
+    const QString pipe = dir.filePath(QStringLiteral("pipe.lbl"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("link.lbl"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    const QString target = Put(QStringLiteral("target.lbl"), "kept");
+    for (const QString& path : {pipe, link}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(files::ReadFile(path));
+        EXPECT_FALSE(files::ReadTextLines(path));
+        QString error;
+        EXPECT_FALSE(files::Copy(path, target, &error));
+        EXPECT_EQ(error.toStdString(),
+                  "It is not a file of data but a pipe, a device or a socket.");
+        EXPECT_EQ(files::ReadFile(target), "kept");
+    }
+    EXPECT_TRUE(IsPipe(pipe));
+}
+
+// A write replaces a file of data and nothing else: a folder or a pipe there, reached through a
+// link too, stays what it is and the write says why; a file the user made read-only is not saved
+// over. A file replaced keeps its mode. Nothing is left beside any of them.
+TEST_F(FilesTest, AWriteReplacesOnlyAFileOfData) {
+    const QString pipe = dir.filePath(QStringLiteral("pipe.lbl"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString toPipe = dir.filePath(QStringLiteral("to-pipe.lbl"));
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    const QString folder = dir.filePath(QStringLiteral("folder.lbl"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.lbl")));
+    const QString readOnly = Put(QStringLiteral("read-only.lbl"), "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+
+    struct Case {
+        QString path;
+        const char* why;
+    };
+    std::vector<Case> cases = {
+        {pipe, "It is not a file of data but a pipe, a device or a socket."},
+        {toPipe, "It is not a file of data but a pipe, a device or a socket."},
+        {folder, "Is a directory"},
+    };
+    if (::geteuid() != 0) cases.push_back({readOnly, "Permission denied"}); // root writes anyway
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString error;
+        EXPECT_FALSE(files::WriteFile(c.path, "new", &error));
+        EXPECT_EQ(error.toStdString(), c.why);
+    }
+    EXPECT_TRUE(IsPipe(pipe));
+    EXPECT_TRUE(files::IsLink(toPipe));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(files::ReadFile(readOnly), "kept");
+
+    const QString shared = Put(QStringLiteral("shared.lbl"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0640), 0);
+    ASSERT_TRUE(files::WriteFile(shared, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries(), (QStringList{"pipe.lbl", "read-only.lbl", "shared.lbl", "to-pipe.lbl"}));
 }
