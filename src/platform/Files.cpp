@@ -41,6 +41,11 @@ std::function<void(const QString&)>& BeforeCommit() {
     return step;
 }
 
+std::function<void(const QString&)>& AfterCommit() {
+    static std::function<void(const QString&)> step;
+    return step;
+}
+
 QString SystemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -190,6 +195,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
         ::unlinkat(folder.fd, name.constData(), 0);
         return fail(SystemError(reason));
     }
+    if (AfterCommit()) AfterCommit()(path);
     if (written) *written = IdentityOfStat(st);
     return true;
 }
@@ -261,6 +267,10 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error,
 
 void SetBeforeCommit(std::function<void(const QString& path)> step) {
     BeforeCommit() = std::move(step);
+}
+
+void SetAfterCommit(std::function<void(const QString& path)> step) {
+    AfterCommit() = std::move(step);
 }
 
 bool Exists(const QString& path) {

@@ -41,6 +41,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nu
 // Tests put a failure where only the last step can meet it: called with the file's path once every
 // byte is in the new file beside it, just before that file takes the old one's place.
 void SetBeforeCommit(std::function<void(const QString& path)> step);
+// And once the new file has taken the old one's place, before the write returns: where another
+// program may write under the same name in the same instant.
+void SetAfterCommit(std::function<void(const QString& path)> step);
 
 bool Exists(const QString& path);
 // The file a path leads to as the system resolves it: links followed to their end (a dangling one

@@ -20,6 +20,7 @@ protected:
     }
     void TearDown() override {
         document::SetAutosave(false);
+        platform::files::SetAfterCommit(nullptr);
         ShellTest::TearDown();
     }
 

@@ -600,6 +600,32 @@ TEST_F(RecoveryCopy, ACopysModeOrLinksChangedLeaveItThisSessions) {
     }
 }
 
+// Another program writes its copy under the same name the very moment after this session's copy
+// has landed, keeping this session's aside: the file there is the other program's, never taken
+// for this session's own, so this session's exit deletes its own copy where it was moved, and the
+// other program's stays.
+TEST_F(RecoveryCopy, ACopyWrittenTheMomentAfterThisSessionsIsNeverTakenForIt) {
+    const QString copy = CopyOf(QString());
+    OtherProgram other{copy};
+    bool writing = false;
+    platform::files::SetAfterCommit([&](const QString& at) {
+        if (at != copy || writing || other.mine) return;
+        writing = true;
+        other.Writes("the other program's copy\n");
+    });
+    TypeNotes(QStringLiteral("abcdefgh"));
+    platform::files::SetAfterCommit(nullptr);
+    ASSERT_TRUE(other.mine);
+    ASSERT_EQ(Kept().size(), 1);
+    EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())), QStringLiteral("abcdef"));
+
+    QueueAnswer(ResultNo);
+    Key(Qt::Key_Q);
+    EXPECT_EQ(quits, std::vector<int>{0});
+    EXPECT_EQ(platform::files::ReadFile(copy), "the other program's copy\n");
+    EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+}
+
 // Only a file or a link under a copy's name is a copy: a folder or a named pipe there stays as it
 // is, under its name, through the copies that fall due and the save of the document; no copy is
 // written there.
