@@ -333,19 +333,29 @@ bool IsLink(const QString& path) {
     return QFileInfo(path).isSymLink();
 }
 
-std::optional<FileIdentity> IdentityOf(const QString& path) {
+namespace {
+
+// The entry at the path itself, a link not followed; nullopt when nothing is there.
+std::optional<struct stat> EntryStat(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return std::nullopt;
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return IdentityOfStat(st);
+    return st;
+}
+
+} // namespace
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+    const std::optional<struct stat> st = EntryStat(path);
+    if (!st) return std::nullopt;
+    return IdentityOfStat(*st);
 }
 
 EntryKind KindOf(const QString& path) {
-    if (path.isEmpty() || CutShort(path, nullptr)) return EntryKind::None;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return EntryKind::None;
-    if (S_ISREG(st.st_mode)) return EntryKind::File;
-    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+    const std::optional<struct stat> st = EntryStat(path);
+    if (!st) return EntryKind::None;
+    if (S_ISREG(st->st_mode)) return EntryKind::File;
+    if (S_ISLNK(st->st_mode)) return EntryKind::Link;
     return EntryKind::Other;
 }
 
