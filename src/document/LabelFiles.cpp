@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace document {
 
@@ -92,14 +93,19 @@ int NameBytes(const QString& name) {
     return int(QFile::encodeName(name).size());
 }
 
-// The file a save would write, links resolved, when it lies in the program's folder; empty
-// otherwise.
-QString ProgramFolderFileName(const QString& path) {
-    const QFileInfo file(platform::files::ResolvedPath(path));
-    if (file.fileName().isEmpty() ||
+// The name of the file at `path` when it lies in the program's folder; empty otherwise.
+QString ProgramFolderName(const QString& path) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || file.fileName().isEmpty() ||
         !platform::files::SameFile(file.absolutePath(), platform::files::AppFolder()))
         return QString();
     return file.fileName();
+}
+
+// The file a save would write, links resolved, when it lies in the program's folder; empty
+// otherwise.
+QString ProgramFolderFileName(const QString& path) {
+    return ProgramFolderName(platform::files::ResolvedPath(path));
 }
 
 bool IsCopyName(const QString& name) {
@@ -129,34 +135,101 @@ bool IsRecoveryCopy(const QString& path) {
 }
 
 QString RecoveryFileRefusal(const QString& path) {
-    const QString name = ProgramFolderFileName(path);
-    if (IsCopyName(name)) return RecoveryCopyNameMessage(name);
-    if (name.startsWith(KeptPrefix, Qt::CaseInsensitive)) return KeptCopyNameMessage(name);
+    // The name chosen, in the folder it really lies in, and the file it leads to: a link under a
+    // copy's or an earlier copy's name is kept aside or left by the automatic save like the copy
+    // itself, and a save through it would leave the work under that name.
+    const QString folder = platform::files::ResolvedPath(QFileInfo(path).absolutePath());
+    const QString chosen =
+        folder.isEmpty() ? QString()
+                         : ProgramFolderName(QDir(folder).filePath(QFileInfo(path).fileName()));
+    for (const QString& name : {chosen, ProgramFolderFileName(path)}) {
+        if (IsCopyName(name)) return RecoveryCopyNameMessage(name);
+        if (name.startsWith(KeptPrefix, Qt::CaseInsensitive)) return KeptCopyNameMessage(name);
+    }
+    return QString();
+}
+
+QString CopyNameOf(const QString& fileName) {
+    static const QRegularExpression kept(
+        QStringLiteral("^EARLIER \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d( \\(\\d+\\))? "),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kept.match(fileName);
+    return m.hasMatch() ? fileName.mid(m.capturedLength()) : fileName;
+}
+
+QString NameEarlierCopy(const QString& taken, const QString& copyName) {
+    // The entry itself, a link too: the time it was written, as the system keeps it (the epoch
+    // is a time like any other), and its name however long.
+    const std::optional<platform::files::FileIdentity> written = platform::files::IdentityOf(taken);
+    if (!written) return QString();
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(written->modifiedNs / 1000000)
+                              .toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QDir folder = QFileInfo(taken).dir();
+    for (int n = 1; n < 1000; ++n) {
+        const QString head =
+            KeptPrefix + stamp + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + u' ';
+        const QString kept =
+            folder.filePath(head + Fitted(copyName, MaxNameBytes - NameBytes(head)));
+        if (platform::files::Rename(taken, kept)) return kept;
+        // Only a name already taken is worth another try.
+        if (!platform::files::IdentityOf(kept)) break;
+    }
     return QString();
 }
 
 QString KeepEarlierCopy(const QString& path) {
     // A folder, a pipe or a device under a copy's name is nobody's copy: it stays as it is.
-    const platform::files::EntryKind kind = platform::files::KindOf(path);
-    if (kind != platform::files::EntryKind::File && kind != platform::files::EntryKind::Link)
-        return QString();
-    const QFileInfo copy(path);
-    // The entry itself, a link too: the time it was written, as the system keeps it (the epoch
-    // is a time like any other), and its name however long.
-    const std::optional<platform::files::FileIdentity> written = platform::files::IdentityOf(path);
-    if (!written) return QString();
-    const QString stamp = QDateTime::fromMSecsSinceEpoch(written->modifiedNs / 1000000)
-                              .toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    for (int n = 1; n < 1000; ++n) {
-        const QString head =
-            KeptPrefix + stamp + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + u' ';
-        const QString kept =
-            copy.dir().filePath(head + Fitted(copy.fileName(), MaxNameBytes - NameBytes(head)));
-        if (platform::files::Rename(path, kept)) return kept;
-        // Only a name already taken is worth another try.
-        if (!platform::files::IdentityOf(kept)) break;
+    const auto isCopy = [](const QString& at) {
+        const platform::files::EntryKind kind = platform::files::KindOf(at);
+        return kind == platform::files::EntryKind::File || kind == platform::files::EntryKind::Link;
+    };
+    if (!isCopy(path)) return QString();
+    // Judged as it lies at a name of the program's own, where nothing else comes: whatever lay
+    // under the copy's name at that instant, not what was there a moment before.
+    const QString taken = platform::files::TakeAside(path);
+    if (taken.isEmpty()) return QString();
+    const QString kept =
+        isCopy(taken) ? NameEarlierCopy(taken, QFileInfo(path).fileName()) : QString();
+    if (kept.isEmpty()) platform::files::Rename(taken, path); // back where it was
+    return kept;
+}
+
+bool DeleteCopyIfStill(const QString& path, const platform::files::FileIdentity& known) {
+    QString left;
+    if (platform::files::DeleteIfStill(path, known, &left)) return true;
+    // Another file, whose name another took meanwhile: it is somebody's copy too.
+    if (!left.isEmpty()) NameEarlierCopy(left, CopyNameOf(QFileInfo(path).fileName()));
+    return false;
+}
+
+std::optional<platform::files::FileIdentity>
+PlaceRecoveryCopy(const QString& path, const QByteArray& bytes, const QString& previousPath,
+                  const std::optional<platform::files::FileIdentity>& previous) {
+    platform::files::NewFile copy(path, bytes);
+    if (!copy.Written()) return std::nullopt;
+    QStringList displaced;
+    const bool placed = copy.Place(displaced);
+    bool previousGone = false;
+    for (const QString& out : std::as_const(displaced)) {
+        // This session's copy before is done with; anything else is somebody's way back.
+        if (previous && platform::files::IdentityOf(out) == previous &&
+            platform::files::Delete(out))
+            previousGone = true;
+        else
+            NameEarlierCopy(out, QFileInfo(path).fileName());
     }
-    return QString();
+    if (!placed) return std::nullopt;
+    // Moved aside by another program: it goes wherever it lies.
+    if (previous && !previousGone) DeleteRecoveryCopy(previousPath, *previous);
+    return copy.Identity();
+}
+
+void DeleteRecoveryCopy(const QString& path, const platform::files::FileIdentity& written) {
+    // Looked for again when it moved between the look and the delete.
+    for (int tries = 0; tries < 4; ++tries) {
+        const QString where = WhereCopyLies(path, written);
+        if (where.isEmpty() || DeleteCopyIfStill(where, written)) return;
+    }
 }
 
 QString WhereCopyLies(const QString& path, const platform::files::FileIdentity& written) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace document {
 
@@ -46,11 +47,36 @@ QString KeptCopyNameMessage(const QString& fileName);
 // that name is taken. A name longer than a file name may be is cut before its extension. The
 // kept file's path; empty when it could not be moved.
 // Only a file or a link is moved: anything else there stays as it is, and the result is empty.
+// What is moved is judged as it lies at a name of the program's own, so whatever came under the
+// copy's name the moment before is kept aside too, never written over.
 QString KeepEarlierCopy(const QString& path);
+// Names an entry this program took aside to a name of its own as an earlier copy of `copyName`, in
+// the same folder. The kept path; empty when it could not be named, and it then stays where it is.
+QString NameEarlierCopy(const QString& taken, const QString& copyName);
+// The copy's name in an earlier copy's name ("AUTOSAVE.lbl" in "EARLIER 2026-12-14 17.06.38
+// AUTOSAVE.lbl"); any other name as it is.
+QString CopyNameOf(const QString& fileName);
 // Where a copy written at the path lies now: there still, or kept aside beside it by another copy
 // of the program under an earlier copy's name (a rename keeps the file's identity); empty when it
 // is nowhere to be found.
 QString WhereCopyLies(const QString& path, const platform::files::FileIdentity& written);
+// Deletes the copy at the path only while it is the one known, judging the very file it deletes;
+// another program's copy found there instead stays, under its name or, where that was taken
+// meanwhile, as an earlier copy. True when it was deleted.
+bool DeleteCopyIfStill(const QString& path, const platform::files::FileIdentity& known);
+// Writes a recovery copy at `path` in the program's folder in place of this session's copy before
+// it (`previous`, written at `previousPath`; nullopt when there was none). What lay under the
+// name is judged as it comes out, in the same step that puts the copy there: this session's copy
+// before goes, anything else (another program's copy, a crash copy, a link) is kept aside as an
+// earlier copy. This session's copy before goes wherever another program moved it too. The new
+// copy's identity as written; nullopt when none was written (a folder, a pipe or a device under
+// the name, a folder that cannot be written), and the copy before then stays as it is.
+std::optional<platform::files::FileIdentity>
+PlaceRecoveryCopy(const QString& path, const QByteArray& bytes, const QString& previousPath,
+                  const std::optional<platform::files::FileIdentity>& previous);
+// Deletes this session's copy written at the path, wherever it lies now: there, or kept aside by
+// another program.
+void DeleteRecoveryCopy(const QString& path, const platform::files::FileIdentity& written);
 
 // The width of a text (a file's path) in the default font of a new picture, as the recent-files
 // list measures its entries.

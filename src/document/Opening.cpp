@@ -121,7 +121,8 @@ void ContainerControl1::OpeningFiles() {
             return;
         }
     }
-    filename = std::make_shared<QFileInfo>(path);
+    // As the system names it: ".." after a linked folder leaves the folder the link leads to.
+    filename = std::make_shared<QFileInfo>(platform::files::AbsolutePath(path));
     if (document::IsProgramDataFile(filename->fileName())) {
         platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
         KeepDocument(*this, state);

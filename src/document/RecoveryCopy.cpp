@@ -18,38 +18,26 @@ void ContainerControl1::WriteRecoveryCopy() {
     document::SetVG(ValueWindow::SettingsRow, 9, CurrentVersion);
     const QString name = document::AutosaveName(TheFile ? TheFile->fileName() : QString());
     const QString path = platform::files::AppFile(name);
-    // Written over only while it is the very file this session last wrote there. Anything else
-    // there is somebody's way back (an earlier session's crash, another program's copy, a copy
-    // the user opened): it moves aside first, and if it cannot, this copy is not written. A link
-    // there is moved aside like a file, so that no copy is written through it into another
-    // folder; a folder, a pipe or a device there is left as it is, and no copy is written.
-    const platform::files::EntryKind there = platform::files::KindOf(path);
-    if (there == platform::files::EntryKind::Other) return;
-    const bool ours = autosavefilename && there == platform::files::EntryKind::File &&
-                      platform::files::IdentityOf(path) == autosaveWritten;
-    if (!ours && there != platform::files::EntryKind::None &&
-        document::KeepEarlierCopy(path).isEmpty())
-        return;
-    // A folder that cannot be written loses only the copy; the edit goes on. The file is known as
-    // it was written, so that one another program writes there a moment later is never taken for
-    // this session's.
-    platform::files::FileIdentity written;
-    if (!platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid()),
-                                    nullptr, &written))
-        return;
-    // The copy before, which another program moved aside, is replaced by this one.
-    if (!ours) DeleteAutosave();
+    // A folder, a pipe or a device under the copy's name is nobody's copy: it stays, and no copy
+    // is written there. Anything else there is judged as the copy takes its place (see
+    // PlaceRecoveryCopy): a folder that cannot be written loses only the copy; the edit goes on.
+    if (platform::files::KindOf(path) == platform::files::EntryKind::Other) return;
+    const std::optional<platform::files::FileIdentity> previous =
+        autosavefilename ? std::optional(autosaveWritten) : std::nullopt;
+    const std::optional<platform::files::FileIdentity> written = document::PlaceRecoveryCopy(
+        path, document::GridLabelFileBytes(document::ValueGrid()),
+        autosavefilename ? autosavefilename->absoluteFilePath() : QString(), previous);
+    if (!written) return;
     autosavefilename = std::make_shared<QFileInfo>(path);
-    autosaveWritten = written;
+    autosaveWritten = *written;
 }
 
 void ContainerControl1::DeleteAutosave() {
     if (!autosavefilename) return;
     // Wherever it lies: another program that found it under the copy's name has moved it aside.
     // Once deleted, or replaced by another program's, it is no longer this session's to delete.
-    const QString where = document::WhereCopyLies(
-        std::exchange(autosavefilename, nullptr)->absoluteFilePath(), autosaveWritten);
-    if (!where.isEmpty()) platform::files::DeleteIfStill(where, autosaveWritten);
+    document::DeleteRecoveryCopy(std::exchange(autosavefilename, nullptr)->absoluteFilePath(),
+                                 autosaveWritten);
 }
 
 void ContainerControl1::DeleteServedCopies() {
@@ -58,14 +46,19 @@ void ContainerControl1::DeleteServedCopies() {
     // the file, and lead whoever recovers from it to lose what was saved since.
     DeleteAutosave();
     if (!openedRecoveryCopy.isEmpty())
-        platform::files::DeleteIfStill(std::exchange(openedRecoveryCopy, QString()),
-                                       openedRecoveryCopyWas);
+        document::DeleteCopyIfStill(std::exchange(openedRecoveryCopy, QString()),
+                                    openedRecoveryCopyWas);
     // What is left under the saved file's copy name was written by somebody else (an earlier
     // session's crash, another program): it may hold work the file lacks, but it is older than
     // the file, so it moves aside under a name that dates it. That name then only ever holds work
-    // newer than the last save of a file of that name.
-    document::KeepEarlierCopy(
-        platform::files::AppFile(document::AutosaveName(TheFile->fileName())));
+    // newer than the last save of a file of that name: the name the document was saved under,
+    // and the name of the file written where that was a link.
+    const QString saved = TheFile->fileName();
+    const QString written =
+        QFileInfo(platform::files::ResolvedPath(TheFile->absoluteFilePath())).fileName();
+    document::KeepEarlierCopy(platform::files::AppFile(document::AutosaveName(saved)));
+    if (!written.isEmpty() && written != saved)
+        document::KeepEarlierCopy(platform::files::AppFile(document::AutosaveName(written)));
 }
 
 void ContainerControl1::TakeOverCopies(const QString& opened) {

@@ -36,7 +36,7 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
             filename.reset();
             return false;
         }
-        filename = std::make_shared<QFileInfo>(chosen);
+        filename = std::make_shared<QFileInfo>(platform::files::AbsolutePath(chosen));
         return true;
     };
     if (!chooseFile)

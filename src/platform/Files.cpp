@@ -46,12 +46,37 @@ std::function<void(const QString&)>& AfterCommit() {
     return step;
 }
 
+std::function<void(const QString&, bool)>& BeforeDelete() {
+    static std::function<void(const QString&, bool)> step;
+    return step;
+}
+
 QString SystemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString NotAFileOfData() {
     return QStringLiteral("It is not a file of data but a pipe, a device or a socket.");
+}
+
+QString TooLarge() {
+    return QStringLiteral("The file is larger than %1 MiB, far larger than any file of this "
+                          "program.")
+        .arg(MaxFileBytes >> 20);
+}
+
+bool& WithoutAtomicRenames() {
+    static bool without = false;
+    return without;
+}
+
+// renameat2, or what a file system without its flags answers when a test takes that road.
+int Rename2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    if (WithoutAtomicRenames()) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::renameat2(fromFolder, from, toFolder, to, flags);
 }
 
 // As many links in a row as the system follows before it gives up.
@@ -64,6 +89,24 @@ struct Descriptor {
         if (fd >= 0) ::close(fd);
     }
 };
+
+// A folder opened to write into and to sync; where it may be entered but not read, it is opened
+// for the first alone, and its sync is left to the system.
+int OpenFolder(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A rename is on the disk once its folder is: a power cut after a save that did not sync it can
+// bring back the old file. Some file systems refuse a folder's sync (and a folder opened only to
+// be entered cannot be synced): the save goes on there, as the system keeps it.
+bool SyncFolder(int folder, QString* why) {
+    if (::fsync(folder) == 0) return true;
+    if (errno != EIO && errno != ENOSPC && errno != EDQUOT) return true;
+    if (why) *why = SystemError(errno);
+    return false;
+}
 
 // All of `bytes` into the file; a disk that fills up takes part of a write without an error of
 // its own, and that is told too.
@@ -98,11 +141,14 @@ QByteArray ShortName() {
 }
 
 // A new file in the folder under a short name of the program's own (`name`), written whole and
-// synced, its mode `mode` (-1: as made); nameless until it is whole where the file system allows
-// it, so that nothing is left behind if the program dies meanwhile. -1, with the reason in `why`,
+// synced; where it replaces `old`, it takes the old file's group, its owner where the system lets
+// the program give it, and its mode, set once the bytes are in (a write clears the set-user and
+// set-group bits, and so does a change of owner). Nameless until it is whole where the file
+// system allows it; a program that dies after it was named leaves it whole at that name, a
+// hidden file beginning with ".quillmark-", for the user to delete. -1, with the reason in `why`,
 // when it could not be, and nothing is left; -2 when a nameless file cannot be made or named here.
-int WholeNewFile(int folder, const QByteArray& bytes, int mode, bool nameless, QByteArray& name,
-                 struct stat& st, QString& why) {
+int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, bool nameless,
+                 QByteArray& name, struct stat& st, QString& why) {
     name.clear();
     Descriptor file;
     if (nameless) {
@@ -127,8 +173,14 @@ int WholeNewFile(int folder, const QByteArray& bytes, int mode, bool nameless, Q
         name.clear();
         return -1;
     };
-    if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0) return dropped(SystemError(errno));
     if (!WriteWhole(file.fd, bytes, &why)) return dropped(why);
+    if (old) {
+        // What the system does not allow (another owner, for anyone but root; a group the saver
+        // is not in) is left as the system makes it, and the save goes on.
+        if (::fchown(file.fd, old->st_uid, old->st_gid) != 0)
+            (void)::fchown(file.fd, uid_t(-1), old->st_gid);
+        if (::fchmod(file.fd, old->st_mode & 07777) != 0) return dropped(SystemError(errno));
+    }
     if (::fsync(file.fd) != 0 && errno != EINVAL) return dropped(SystemError(errno));
     if (::fstat(file.fd, &st) != 0) return dropped(SystemError(errno));
     if (nameless) {
@@ -147,11 +199,96 @@ int WholeNewFile(int folder, const QByteArray& bytes, int mode, bool nameless, Q
     return std::exchange(file.fd, -1);
 }
 
+// WholeNewFile, nameless where it can be, named where it cannot.
+int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, QByteArray& name,
+                 struct stat& st, QString& why) {
+    const int fd = WholeNewFile(folder, bytes, old, true, name, st, why);
+    // A file system without nameless files, or a system without a way to name one, takes a
+    // named one.
+    return fd == -2 ? WholeNewFile(folder, bytes, old, false, name, st, why) : fd;
+}
+
+// The names of a path, empty ones (from "//" or a trailing "/") left out.
+QList<QByteArray> Names(const QByteArray& path) {
+    QList<QByteArray> names = path.split('/');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// The path made absolute against the current folder, as the system takes it: as bytes, with
+// nothing cleaned.
+QByteArray Absolute(const QByteArray& path) {
+    if (path.startsWith('/')) return path;
+    QByteArray here(PATH_MAX, Qt::Uninitialized);
+    if (!::getcwd(here.data(), size_t(here.size()))) return "/" + path;
+    here.truncate(qsizetype(std::strlen(here.constData())));
+    return here + '/' + path;
+}
+
+// The file a path leads to, name by name as the system resolves it, on the bytes the system gives
+// and takes: a link's target is taken against the folder the link really lies in, and ".."
+// leaves the folder reached so far, not the one written. Nullopt for a loop, or a chain longer
+// than the system follows.
+std::optional<QByteArray> Resolved(const QByteArray& path) {
+    QList<QByteArray> left = Names(Absolute(path));
+    QByteArray reached; // "" for the root
+    int links = 0;
+    while (!left.isEmpty()) {
+        const QByteArray name = left.takeFirst();
+        if (name == ".") continue;
+        if (name == "..") {
+            reached.truncate(std::max<qsizetype>(0, reached.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray next = reached + '/' + name;
+        struct stat st {};
+        if (::lstat(next.constData(), &st) != 0) {
+            // Not there (yet): the rest is taken as written, "." and ".." by their text.
+            QByteArray rest = reached;
+            left.prepend(name);
+            for (const QByteArray& n : std::as_const(left)) {
+                if (n == ".") continue;
+                if (n == "..")
+                    rest.truncate(std::max<qsizetype>(0, rest.lastIndexOf('/')));
+                else
+                    rest += '/' + n;
+            }
+            return rest.isEmpty() ? QByteArray("/") : rest;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            reached = next;
+            continue;
+        }
+        if (++links > MaxLinks) return std::nullopt; // a loop, or a chain longer than the system's
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(next.constData(), target.data(), size_t(target.size()));
+        if (size <= 0 || size >= target.size()) return std::nullopt;
+        target.truncate(size);
+        if (target.startsWith('/')) reached.clear();
+        left = Names(target) + left;
+    }
+    return reached.isEmpty() ? QByteArray("/") : reached;
+}
+
+// Text for a name the system gives, only when it names that file again.
+QString WholeText(const QByteArray& name) {
+    const QString text = QFile::decodeName(name);
+    return QFile::encodeName(text) == name ? text : QString();
+}
+
+// The folder and the name of a path, as bytes.
+std::pair<QByteArray, QByteArray> FolderAndName(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return {QByteArray("."), path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
 // Written into a new file beside the file `path` leads to, synced, and put in its place by a
-// rename; the old file stays whole until then. The new file's own name is short, so that a file
-// of any name the system takes is written again and again. The links are followed here, so that
-// the file written is the one ResolvedPath names, which callers judge. `written`, when given,
-// gets the new file's identity as written, before any other program could put another there.
+// rename, then its folder synced; the old file stays whole until then. The new file's own name is
+// short, so that a file of any name the system takes is written again and again. The links are
+// followed here on the bytes the system gives, so that the file written is the one the system
+// reaches, whatever bytes its name holds. `written`, when given, gets the new file's identity as
+// written, before any other program could put another there.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
                 FileIdentity* written = nullptr) {
     const auto fail = [error](const QString& why) {
@@ -159,14 +296,13 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
         return false;
     };
     if (CutShort(path, error)) return false;
-    const QString target = ResolvedPath(path);
-    if (target.isEmpty()) return fail(SystemError(ELOOP));
-    const QFileInfo info(target);
-    const QByteArray fileName = QFile::encodeName(info.fileName());
+    if (bytes.size() > MaxFileBytes) return fail(TooLarge());
+    const std::optional<QByteArray> target = Resolved(QFile::encodeName(path));
+    if (!target) return fail(SystemError(ELOOP));
+    const auto [folderPath, fileName] = FolderAndName(*target);
 
     Descriptor folder;
-    folder.fd = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                       O_PATH | O_DIRECTORY | O_CLOEXEC);
+    folder.fd = OpenFolder(folderPath);
     if (folder.fd < 0) return fail(SystemError(errno));
     // What is there is replaced only by its like: a folder, a pipe or a device stays, and a file
     // made read-only is not saved over.
@@ -183,11 +319,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
     struct stat st {};
     QString why;
     Descriptor file;
-    const int mode = replaces ? int(old.st_mode & 07777) : -1;
-    file.fd = WholeNewFile(folder.fd, bytes, mode, true, name, st, why);
-    // A file system without nameless files, or a system without a way to name one, takes a
-    // named one.
-    if (file.fd == -2) file.fd = WholeNewFile(folder.fd, bytes, mode, false, name, st, why);
+    file.fd = WholeNewFile(folder.fd, bytes, replaces ? &old : nullptr, name, st, why);
     if (file.fd < 0) return fail(why);
     if (BeforeCommit()) BeforeCommit()(path);
     if (::renameat(folder.fd, name.constData(), folder.fd, fileName.constData()) != 0) {
@@ -195,13 +327,15 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
         ::unlinkat(folder.fd, name.constData(), 0);
         return fail(SystemError(reason));
     }
+    if (!SyncFolder(folder.fd, &why)) return fail(why);
     if (AfterCommit()) AfterCommit()(path);
     if (written) *written = IdentityOfStat(st);
     return true;
 }
 
 // The bytes of a file; nullopt, with the reason in `error`, when it cannot be opened. Only a file
-// of data is read: a pipe, a device or a folder is refused at once, never waited on.
+// of data is read: a pipe, a device or a folder is refused at once, never waited on, and so is a
+// file larger than any of the program's.
 std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nullptr) {
     if (CutShort(path, error)) return std::nullopt;
     const auto fail = [error](const QString& why) {
@@ -218,6 +352,7 @@ std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nul
     if (::fstat(file.fd, &st) != 0) return fail(SystemError(errno));
     if (S_ISDIR(st.st_mode)) return fail(SystemError(EISDIR));
     if (!S_ISREG(st.st_mode)) return fail(NotAFileOfData());
+    if (st.st_size > MaxFileBytes) return fail(TooLarge());
     QByteArray bytes;
     bytes.reserve(qsizetype(st.st_size));
     char buffer[65536];
@@ -227,6 +362,8 @@ std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nul
         if (n < 0) return fail(SystemError(errno));
         if (n == 0) break;
         bytes.append(buffer, n);
+        // Grown since it was looked at.
+        if (bytes.size() > MaxFileBytes) return fail(TooLarge());
     }
     return bytes;
 }
@@ -279,42 +416,25 @@ bool Exists(const QString& path) {
 
 QString ResolvedPath(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return QString();
-    // Name by name, as the system resolves a path: a link's target is taken against the folder
-    // the link really lies in, and ".." leaves the folder reached so far, not the one written.
-    // Made absolute as written: cleaning ".." away here would leave a folder reached by a link
-    // by its name, not by the folder it really is.
-    const QString absolute = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
-    QStringList left = absolute.split(u'/', Qt::SkipEmptyParts);
-    QString reached; // "" for the root
-    int links = 0;
-    while (!left.isEmpty()) {
-        const QString name = left.takeFirst();
-        if (name == QLatin1String(".")) continue;
-        if (name == QLatin1String("..")) {
-            reached.truncate(std::max<qsizetype>(0, reached.lastIndexOf(u'/')));
-            continue;
-        }
-        const QString next = reached + u'/' + name;
-        const QByteArray encoded = QFile::encodeName(next);
-        struct stat st {};
-        if (::lstat(encoded.constData(), &st) != 0) {
-            // Not there (yet): the rest is taken as written.
-            left.prepend(next);
-            return QDir::cleanPath(left.join(u'/'));
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            reached = next;
-            continue;
-        }
-        if (++links > MaxLinks) return QString(); // a loop, or a chain longer than the system's
-        QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t size = ::readlink(encoded.constData(), target.data(), target.size());
-        if (size <= 0 || size >= target.size()) return QString();
-        target.truncate(size);
-        if (target.startsWith('/')) reached.clear();
-        left = QFile::decodeName(target).split(u'/', Qt::SkipEmptyParts) + left;
-    }
-    return reached.isEmpty() ? QStringLiteral("/") : reached;
+    const std::optional<QByteArray> resolved = Resolved(QFile::encodeName(path));
+    return resolved ? WholeText(*resolved) : QString();
+}
+
+QString AbsolutePath(const QString& path) {
+    if (path.isEmpty() || CutShort(path, nullptr)) return path;
+    const QByteArray absolute = Absolute(QFile::encodeName(path));
+    const QList<QByteArray> names = Names(absolute);
+    const bool plain = std::none_of(names.begin(), names.end(),
+                                    [](const QByteArray& n) { return n == "." || n == ".."; });
+    if (plain) return QDir::cleanPath(QFile::decodeName(absolute));
+    // The folder as the system reaches it; the last name as given, so that a link there keeps
+    // its own name.
+    const QByteArray& last = names.isEmpty() ? QByteArray() : names.back();
+    if (last == "." || last == ".." || names.isEmpty()) return ResolvedPath(path);
+    const std::optional<QByteArray> folder = Resolved(FolderAndName(absolute).first);
+    if (!folder) return QDir::cleanPath(QFile::decodeName(absolute));
+    const QString text = WholeText(*folder == "/" ? "/" + last : *folder + '/' + last);
+    return text.isEmpty() ? QDir::cleanPath(QFile::decodeName(absolute)) : text;
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -359,9 +479,12 @@ EntryKind KindOf(const QString& path) {
     return EntryKind::Other;
 }
 
-bool DeleteIfStill(const QString& path, const FileIdentity& known) {
-    const std::optional<FileIdentity> now = IdentityOf(path);
-    return now && *now == known && ::unlink(QFile::encodeName(path).constData()) == 0;
+void SetWithoutAtomicRenames(bool without) {
+    WithoutAtomicRenames() = without;
+}
+
+void SetBeforeDelete(std::function<void(const QString& path, bool taken)> step) {
+    BeforeDelete() = std::move(step);
 }
 
 bool Rename(const QString& from, const QString& to) {
@@ -369,13 +492,132 @@ bool Rename(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     // The system refuses a taken name itself, so that two programs moving files to one name at
-    // once cannot both succeed; a file system that cannot promise it is looked at first.
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
+    // once cannot both succeed.
+    if (Rename2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-    if (IdentityOf(to)) return false;
+    // A file system without such a rename: a second name, which is never given over another, and
+    // then the first one dropped; where it takes no second name either, a look first.
+    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), 0) == 0)
+        return ::unlink(source.constData()) == 0;
+    if (errno == EEXIST || IdentityOf(to)) return false;
     return ::rename(source.constData(), target.constData()) == 0;
+}
+
+QString TakeAside(const QString& path) {
+    if (path.isEmpty() || CutShort(path, nullptr)) return QString();
+    const QByteArray entry = QFile::encodeName(path);
+    const QByteArray folder = FolderAndName(entry).first;
+    for (int tries = 0; tries < 100; ++tries) {
+        const QByteArray aside = folder + '/' + ShortName();
+        if (Rename2(AT_FDCWD, entry.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) ==
+            0)
+            return QFile::decodeName(aside);
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) break;
+        // A file system without such a rename: the entry is moved whole in one step all the same,
+        // to a name of the program's own that nothing else takes, looked at first.
+        struct stat st {};
+        if (::lstat(aside.constData(), &st) == 0) continue;
+        if (::rename(entry.constData(), aside.constData()) == 0) return QFile::decodeName(aside);
+        break;
+    }
+    return QString();
+}
+
+bool DeleteIfStill(const QString& path, const FileIdentity& known, QString* left) {
+    if (left) left->clear();
+    if (BeforeDelete()) BeforeDelete()(path, false);
+    const QString taken = TakeAside(path);
+    if (taken.isEmpty()) return false;
+    if (BeforeDelete()) BeforeDelete()(path, true);
+    if (IdentityOf(taken) == known) return ::unlink(QFile::encodeName(taken).constData()) == 0;
+    if (!Rename(taken, path) && left) *left = taken;
+    return false;
+}
+
+NewFile::NewFile(const QString& path, const QByteArray& bytes) : path_(path) {
+    if (CutShort(path, &error_)) return;
+    if (bytes.size() > MaxFileBytes) {
+        error_ = TooLarge();
+        return;
+    }
+    std::tie(folderPath_, name_) = FolderAndName(QFile::encodeName(path));
+    folder_ = OpenFolder(folderPath_);
+    if (folder_ < 0) {
+        error_ = SystemError(errno);
+        return;
+    }
+    struct stat st {};
+    Descriptor file;
+    file.fd = WholeNewFile(folder_, bytes, nullptr, temporary_, st, error_);
+    if (file.fd < 0) return;
+    identity_ = IdentityOfStat(st);
+}
+
+NewFile::~NewFile() {
+    if (!temporary_.isEmpty()) ::unlinkat(folder_, temporary_.constData(), 0);
+    if (folder_ >= 0) ::close(folder_);
+}
+
+bool NewFile::Place(QStringList& displaced) {
+    if (!Written() || placed_) return placed_;
+    const auto fail = [this](const QString& why) {
+        error_ = why;
+        return false;
+    };
+    const auto placed = [this] {
+        temporary_.clear();
+        placed_ = true;
+        // In place however its folder's sync ends: a copy the caller did not know as its own
+        // would be kept aside as somebody else's at the next one.
+        SyncFolder(folder_, nullptr);
+        if (AfterCommit()) AfterCommit()(path_);
+        return true;
+    };
+    const auto unsupported = [] {
+        return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+    };
+    const auto kindOf = [this](const QByteArray& name) {
+        struct stat st {};
+        if (::fstatat(folder_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+        return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? 1 : 0;
+    };
+    if (BeforeCommit()) BeforeCommit()(path_);
+    const char* from = temporary_.constData();
+    const char* to = name_.constData();
+    for (int tries = 0; tries < 16; ++tries) {
+        if (Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0) {
+            // What lay under the name now lies at the short name.
+            if (kindOf(temporary_) == 0 &&
+                Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0)
+                return fail(NotAFileOfData());
+            displaced << QFile::decodeName(folderPath_ + '/' + temporary_);
+            return placed();
+        }
+        if (errno == ENOENT) {
+            // Nothing under the name: taken while it is still free.
+            if (Rename2(folder_, from, folder_, to, RENAME_NOREPLACE) == 0) return placed();
+            if (errno == EEXIST) continue; // something came meanwhile: the two change places
+            if (!unsupported()) return fail(SystemError(errno));
+        } else if (!unsupported()) {
+            return fail(SystemError(errno));
+        }
+        // A file system without these renames: what lies there is moved aside, and the name then
+        // taken by a second name for the file, which is never given over another.
+        const QString out = TakeAside(path_);
+        if (!out.isEmpty()) {
+            if (KindOf(out) == EntryKind::Other && Rename(out, path_))
+                return fail(NotAFileOfData());
+            displaced << out;
+        }
+        if (::linkat(folder_, from, folder_, to, 0) == 0) {
+            ::unlinkat(folder_, from, 0);
+            return placed();
+        }
+        if (errno != EEXIST) return fail(SystemError(errno));
+    }
+    return fail(SystemError(EEXIST));
 }
 
 bool IsFile(const QString& path) {

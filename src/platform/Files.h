@@ -25,15 +25,21 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // failure the old file stays as it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
-// The bytes of a file as they are; nullopt when it cannot be opened or is no file of data (a
-// folder, a pipe, a device), which is never waited on.
+// The largest file read or written: a label file is some tens of kilobytes and a data file at
+// most a few megabytes, so a larger file is none of the program's, and is refused at once instead
+// of filling the memory; none is written either, so that every file saved can be opened again.
+constexpr qint64 MaxFileBytes = qint64(64) << 20;
+
+// The bytes of a file as they are; nullopt when it cannot be opened, is larger than MaxFileBytes
+// or is no file of data (a folder, a pipe, a device), which is never waited on.
 std::optional<QByteArray> ReadFile(const QString& path);
 
 // Writes bytes in place of the file, whole or not at all: written into a new file beside it under
-// a short name, synced to disk and put in the old file's place before it returns true. On failure
-// the old file stays as it was and error, when given, says why. Only a file of data is replaced:
-// a folder, a pipe or a device there is left as it is. `written`, when given, gets the identity of
-// the file as it was written.
+// a short name, synced to disk and put in the old file's place, its folder synced too, before it
+// returns true. The file keeps its mode, group and, where the system lets the program give it,
+// its owner. On failure the old file stays as it was and error, when given, says why. Only a file
+// of data is replaced: a folder, a pipe or a device there is left as it is. `written`, when given,
+// gets the identity of the file as it was written.
 struct FileIdentity;
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                FileIdentity* written = nullptr);
@@ -48,9 +54,14 @@ void SetAfterCommit(std::function<void(const QString& path)> step);
 bool Exists(const QString& path);
 // The file a path leads to as the system resolves it: links followed to their end (a dangling one
 // too), and for a file not there yet, the links of its folder. Empty when the links cannot be
-// followed to an end (a loop, or more of them in a row than the system follows): no file is
-// written through such a path.
+// followed to an end (a loop, or more of them in a row than the system follows), and when the
+// name reached is not text that names it again (bytes that are not UTF-8, which a write follows
+// as bytes, never as this text).
 QString ResolvedPath(const QString& path);
+// A path handed over from outside (the command line, a dialog) made absolute as the system reads
+// it: "." and ".." are taken where the system takes them, after the links before them, not by
+// cleaning the text; the last name stays as given, a link there too.
+QString AbsolutePath(const QString& path);
 // True when the entry at the path is a link, a dangling one too.
 bool IsLink(const QString& path);
 
@@ -69,14 +80,62 @@ std::optional<FileIdentity> IdentityOf(const QString& path);
 // What lies at the path itself, a link not followed.
 enum class EntryKind { None, File, Link, Other };
 EntryKind KindOf(const QString& path);
-// Deletes the entry at the path only while it is still the one known: true when it was deleted,
-// false when it was gone, is another file by now or could not be deleted.
-bool DeleteIfStill(const QString& path, const FileIdentity& known);
+// Deletes the entry at the path only while it is still the one known, judging the very entry it
+// deletes: the entry is first moved to a name of the program's own beside it, where no other
+// program looks, and deleted there only if it is the one known. Anything else goes back under its
+// name; where its name was taken meanwhile, it stays at the program's name, handed back in
+// `left` (else emptied) for the caller to name. True when it was deleted; false when it was gone,
+// is another file by now or could not be deleted.
+bool DeleteIfStill(const QString& path, const FileIdentity& known, QString* left = nullptr);
+// Tests hold a delete back: called with the path just before the entry is moved aside (taken
+// false), and once it lies at the program's own name, before it is judged (taken true).
+void SetBeforeDelete(std::function<void(const QString& path, bool taken)> step);
+// Tests take the road of a file system that has no renames that exchange two entries or refuse to
+// replace one (true), or the system's own road again (false).
+void SetWithoutAtomicRenames(bool without);
+// Moves the entry at the path itself (a link is not followed) to a short name of the program's own
+// in the same folder, in one step that takes whatever lies there at that instant and replaces
+// nothing: the entry is then the caller's to judge, where no other program looks. Its new path;
+// empty when nothing was there or it could not be moved.
+QString TakeAside(const QString& path);
+
+// A new file written whole and synced in the folder of `path` under a short name of the program's
+// own, then given the name at `path` itself (a link there is not followed) by Place, in a step
+// that replaces nothing unjudged. Deleted when it goes unplaced.
+class NewFile {
+public:
+    NewFile(const QString& path, const QByteArray& bytes);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    // False, with the reason in Error(), when it could not be written.
+    bool Written() const { return !temporary_.isEmpty() || placed_; }
+    const QString& Error() const { return error_; }
+    // The file as it was written, before any other program could put another under its name.
+    const FileIdentity& Identity() const { return identity_; }
+    // Puts the file under its name: where something lies there, the two change places in one step
+    // (a file system without such a step: what lies there is moved aside first, then the name is
+    // taken while it is free), and what came out lies at a short name of the program's own in
+    // `displaced`, for the caller to judge, never deleted unseen. A folder, a pipe or a device
+    // that came out goes back, and the file is not placed. False, with the reason, when it could
+    // not be placed; nothing is left then.
+    bool Place(QStringList& displaced);
+
+private:
+    QString path_;
+    int folder_ = -1;
+    QByteArray folderPath_;
+    QByteArray name_;      // its own name in the folder
+    QByteArray temporary_; // the short name it lies at until placed
+    bool placed_ = false;
+    QString error_;
+    FileIdentity identity_;
+};
 // True when two paths lead to one file or folder, however each is reached (a link, a hard link, a
 // folder mounted in two places).
 bool SameFile(const QString& a, const QString& b);
 // Gives a file (or a link itself) another name, never over an existing file. False when it could
-// not.
+// not, errno saying why.
 bool Rename(const QString& from, const QString& to);
 bool IsFile(const QString& path);
 // True when the file is gone afterwards (also when it was never there).

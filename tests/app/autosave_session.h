@@ -21,6 +21,8 @@ protected:
     void TearDown() override {
         document::SetAutosave(false);
         platform::files::SetAfterCommit(nullptr);
+        platform::files::SetBeforeCommit(nullptr);
+        platform::files::SetBeforeDelete(nullptr);
         ShellTest::TearDown();
     }
 

@@ -41,29 +41,33 @@ protected:
             QFile::remove(platform::files::AppFile(name));
     }
     // Another copy of the program started from the same folder, as far as its copies go: at its
-    // automatic save it keeps aside what it did not write, writes its own and lets its earlier
-    // one go, wherever that lies; at its exit it deletes its own, wherever that lies. Killed, it
-    // does nothing more.
+    // automatic save it puts its copy under the name, keeping aside what it did not write and
+    // letting its earlier one go, wherever that lies; at its exit it deletes its own, wherever
+    // that lies. Killed, it does nothing more.
     struct OtherProgram {
         QString copy;
         std::optional<platform::files::FileIdentity> mine = {};
 
         void Writes(const QByteArray& bytes) {
-            const bool own = mine && platform::files::IdentityOf(copy) == *mine;
-            if (!own && platform::files::IdentityOf(copy))
-                ASSERT_FALSE(document::KeepEarlierCopy(copy).isEmpty());
-            platform::files::FileIdentity written;
-            ASSERT_TRUE(platform::files::WriteFile(copy, bytes, nullptr, &written));
-            if (!own) Quits();
+            const std::optional<platform::files::FileIdentity> written =
+                document::PlaceRecoveryCopy(copy, bytes, copy, mine);
+            ASSERT_TRUE(written);
             mine = written;
         }
         void Quits() {
             if (!mine) return;
-            const QString where = document::WhereCopyLies(copy, *mine);
-            if (!where.isEmpty()) platform::files::DeleteIfStill(where, *mine);
+            document::DeleteRecoveryCopy(copy, *mine);
             mine.reset();
         }
     };
+    // A new session over a folder without copies, untitled, its first copy written at the sixth
+    // change.
+    void NewSessionWithItsFirstCopy(const QString& copy) {
+        RemoveCopies();
+        NextSession();
+        TypeNotes(QStringLiteral("abcdefgh"));
+        ASSERT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+    }
     // A kept copy's name says it is an earlier copy, when it was written and which copy it was.
     static void ExpectKeptName(const QString& kept, const QString& copyName) {
         static const QRegularExpression shape(QStringLiteral(
@@ -854,6 +858,135 @@ TEST_F(RecoveryCopy, ASaveThroughTooManyLinksToAnOpenedCopyIsRefused) {
     SaveAsFromPanel();
     EXPECT_EQ(shell::NotesIn(mine), QStringLiteral("abcdef!"));
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+// Two programs from one folder put their copies under one name in the same instant: this
+// session's next copy is held back once it is whole, while the other program writes its own.
+// Neither copy is written over: the other program's comes out as this session's goes in, and is
+// kept aside. Killed then, the other program's work is in the folder; this session quitting with
+// No leaves none of its own copies, and the other one quitting with No too leaves nothing.
+TEST_F(RecoveryCopy, TwoCopiesPutUnderOneNameInOneInstantWriteOverNeither) {
+    const QString copy = CopyOf(QString());
+    for (const bool otherQuits : {false, true}) {
+        SCOPED_TRACE(otherQuits ? "the other program quits with No" : "the other program killed");
+        ASSERT_NO_FATAL_FAILURE(NewSessionWithItsFirstCopy(copy));
+        OtherProgram other{copy};
+        other.Writes("B1\n");
+        bool held = false;
+        platform::files::SetBeforeCommit([&](const QString& at) {
+            if (at != copy || held) return;
+            held = true;
+            other.Writes("B2\n");
+        });
+        TypeNotes(QStringLiteral("ijk")); // the eleventh change: the next copy
+        platform::files::SetBeforeCommit(nullptr);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdefghijk"));
+        const QStringList kept = Kept();
+        ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
+        EXPECT_EQ(platform::files::ReadFile(platform::files::AppFile(kept.front())), "B2\n");
+
+        if (otherQuits) other.Quits();
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+        if (otherQuits) {
+            EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(Kept(), kept);
+            EXPECT_EQ(platform::files::ReadFile(platform::files::AppFile(kept.front())), "B2\n");
+        }
+    }
+}
+
+// A save deletes this session's copy, held back between its look at the copy and its delete
+// (before the copy is taken, and once it is taken aside) while the other program writes its own
+// under the same name: the other program's copy stays, and this session's own copy goes, wherever
+// the other program moved it.
+TEST_F(RecoveryCopy, ADeleteHeldBackLeavesTheCopyAnotherProgramWroteMeanwhile) {
+    const QString copy = CopyOf(QString());
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "held once taken aside" : "held before it is taken");
+        ASSERT_NO_FATAL_FAILURE(NewSessionWithItsFirstCopy(copy));
+        OtherProgram other{copy};
+        bool held = false;
+        platform::files::SetBeforeDelete([&](const QString& at, bool isTaken) {
+            if (at != copy || isTaken != taken || held) return;
+            held = true;
+            other.Writes("B1\n");
+        });
+        const QString saved = Docs(QStringLiteral("saved.lbl"));
+        QFile::remove(saved);
+        QueueFileAnswer(saved);
+        SaveAsFromPanel();
+        platform::files::SetBeforeDelete(nullptr);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(ed->FileIsDirty, 0);
+        EXPECT_EQ(platform::files::ReadFile(copy), "B1\n");
+        EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+        Crash(); // the other program's copy is its way back
+        EXPECT_EQ(platform::files::ReadFile(copy), "B1\n");
+    }
+}
+
+// Save As onto a link under an earlier copy's name, or under a copy's name, in the program's
+// folder is refused, naming it: the file the link leads to is unchanged, and the link stays.
+TEST_F(RecoveryCopy, ASaveAsOntoALinkUnderACopysNameIsRefused) {
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const QString earlier = QStringLiteral("EARLIER 2026-12-15 02.06.45 AUTOSAVE.lbl");
+    const QString named = QStringLiteral("AUTOSAVE  AUTOSAVE.lbl");
+    const Case cases[] = {
+        {earlier, document::KeptCopyNameMessage(earlier)},
+        {named, document::RecoveryCopyNameMessage(named)},
+    };
+    const QString target = Docs(QStringLiteral("target.lbl"));
+    const QByteArray users = "a file of the user's\n";
+    TypeNotes(QStringLiteral("x"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        platform::dialogs::ResetTestSeam();
+        ASSERT_TRUE(platform::files::WriteFile(target, users));
+        const QString link = platform::files::AppFile(c.name);
+        ASSERT_TRUE(QFile::link(target, link));
+        QueueFileAnswer(link);
+        QueueFileAnswer(QString()); // the name asked again: cancelled
+        SaveAsFromPanel();
+        EXPECT_TRUE(Told(c.message));
+        EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        EXPECT_EQ(platform::files::ReadFile(target), users);
+        EXPECT_TRUE(platform::files::IsLink(link));
+        EXPECT_EQ(ed->FileIsDirty, 1);
+        EXPECT_EQ(ed->TheFile, nullptr);
+    }
+}
+
+// A save through a link named otherwise keeps aside the earlier crash copy of the file it writes
+// as well: no copy older than the file is left under that file's copy name.
+TEST_F(RecoveryCopy, ASaveThroughALinkKeepsAsideTheCrashCopyOfTheFileItWrites) {
+    const QString real = Docs(QStringLiteral("T.lbl"));
+    const QString link = Docs(QStringLiteral("link.lbl"));
+    TypeNotes(QStringLiteral("old"));
+    QueueFileAnswer(real);
+    SaveAsFromPanel();
+    const QString crash = CopyOf(QStringLiteral("T.lbl"));
+    ASSERT_TRUE(platform::files::WriteFile(crash, "an earlier session's crash copy\n"));
+    ASSERT_TRUE(QFile::link(real, link));
+    NextSession();
+    TypeNotes(QStringLiteral("new"));
+    QueueFileAnswer(link);
+    SaveAsFromPanel();
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(shell::NotesIn(real), QStringLiteral("new"));
+    EXPECT_FALSE(QFileInfo::exists(crash));
+    const QStringList kept = Kept();
+    ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
+    ExpectKeptName(kept.front(), QStringLiteral("AUTOSAVE  T.lbl"));
+    EXPECT_EQ(platform::files::ReadFile(platform::files::AppFile(kept.front())),
+              "an earlier session's crash copy\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // opened as a label file is refused at once and the program goes on.
 #include "autosave_session.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +162,99 @@ TEST_F(SaveNamesAndLinks, OpeningAPipeSaysSoAndKeepsTheDocument) {
     EXPECT_TRUE(QFileInfo(pipe).exists());
     Key(Qt::Key_Q);
     EXPECT_EQ(quits, std::vector<int>{0});
+}
+
+// A document opened through a link to a name that is not UTF-8 (a Latin-1 name, as old archives
+// hold) is saved by Ctrl+S into that very file: no other file is made, nothing is told, and the
+// link opens the saved work again.
+TEST_F(SaveNamesAndLinks, CtrlSThroughALinkToANameThatIsNotTextSavesThatFile) {
+    const QString seed = Docs(QStringLiteral("seed.lbl"));
+    TypeNotes(QStringLiteral("A"));
+    QueueFileAnswer(seed);
+    SaveAsFromPanel();
+    const QByteArray latin1 = QFile::encodeName(Docs(QString())) + "/caf\xe9.lbl";
+    ASSERT_EQ(::rename(QFile::encodeName(seed).constData(), latin1.constData()), 0);
+    const QString link = Docs(QStringLiteral("l.lbl"));
+    ASSERT_EQ(::symlink("caf\xe9.lbl", QFile::encodeName(link).constData()), 0);
+    // Counted, not named: the Latin-1 name has no text of its own.
+    const auto names = [&] {
+        return QDir(Docs(QString()))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const int before = names();
+
+    NextSession();
+    OpenWithKeys(link);
+    ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("A"));
+    TypeNotes(QStringLiteral("B"));
+    Key(Qt::Key_S);
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(names(), before);
+    EXPECT_TRUE(platform::files::IsLink(link));
+    EXPECT_EQ(shell::NotesIn(link), QStringLiteral("AB"));
+}
+
+// A file far larger than any label file, chosen in the Open window, is refused at once with the
+// open's own message: nothing of it is read, and the document on screen stays.
+TEST_F(SaveNamesAndLinks, AHugeFileChosenToOpenIsRefusedAndTheDocumentStays) {
+    const QString huge = Docs(QStringLiteral("x.lbl"));
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(3) << 30)); // sparse: no disk taken
+    f.close();
+    const QString kept = Docs(QStringLiteral("kept.lbl"));
+    TypeNotes(QStringLiteral("kept"));
+    QueueFileAnswer(kept);
+    SaveAsFromPanel();
+    const QString title = ed->window()->windowTitle();
+
+    rusage before{};
+    ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
+    OpenWithKeys(huge);
+    EXPECT_TRUE(Told(QStringLiteral("The file could not be opened.")));
+    rusage after{};
+    ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("kept"));
+    ASSERT_NE(ed->TheFile, nullptr);
+    EXPECT_EQ(ed->TheFile->absoluteFilePath(), kept);
+    EXPECT_EQ(ed->window()->windowTitle(), title);
+    EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+}
+
+// A path handed over from outside with ".." after a linked folder opens the file the system names
+// there, and a save goes back to it; a Save As to such a path makes the file where the system
+// puts it. The file of that name beside the link's own folder is left alone.
+TEST_F(SaveNamesAndLinks, DotDotAfterALinkedFolderReachesWhatTheSystemNames) {
+    ASSERT_TRUE(QDir().mkpath(Docs(QStringLiteral("real/inner"))));
+    ASSERT_EQ(::symlink("real/inner", QFile::encodeName(Docs(QStringLiteral("view"))).constData()),
+              0);
+    TypeNotes(QStringLiteral("decoy"));
+    QueueFileAnswer(Docs(QStringLiteral("target.lbl")));
+    SaveAsFromPanel();
+    NextSession();
+    TypeNotes(QStringLiteral("real"));
+    QueueFileAnswer(Docs(QStringLiteral("real/target.lbl")));
+    SaveAsFromPanel();
+    NextSession();
+
+    // Handed over as the command line hands it (the open takes it without asking).
+    document::SetFileItem(Docs(QStringLiteral("view/../target.lbl")));
+    Key(Qt::Key_O);
+    ASSERT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("real"));
+    TypeNotes(QStringLiteral("!"));
+    Key(Qt::Key_S);
+    EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("real/target.lbl"))), QStringLiteral("real!"));
+    EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("target.lbl"))), QStringLiteral("decoy"));
+
+    QueueFileAnswer(Docs(QStringLiteral("view/../new.lbl")));
+    SaveAsFromPanel();
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(shell::NotesIn(Docs(QStringLiteral("real/new.lbl"))), QStringLiteral("real!"));
+    EXPECT_FALSE(QFileInfo::exists(Docs(QStringLiteral("new.lbl"))));
+    EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,6 +30,8 @@ protected:
     }
     void TearDown() override {
         files::SetBeforeCommit(nullptr);
+        files::SetBeforeDelete(nullptr);
+        files::SetWithoutAtomicRenames(false);
         files::SetAppFolder({});
     }
 
@@ -426,4 +433,292 @@ TEST_F(FilesTest, AWriteReplacesOnlyAFileOfData) {
     ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries(), (QStringList{"pipe.lbl", "read-only.lbl", "shared.lbl", "to-pipe.lbl"}));
+}
+
+namespace {
+
+// Every name in a folder as the system gives it, bytes that are not UTF-8 included.
+QList<QByteArray> RawNames(const QString& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..") names << name;
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<QByteArray> RawRead(const QByteArray& path) {
+    QFile f;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return std::nullopt;
+    return f.readAll();
+}
+
+// Called at every sync of a descriptor in this program, before the sync itself.
+std::function<void(int fd)>& OnSync() {
+    static std::function<void(int)> step;
+    return step;
+}
+
+} // namespace
+
+// Every sync passes here first, so that a test sees which folder was synced and when.
+extern "C" int fsync(int fd) {
+    if (OnSync()) OnSync()(fd);
+    return int(::syscall(SYS_fsync, fd));
+}
+
+// A link to a name that is not UTF-8 (a Latin-1 name, as old archives hold): a write reaches the
+// very file the system names, dangling or not, and makes no other; the name is no text that
+// names it again, so no path of text is given for it.
+TEST_F(FilesTest, AWriteThroughALinkReachesANameThatIsNotText) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const char* target : {"caf\xe9.lbl", "n\xe9w.lbl"}) {
+        SCOPED_TRACE(target);
+        const QByteArray real = folder + '/' + target;
+        const bool dangling = QByteArray(target).startsWith('n');
+        if (!dangling) {
+            QFile f;
+            const int fd = ::open(real.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            f.write("old");
+        }
+        const QString link = dir.filePath(QStringLiteral("l.lbl"));
+        QFile::remove(link);
+        ASSERT_EQ(::symlink(target, QFile::encodeName(link).constData()), 0);
+        EXPECT_TRUE(files::ResolvedPath(link).isEmpty());
+        QString error;
+        ASSERT_TRUE(files::WriteFile(link, "new", &error)) << error.toStdString();
+        EXPECT_EQ(RawRead(real), QByteArray("new"));
+        EXPECT_EQ(files::ReadFile(link), "new");
+        EXPECT_TRUE(files::IsLink(link));
+        ::unlink(real.constData());
+        EXPECT_EQ(RawNames(dir.path()), QList<QByteArray>{"l.lbl"});
+    }
+}
+
+// A save is on the disk when it says so: its folder is synced once the new file has taken the old
+// one's place, for a save, a copy and a recovery copy alike.
+TEST_F(FilesTest, AWriteSyncsItsFolderOnceTheFileIsInPlace) {
+    const QString path = Put(QStringLiteral("doc.lbl"), "old");
+    const QString from = Put(QStringLiteral("from.bay"), "copied");
+    struct stat folder {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &folder), 0);
+    QList<QByteArray> seen; // what the file held at each sync of its folder
+    const auto watch = [&](const QString& file) {
+        seen.clear();
+        OnSync() = [&, file](int fd) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == folder.st_dev &&
+                st.st_ino == folder.st_ino)
+                seen << files::ReadFile(file).value_or("(none)");
+        };
+    };
+    watch(path);
+    ASSERT_TRUE(files::WriteFile(path, "new"));
+    EXPECT_EQ(seen, QList<QByteArray>{"new"});
+    watch(path);
+    ASSERT_TRUE(files::Copy(from, path));
+    EXPECT_EQ(seen, QList<QByteArray>{"copied"});
+    const QString copy = dir.filePath(QStringLiteral("AUTOSAVE.lbl"));
+    watch(copy);
+    files::NewFile placed(copy, "copy");
+    QStringList displaced;
+    ASSERT_TRUE(placed.Place(displaced));
+    EXPECT_EQ(seen, QList<QByteArray>{"copy"});
+    OnSync() = nullptr;
+}
+
+// A save gives the new file what the old one had: its owner and group (where the system lets the
+// program give them: as root), and its mode with the set-user and set-group bits, which the
+// write itself would clear.
+TEST_F(FilesTest, AWriteKeepsTheFilesOwnerGroupAndMode) {
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* name;
+        uid_t owner; // -1: the saver's own
+        gid_t group;
+        mode_t mode;
+    };
+    std::vector<Case> cases = {{"set-user program.lbl", uid_t(-1), gid_t(-1), 04755}};
+    if (root) {
+        cases.push_back({"a user's own.lbl", 65534, 65534, 0640});
+        cases.push_back({"group-shared.lbl", 0, 65534, 02660});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Put(QString::fromLatin1(c.name), "old");
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(::chown(native.constData(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(native.constData(), &before), 0);
+        ASSERT_TRUE(files::WriteFile(path, "new"));
+        struct stat after {};
+        ASSERT_EQ(::stat(native.constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_NE(after.st_ino, before.st_ino); // a new file, put in the old one's place
+    }
+}
+
+// A file far larger than any of the program's (a huge sparse file named .lbl) is refused at once
+// by every reader, with the reason, before a byte of it is read; none that large is written. The
+// largest file taken is read whole.
+TEST_F(FilesTest, AFileFarLargerThanAnyOfTheProgramsIsRefusedAtOnce) {
+    const QString huge = dir.filePath(QStringLiteral("x.lbl"));
+    const QString largest = dir.filePath(QStringLiteral("largest.lbl"));
+    for (const auto& [path, size] :
+         {std::pair{huge, qint64(3) << 30}, std::pair{largest, files::MaxFileBytes}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size)); // sparse: no disk taken
+    }
+    const QString target = Put(QStringLiteral("target.lbl"), "kept");
+    const std::string why = "The file is larger than 64 MiB, far larger than any file of this "
+                            "program.";
+    EXPECT_FALSE(files::ReadFile(huge));
+    EXPECT_FALSE(files::ReadTextLines(huge));
+    QString error;
+    EXPECT_FALSE(files::Copy(huge, target, &error));
+    EXPECT_EQ(error.toStdString(), why);
+    error.clear();
+    EXPECT_FALSE(files::WriteFile(target, QByteArray(files::MaxFileBytes + 1, 'x'), &error));
+    EXPECT_EQ(error.toStdString(), why);
+    EXPECT_EQ(files::ReadFile(target), "kept");
+    const std::optional<QByteArray> read = files::ReadFile(largest);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), files::MaxFileBytes);
+}
+
+// A path from outside is made absolute as the system reads it: ".." after a linked folder leaves
+// the folder the link leads to, "." stays where it is, and the last name stays as given, a link
+// there too. A plain path is only made absolute.
+TEST_F(FilesTest, APathFromOutsideIsMadeAbsoluteAsTheSystemReadsIt) {
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("docs/real/inner")));
+    ASSERT_TRUE(Link(QStringLiteral("real/inner"), dir.filePath(QStringLiteral("docs/view"))));
+    ASSERT_TRUE(
+        Link(QStringLiteral("target.lbl"), dir.filePath(QStringLiteral("docs/real/l.lbl"))));
+    const QString real = QFileInfo(dir.path()).canonicalFilePath() + u'/';
+    struct Case {
+        QString given;
+        QString expected;
+    };
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.filePath(QStringLiteral("docs"))));
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("docs/view/../target.lbl")), real + "docs/real/target.lbl"},
+        {QStringLiteral("view/../target.lbl"), real + "docs/real/target.lbl"},
+        {QStringLiteral("view/./../l.lbl"), real + "docs/real/l.lbl"},
+        {dir.filePath(QStringLiteral("docs/./x.lbl")), real + "docs/x.lbl"},
+        {dir.filePath(QStringLiteral("docs/view/cur.lbl")),
+         dir.filePath(QStringLiteral("docs/view/cur.lbl"))},
+        {QStringLiteral("plain.lbl"), QDir::current().filePath(QStringLiteral("plain.lbl"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        EXPECT_EQ(files::AbsolutePath(c.given).toStdString(), c.expected.toStdString());
+    }
+    QDir::setCurrent(here);
+}
+
+// A new file takes its name in a step that replaces nothing unseen, on a file system with
+// exchanging renames and on one without: a file of data or a link there comes out whole at a
+// name of the program's own, one that comes the instant before too; a folder there stays, and the
+// file is not placed. Nothing else is left.
+TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
+    for (const bool atomic : {true, false}) {
+        SCOPED_TRACE(atomic ? "exchanging renames" : "plain renames");
+        files::SetWithoutAtomicRenames(!atomic);
+        const QString copy = dir.filePath(QStringLiteral("AUTOSAVE.lbl"));
+        const auto place = [&](const QByteArray& bytes, QStringList& displaced) {
+            files::NewFile file(copy, bytes);
+            EXPECT_TRUE(file.Written()) << file.Error().toStdString();
+            const bool placed = file.Place(displaced);
+            if (placed) EXPECT_EQ(files::IdentityOf(copy), file.Identity());
+            return placed;
+        };
+        QStringList displaced;
+        ASSERT_TRUE(place("first", displaced));
+        EXPECT_TRUE(displaced.isEmpty());
+
+        ASSERT_TRUE(place("second", displaced));
+        ASSERT_EQ(displaced.size(), 1);
+        EXPECT_EQ(files::ReadFile(displaced.front()), "first");
+        EXPECT_TRUE(QFileInfo(displaced.front()).fileName().startsWith(".quillmark-"));
+        ASSERT_TRUE(QFile::remove(displaced.front()));
+
+        // Another program's file under the name the instant before, after a look found nothing.
+        ASSERT_TRUE(QFile::remove(copy));
+        files::SetBeforeCommit(
+            [&](const QString&) { Put(QStringLiteral("AUTOSAVE.lbl"), "theirs"); });
+        displaced.clear();
+        ASSERT_TRUE(place("third", displaced));
+        files::SetBeforeCommit(nullptr);
+        ASSERT_EQ(displaced.size(), 1);
+        EXPECT_EQ(files::ReadFile(displaced.front()), "theirs");
+        EXPECT_EQ(files::ReadFile(copy), "third");
+        ASSERT_TRUE(QFile::remove(displaced.front()));
+
+        ASSERT_TRUE(QFile::remove(copy));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("AUTOSAVE.lbl")));
+        displaced.clear();
+        EXPECT_FALSE(place("fourth", displaced));
+        EXPECT_TRUE(displaced.isEmpty());
+        EXPECT_TRUE(QFileInfo(copy).isDir());
+        ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("AUTOSAVE.lbl")));
+        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(u' ').toStdString();
+    }
+    files::SetWithoutAtomicRenames(false);
+}
+
+// A delete judges the very file it removes, as it lies at a name of the program's own: a file
+// written under the name before it was taken goes back; one taken while another came under the
+// name meanwhile stays where it was taken, named to the caller. On either kind of file system.
+TEST_F(FilesTest, ADeleteJudgesTheVeryFileItRemoves) {
+    for (const bool atomic : {true, false}) {
+        SCOPED_TRACE(atomic ? "exchanging renames" : "plain renames");
+        files::SetWithoutAtomicRenames(!atomic);
+        const QString path = Put(QStringLiteral("copy.lbl"), "mine");
+        const std::optional<files::FileIdentity> mine = files::IdentityOf(path);
+        ASSERT_TRUE(mine);
+
+        files::SetBeforeDelete([&](const QString& at, bool taken) {
+            EXPECT_EQ(at, path);
+            if (!taken) ASSERT_TRUE(files::WriteFile(path, "theirs"));
+        });
+        QString left = QStringLiteral("stale");
+        EXPECT_FALSE(files::DeleteIfStill(path, *mine, &left));
+        EXPECT_TRUE(left.isEmpty());
+        EXPECT_EQ(files::ReadFile(path), "theirs");
+
+        const std::optional<files::FileIdentity> theirs = files::IdentityOf(path);
+        files::SetBeforeDelete([&](const QString&, bool taken) {
+            if (taken) Put(QStringLiteral("copy.lbl"), "a third");
+        });
+        EXPECT_FALSE(files::DeleteIfStill(path, *mine, &left));
+        ASSERT_FALSE(left.isEmpty());
+        EXPECT_EQ(files::ReadFile(left), "theirs");
+        EXPECT_EQ(files::IdentityOf(left), theirs);
+        EXPECT_EQ(files::ReadFile(path), "a third");
+        ASSERT_TRUE(QFile::remove(left));
+
+        const std::optional<files::FileIdentity> third = files::IdentityOf(path);
+        files::SetBeforeDelete([&](const QString&, bool taken) {
+            if (taken) Put(QStringLiteral("copy.lbl"), "a fourth");
+        });
+        EXPECT_TRUE(files::DeleteIfStill(path, *third, &left));
+        EXPECT_TRUE(left.isEmpty());
+        EXPECT_EQ(files::ReadFile(path), "a fourth");
+        files::SetBeforeDelete(nullptr);
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(u' ').toStdString();
+    }
 }
