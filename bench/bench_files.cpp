@@ -196,6 +196,23 @@ void BM_SwitchPatchbayAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchPatchbayAndPaint)->Unit(benchmark::kMicrosecond);
 
+// The automatic save a keystroke runs every fifth change: the recovery copy written whole,
+// synced, put in place of this session's copy before it (judged as it comes out) and its folder
+// synced, before the keystroke's command returns.
+void BM_AutomaticSave(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    document::SetAutosave(true);
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
+        f.editor->AutoSave();
+        BetweenCommands(state);
+    }
+    document::SetAutosave(false);
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_AutomaticSave)->Unit(benchmark::kMicrosecond);
+
 // The reference: the same bytes written to a new file, synced and renamed over the old one.
 void BM_PlainSyncedWrite(benchmark::State& state) {
     Fixture& f = OnScreen();
