@@ -79,6 +79,11 @@ int Rename2(int fromFolder, const char* from, int toFolder, const char* to, unsi
     return ::renameat2(fromFolder, from, toFolder, to, flags);
 }
 
+// True when the last rename failed for want of the flags, not for the names.
+bool RenameUnsupported() {
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+}
+
 // As many links in a row as the system follows before it gives up.
 constexpr int MaxLinks = 40;
 
@@ -423,18 +428,19 @@ QString ResolvedPath(const QString& path) {
 QString AbsolutePath(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return path;
     const QByteArray absolute = Absolute(QFile::encodeName(path));
+    const QString asWritten = QDir::cleanPath(QFile::decodeName(absolute));
     const QList<QByteArray> names = Names(absolute);
     const bool plain = std::none_of(names.begin(), names.end(),
                                     [](const QByteArray& n) { return n == "." || n == ".."; });
-    if (plain) return QDir::cleanPath(QFile::decodeName(absolute));
+    if (plain) return asWritten;
     // The folder as the system reaches it; the last name as given, so that a link there keeps
     // its own name.
     const QByteArray& last = names.isEmpty() ? QByteArray() : names.back();
     if (last == "." || last == ".." || names.isEmpty()) return ResolvedPath(path);
     const std::optional<QByteArray> folder = Resolved(FolderAndName(absolute).first);
-    if (!folder) return QDir::cleanPath(QFile::decodeName(absolute));
+    if (!folder) return asWritten;
     const QString text = WholeText(*folder == "/" ? "/" + last : *folder + '/' + last);
-    return text.isEmpty() ? QDir::cleanPath(QFile::decodeName(absolute)) : text;
+    return text.isEmpty() ? asWritten : text;
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -495,7 +501,7 @@ bool Rename(const QString& from, const QString& to) {
     // once cannot both succeed.
     if (Rename2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    if (!RenameUnsupported()) return false;
     // A file system without such a rename: a second name, which is never given over another, and
     // then the first one dropped; where it takes no second name either, a look first.
     if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), 0) == 0)
@@ -514,7 +520,7 @@ QString TakeAside(const QString& path) {
             0)
             return QFile::decodeName(aside);
         if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) break;
+        if (!RenameUnsupported()) break;
         // A file system without such a rename: the entry is moved whole in one step all the same,
         // to a name of the program's own that nothing else takes, looked at first.
         struct stat st {};
@@ -575,32 +581,25 @@ bool NewFile::Place(QStringList& displaced) {
         if (AfterCommit()) AfterCommit()(path_);
         return true;
     };
-    const auto unsupported = [] {
-        return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
-    };
-    const auto kindOf = [this](const QByteArray& name) {
-        struct stat st {};
-        if (::fstatat(folder_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return -1;
-        return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? 1 : 0;
-    };
     if (BeforeCommit()) BeforeCommit()(path_);
     const char* from = temporary_.constData();
     const char* to = name_.constData();
     for (int tries = 0; tries < 16; ++tries) {
         if (Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0) {
             // What lay under the name now lies at the short name.
-            if (kindOf(temporary_) == 0 &&
+            const QString out = QFile::decodeName(folderPath_ + '/' + temporary_);
+            if (KindOf(out) == EntryKind::Other &&
                 Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0)
                 return fail(NotAFileOfData());
-            displaced << QFile::decodeName(folderPath_ + '/' + temporary_);
+            displaced << out;
             return placed();
         }
         if (errno == ENOENT) {
             // Nothing under the name: taken while it is still free.
             if (Rename2(folder_, from, folder_, to, RENAME_NOREPLACE) == 0) return placed();
             if (errno == EEXIST) continue; // something came meanwhile: the two change places
-            if (!unsupported()) return fail(SystemError(errno));
-        } else if (!unsupported()) {
+            if (!RenameUnsupported()) return fail(SystemError(errno));
+        } else if (!RenameUnsupported()) {
             return fail(SystemError(errno));
         }
         // A file system without these renames: what lies there is moved aside, and the name then
