@@ -86,6 +86,7 @@ QString AutosaveName(const QString& documentFileName) {
 namespace {
 
 const QLatin1String KeptPrefix("EARLIER ");
+const QLatin1String TakenAsidePrefix(platform::files::OwnNamePrefix);
 // The longest name, in bytes, that the file systems in use give a file.
 constexpr int MaxNameBytes = 255;
 
@@ -207,20 +208,25 @@ PlaceRecoveryCopy(const QString& path, const QByteArray& bytes, const QString& p
                   const std::optional<platform::files::FileIdentity>& previous) {
     platform::files::NewFile copy(path, bytes);
     if (!copy.Written()) return std::nullopt;
-    QStringList displaced;
-    const bool placed = copy.Place(displaced);
-    bool previousGone = false;
-    for (const QString& out : std::as_const(displaced)) {
-        // This session's copy before is done with; anything else is somebody's way back.
-        if (previous && platform::files::IdentityOf(out) == previous &&
-            platform::files::Delete(out))
-            previousGone = true;
+    const QString name = QFileInfo(path).fileName();
+    QString previousOut;
+    const bool placed = copy.Place([&](const QString& out) {
+        // Anything but this session's copy before is somebody's way back: named at once, where
+        // the Open window lists it, before the slow sync of the folder.
+        if (previous && previousOut.isEmpty() && platform::files::IdentityOf(out) == previous)
+            previousOut = out;
         else
-            NameEarlierCopy(out, QFileInfo(path).fileName());
+            NameEarlierCopy(out, name);
+    });
+    // This session's copy before goes only once the new one is in place; where the new one was
+    // not placed and the old one could not go back under its name, it is kept as an earlier copy,
+    // where it is still found as this session's.
+    if (!previousOut.isEmpty()) {
+        if (!placed || !platform::files::Delete(previousOut)) NameEarlierCopy(previousOut, name);
     }
     if (!placed) return std::nullopt;
     // Moved aside by another program: it goes wherever it lies.
-    if (previous && !previousGone) DeleteRecoveryCopy(previousPath, *previous);
+    if (previous && previousOut.isEmpty()) DeleteRecoveryCopy(previousPath, *previous);
     return copy.Identity();
 }
 
@@ -234,11 +240,16 @@ void DeleteRecoveryCopy(const QString& path, const platform::files::FileIdentity
 
 QString WhereCopyLies(const QString& path, const platform::files::FileIdentity& written) {
     if (platform::files::IdentityOf(path) == written) return path;
+    // Another program that moved it out names it an earlier copy; until then, for an instant, it
+    // lies at a name of that program's own. A name changed while the folder is read may be seen
+    // under neither, so the folder is read again before the copy is given up.
     const QDir folder = QFileInfo(path).dir();
-    for (const QString& name :
-         folder.entryList({KeptPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString kept = folder.filePath(name);
-        if (platform::files::IdentityOf(kept) == written) return kept;
+    for (int looks = 0; looks < 3; ++looks) {
+        for (const QString& name : folder.entryList({KeptPrefix + u'*', TakenAsidePrefix + u'*'},
+                                                    QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString at = folder.filePath(name);
+            if (platform::files::IdentityOf(at) == written) return at;
+        }
     }
     return QString();
 }

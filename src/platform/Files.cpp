@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -65,18 +66,44 @@ QString TooLarge() {
         .arg(MaxFileBytes >> 20);
 }
 
-bool& WithoutAtomicRenames() {
-    static bool without = false;
-    return without;
+FileSystemLacks& Lacks() {
+    static FileSystemLacks lacks;
+    return lacks;
 }
 
-// renameat2, or what a file system without its flags answers when a test takes that road.
+std::function<void(const QString&)>& BeforeTakeAside() {
+    static std::function<void(const QString&)> step;
+    return step;
+}
+
+std::function<void()>& BeforeFolderSync() {
+    static std::function<void()> step;
+    return step;
+}
+
+// renameat2, or what a file system without its flags answers when a test takes that road: the
+// exchange is refused where something lies at the name (nothing there is told first, as the
+// system tells it), a rename that refuses to replace is refused outright.
 int Rename2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-    if (WithoutAtomicRenames()) {
+    if (Lacks().exchange && (flags & RENAME_EXCHANGE)) {
+        struct stat st {};
+        errno = ::fstatat(toFolder, to, &st, AT_SYMLINK_NOFOLLOW) == 0 ? EINVAL : ENOENT;
+        return -1;
+    }
+    if (Lacks().noReplace && (flags & RENAME_NOREPLACE)) {
         errno = EINVAL;
         return -1;
     }
     return ::renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+// linkat, or what a file system without second names answers.
+int Link(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    if (Lacks().secondNames) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::linkat(fromFolder, from, toFolder, to, flags);
 }
 
 // True when the last rename failed for want of the flags, not for the names.
@@ -107,6 +134,7 @@ int OpenFolder(const QByteArray& path) {
 // bring back the old file. Some file systems refuse a folder's sync (and a folder opened only to
 // be entered cannot be synced): the save goes on there, as the system keeps it.
 bool SyncFolder(int folder, QString* why) {
+    if (BeforeFolderSync()) BeforeFolderSync()();
     if (::fsync(folder) == 0) return true;
     if (errno != EIO && errno != ENOSPC && errno != EDQUOT) return true;
     if (why) *why = SystemError(errno);
@@ -141,22 +169,56 @@ FileIdentity IdentityOfStat(const struct stat& st) {
                         qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec};
 }
 
+// The extended attributes of the file at `name` in the folder (a file manager's comment and tags,
+// the access list that lets another user read it) given to the new file. Read through the folder
+// it was found in, a link not followed; what the system refuses to give (another's security
+// label, a name space only root may write) is left, and the save goes on.
+void CopyExtendedAttributes(int folder, const char* name, int to) {
+    if (!name) return;
+    const QByteArray from = "/proc/self/fd/" + QByteArray::number(folder) + '/' + name;
+    QByteArray names;
+    for (int tries = 0; tries < 4; ++tries) {
+        const ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
+        if (size <= 0) return;
+        names.resize(size);
+        const ssize_t got = ::llistxattr(from.constData(), names.data(), size_t(size));
+        if (got >= 0) {
+            names.truncate(got);
+            break;
+        }
+        if (errno != ERANGE) return; // grown meanwhile: looked at again
+        names.clear();
+    }
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (attribute.isEmpty()) continue;
+        const ssize_t size = ::lgetxattr(from.constData(), attribute.constData(), nullptr, 0);
+        if (size < 0) continue;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got =
+            ::lgetxattr(from.constData(), attribute.constData(), value.data(), size_t(size));
+        if (got < 0) continue;
+        (void)::fsetxattr(to, attribute.constData(), value.constData(), size_t(got), 0);
+    }
+}
+
 QByteArray ShortName() {
-    return ".quillmark-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    return OwnNamePrefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
 }
 
 // A new file in the folder under a short name of the program's own (`name`), written whole and
-// synced; where it replaces `old`, it takes the old file's group, its owner where the system lets
-// the program give it, and its mode, set once the bytes are in (a write clears the set-user and
-// set-group bits, and so does a change of owner). Nameless until it is whole where the file
+// synced; where it replaces `old` (lying at `oldName` in the folder), it takes the old file's
+// group, its owner where the system lets the program give it, its extended attributes, and its
+// mode, set once the bytes are in (a write clears the set-user and set-group bits, and so does a
+// change of owner). Nameless until it is whole where the file
 // system allows it; a program that dies after it was named leaves it whole at that name, a
 // hidden file beginning with ".quillmark-", for the user to delete. -1, with the reason in `why`,
 // when it could not be, and nothing is left; -2 when a nameless file cannot be made or named here.
-int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, bool nameless,
-                 QByteArray& name, struct stat& st, QString& why) {
+int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, const char* oldName,
+                 bool nameless, QByteArray& name, struct stat& st, QString& why) {
     name.clear();
     Descriptor file;
     if (nameless) {
+        if (Lacks().namelessFiles) return -2;
         file.fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     } else {
         for (int tries = 0; tries < 100; ++tries) {
@@ -184,6 +246,7 @@ int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, bo
         // is not in) is left as the system makes it, and the save goes on.
         if (::fchown(file.fd, old->st_uid, old->st_gid) != 0)
             (void)::fchown(file.fd, uid_t(-1), old->st_gid);
+        CopyExtendedAttributes(folder, oldName, file.fd);
         if (::fchmod(file.fd, old->st_mode & 07777) != 0) return dropped(SystemError(errno));
     }
     if (::fsync(file.fd) != 0 && errno != EINVAL) return dropped(SystemError(errno));
@@ -193,8 +256,7 @@ int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, bo
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
         for (int tries = 0; tries < 100; ++tries) {
             name = ShortName();
-            if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) ==
-                0)
+            if (Link(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
                 return std::exchange(file.fd, -1);
             if (errno != EEXIST) break;
         }
@@ -205,12 +267,12 @@ int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, bo
 }
 
 // WholeNewFile, nameless where it can be, named where it cannot.
-int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, QByteArray& name,
-                 struct stat& st, QString& why) {
-    const int fd = WholeNewFile(folder, bytes, old, true, name, st, why);
+int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, const char* oldName,
+                 QByteArray& name, struct stat& st, QString& why) {
+    const int fd = WholeNewFile(folder, bytes, old, oldName, true, name, st, why);
     // A file system without nameless files, or a system without a way to name one, takes a
     // named one.
-    return fd == -2 ? WholeNewFile(folder, bytes, old, false, name, st, why) : fd;
+    return fd == -2 ? WholeNewFile(folder, bytes, old, oldName, false, name, st, why) : fd;
 }
 
 // The names of a path, empty ones (from "//" or a trailing "/") left out.
@@ -324,7 +386,8 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
     struct stat st {};
     QString why;
     Descriptor file;
-    file.fd = WholeNewFile(folder.fd, bytes, replaces ? &old : nullptr, name, st, why);
+    file.fd = WholeNewFile(folder.fd, bytes, replaces ? &old : nullptr, fileName.constData(), name,
+                           st, why);
     if (file.fd < 0) return fail(why);
     if (BeforeCommit()) BeforeCommit()(path);
     if (::renameat(folder.fd, name.constData(), folder.fd, fileName.constData()) != 0) {
@@ -485,33 +548,57 @@ EntryKind KindOf(const QString& path) {
     return EntryKind::Other;
 }
 
-void SetWithoutAtomicRenames(bool without) {
-    WithoutAtomicRenames() = without;
+void SetFileSystemLacks(const FileSystemLacks& lacks) {
+    Lacks() = lacks;
+}
+
+void SetBeforeTakeAside(std::function<void(const QString& path)> step) {
+    BeforeTakeAside() = std::move(step);
+}
+
+void SetBeforeFolderSync(std::function<void()> step) {
+    BeforeFolderSync() = std::move(step);
 }
 
 void SetBeforeDelete(std::function<void(const QString& path, bool taken)> step) {
     BeforeDelete() = std::move(step);
 }
 
+namespace {
+
+// Moves an entry at a name of the program's own, which no other program takes, to `to`, never
+// over whatever lies there: the system refuses a taken name itself. A file system without such a
+// rename takes a second name, which is never given over another, and drops the first; one without
+// second names either (exFAT, FAT) is looked at first and the name taken while it was seen free,
+// which leaves an instant in which a file another program puts there would be replaced: that
+// file system's, for every program on it. False, errno saying why (EEXIST: the name is taken).
+bool MoveNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (Rename2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return true;
+    if (!RenameUnsupported()) return false;
+    if (Link(fromFolder, from, toFolder, to, 0) == 0) {
+        ::unlinkat(fromFolder, from, 0);
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    struct stat st {};
+    if (::fstatat(toFolder, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(fromFolder, from, toFolder, to) == 0;
+}
+
+} // namespace
+
 bool Rename(const QString& from, const QString& to) {
     if (CutShort(from, nullptr) || CutShort(to, nullptr)) return false;
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    // The system refuses a taken name itself, so that two programs moving files to one name at
-    // once cannot both succeed.
-    if (Rename2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (!RenameUnsupported()) return false;
-    // A file system without such a rename: a second name, which is never given over another, and
-    // then the first one dropped; where it takes no second name either, a look first.
-    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), 0) == 0)
-        return ::unlink(source.constData()) == 0;
-    if (errno == EEXIST || IdentityOf(to)) return false;
-    return ::rename(source.constData(), target.constData()) == 0;
+    return MoveNoReplace(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                         QFile::encodeName(to).constData());
 }
 
 QString TakeAside(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return QString();
+    if (BeforeTakeAside()) BeforeTakeAside()(path);
     const QByteArray entry = QFile::encodeName(path);
     const QByteArray folder = FolderAndName(entry).first;
     for (int tries = 0; tries < 100; ++tries) {
@@ -556,7 +643,7 @@ NewFile::NewFile(const QString& path, const QByteArray& bytes) : path_(path) {
     }
     struct stat st {};
     Descriptor file;
-    file.fd = WholeNewFile(folder_, bytes, nullptr, temporary_, st, error_);
+    file.fd = WholeNewFile(folder_, bytes, nullptr, nullptr, temporary_, st, error_);
     if (file.fd < 0) return;
     identity_ = IdentityOfStat(st);
 }
@@ -566,7 +653,7 @@ NewFile::~NewFile() {
     if (folder_ >= 0) ::close(folder_);
 }
 
-bool NewFile::Place(QStringList& displaced) {
+bool NewFile::Place(const std::function<void(const QString& displaced)>& judge) {
     if (!Written() || placed_) return placed_;
     const auto fail = [this](const QString& why) {
         error_ = why;
@@ -581,41 +668,60 @@ bool NewFile::Place(QStringList& displaced) {
         if (AfterCommit()) AfterCommit()(path_);
         return true;
     };
-    if (BeforeCommit()) BeforeCommit()(path_);
     const char* from = temporary_.constData();
     const char* to = name_.constData();
+    // What the road without exchanges moved aside: judged once the name is taken, and put back
+    // under the name when it is not, so that nothing is given up for a file that was never
+    // placed. Only one can go back; the others are the caller's to judge.
+    QStringList aside;
+    const auto putBack = [&] {
+        for (auto out = aside.crbegin(); out != aside.crend(); ++out)
+            if (!Rename(*out, path_)) judge(*out);
+    };
+    bool exchanges = true;
     for (int tries = 0; tries < 16; ++tries) {
-        if (Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0) {
-            // What lay under the name now lies at the short name.
-            const QString out = QFile::decodeName(folderPath_ + '/' + temporary_);
-            if (KindOf(out) == EntryKind::Other &&
-                Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0)
-                return fail(NotAFileOfData());
-            displaced << out;
-            return placed();
-        }
-        if (errno == ENOENT) {
-            // Nothing under the name: taken while it is still free.
-            if (Rename2(folder_, from, folder_, to, RENAME_NOREPLACE) == 0) return placed();
-            if (errno == EEXIST) continue; // something came meanwhile: the two change places
+        if (exchanges) {
+            if (BeforeCommit()) BeforeCommit()(path_);
+            if (Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0) {
+                // What lay under the name now lies at the short name.
+                const QString out = QFile::decodeName(folderPath_ + '/' + temporary_);
+                if (KindOf(out) == EntryKind::Other &&
+                    Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0)
+                    return fail(NotAFileOfData());
+                judge(out);
+                return placed();
+            }
+            if (errno == ENOENT) {
+                // Nothing under the name: taken while it is still free.
+                if (Rename2(folder_, from, folder_, to, RENAME_NOREPLACE) == 0) return placed();
+                if (errno == EEXIST) continue; // something came meanwhile: the two change places
+            }
             if (!RenameUnsupported()) return fail(SystemError(errno));
-        } else if (!RenameUnsupported()) {
-            return fail(SystemError(errno));
+            exchanges = false;
         }
-        // A file system without these renames: what lies there is moved aside, and the name then
-        // taken by a second name for the file, which is never given over another.
+        // A file system without the exchange: what lies there is moved aside, and the name then
+        // taken while it is free.
         const QString out = TakeAside(path_);
         if (!out.isEmpty()) {
-            if (KindOf(out) == EntryKind::Other && Rename(out, path_))
+            if (KindOf(out) == EntryKind::Other && Rename(out, path_)) {
+                putBack();
                 return fail(NotAFileOfData());
-            displaced << out;
+            }
+            aside << out;
         }
-        if (::linkat(folder_, from, folder_, to, 0) == 0) {
-            ::unlinkat(folder_, from, 0);
+        if (BeforeCommit()) BeforeCommit()(path_);
+        if (MoveNoReplace(folder_, from, folder_, to)) {
+            for (const QString& o : std::as_const(aside))
+                judge(o);
             return placed();
         }
-        if (errno != EEXIST) return fail(SystemError(errno));
+        if (errno != EEXIST) {
+            const int reason = errno;
+            putBack();
+            return fail(SystemError(reason));
+        }
     }
+    putBack();
     return fail(SystemError(EEXIST));
 }
 

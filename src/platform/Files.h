@@ -36,8 +36,9 @@ std::optional<QByteArray> ReadFile(const QString& path);
 
 // Writes bytes in place of the file, whole or not at all: written into a new file beside it under
 // a short name, synced to disk and put in the old file's place, its folder synced too, before it
-// returns true. The file keeps its mode, group and, where the system lets the program give it,
-// its owner. On failure the old file stays as it was and error, when given, says why. Only a file
+// returns true. The file keeps its mode, group, extended attributes (a file manager's comment
+// and tags, the access list) and, where the system lets the program give them, its owner and the
+// rest. On failure the old file stays as it was and error, when given, says why. Only a file
 // of data is replaced: a folder, a pipe or a device there is left as it is. `written`, when given,
 // gets the identity of the file as it was written.
 struct FileIdentity;
@@ -90,9 +91,23 @@ bool DeleteIfStill(const QString& path, const FileIdentity& known, QString* left
 // Tests hold a delete back: called with the path just before the entry is moved aside (taken
 // false), and once it lies at the program's own name, before it is judged (taken true).
 void SetBeforeDelete(std::function<void(const QString& path, bool taken)> step);
-// Tests take the road of a file system that has no renames that exchange two entries or refuse to
-// replace one (true), or the system's own road again (false).
-void SetWithoutAtomicRenames(bool without);
+// Tests take the road of a file system that lacks some of the calls the program prefers, each
+// answered as such a file system answers it (exFAT: renames that refuse to replace, but no
+// exchange, no second names and no nameless files), or the system's own road again (none lacking).
+struct FileSystemLacks {
+    bool exchange = false;      // renames that exchange two entries
+    bool noReplace = false;     // renames that refuse to replace an entry
+    bool secondNames = false;   // hard links
+    bool namelessFiles = false; // files made without a name, named once whole
+};
+void SetFileSystemLacks(const FileSystemLacks& lacks);
+// Tests hold a move aside back: called with the path just before its entry is taken aside.
+void SetBeforeTakeAside(std::function<void(const QString& path)> step);
+// Tests hold a folder's sync back: called just before the folder of a file written is synced.
+void SetBeforeFolderSync(std::function<void()> step);
+// The beginning of every short name of the program's own: a file it writes before the file takes
+// its name, or one it took aside before it names or judges it.
+inline constexpr char OwnNamePrefix[] = ".quillmark-";
 // Moves the entry at the path itself (a link is not followed) to a short name of the program's own
 // in the same folder, in one step that takes whatever lies there at that instant and replaces
 // nothing: the entry is then the caller's to judge, where no other program looks. Its new path;
@@ -115,11 +130,13 @@ public:
     const FileIdentity& Identity() const { return identity_; }
     // Puts the file under its name: where something lies there, the two change places in one step
     // (a file system without such a step: what lies there is moved aside first, then the name is
-    // taken while it is free), and what came out lies at a short name of the program's own in
-    // `displaced`, for the caller to judge, never deleted unseen. A folder, a pipe or a device
-    // that came out goes back, and the file is not placed. False, with the reason, when it could
-    // not be placed; nothing is left then.
-    bool Place(QStringList& displaced);
+    // taken while it is free). What came out lies at a short name of the program's own, where no
+    // other program looks, and is handed to `judge` at once, before the folder's slow sync, so
+    // that a kill leaves it there no longer than it must; it is never deleted unseen. A folder, a
+    // pipe or a device that came out goes back, and the file is not placed. False, with the
+    // reason, when it could not be placed: what was moved aside then goes back under the name,
+    // and only what cannot (the name taken meanwhile) is handed to `judge`.
+    bool Place(const std::function<void(const QString& displaced)>& judge);
 
 private:
     QString path_;

@@ -23,6 +23,8 @@ protected:
         platform::files::SetAfterCommit(nullptr);
         platform::files::SetBeforeCommit(nullptr);
         platform::files::SetBeforeDelete(nullptr);
+        platform::files::SetBeforeFolderSync(nullptr);
+        platform::files::SetFileSystemLacks({});
         ShellTest::TearDown();
     }
 

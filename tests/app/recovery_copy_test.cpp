@@ -36,6 +36,11 @@ protected:
         return QDir(platform::files::AppFolder())
             .entryList({QStringLiteral("AUTOSAVE*")}, QDir::Files, QDir::Name);
     }
+    // What the program holds at names of its own: nothing, once a step is done.
+    static QStringList TakenAside() {
+        return QDir(platform::files::AppFolder())
+            .entryList({QStringLiteral(".quillmark-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    }
     static void RemoveCopies() {
         for (const QString& name : Kept() + Copies())
             QFile::remove(platform::files::AppFile(name));
@@ -990,3 +995,91 @@ TEST_F(RecoveryCopy, ASaveThroughALinkKeepsAsideTheCrashCopyOfTheFileItWrites) {
 }
 
 } // namespace
+
+// On a file system whose renames cannot exchange two files and that gives no file a second name
+// (exFAT on a card or a stick; or one without either kind of rename), every copy point leaves the
+// work typed so far in the program's folder, and so does a crash after it.
+TEST_F(RecoveryCopy, EveryCopyPointKeepsTheWorkOnAFileSystemWithoutExchangeOrSecondNames) {
+    const QString copy = CopyOf(QString());
+    for (const bool noReplace : {true, false}) {
+        SCOPED_TRACE(noReplace ? "exFAT" : "no renames with flags either");
+        RemoveCopies();
+        NextSession();
+        platform::files::SetFileSystemLacks({.exchange = true,
+                                             .noReplace = !noReplace,
+                                             .secondNames = true,
+                                             .namelessFiles = true});
+        QString typed;
+        for (const QString& keys : {QStringLiteral("abcdef"), QStringLiteral("ghijk"),
+                                    QStringLiteral("lmnop"), QStringLiteral("qrstu")}) {
+            TypeNotes(keys);
+            typed += keys;
+            EXPECT_EQ(shell::NotesIn(copy), typed);
+            EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+            EXPECT_TRUE(TakenAside().isEmpty()) << TakenAside().join(u'|').toStdString();
+        }
+        Crash();
+        EXPECT_EQ(shell::NotesIn(copy), typed);
+        platform::files::SetFileSystemLacks({});
+    }
+}
+
+// An earlier session's crash copy under the copy's name is kept aside under a name the Open window
+// lists before the folder's sync begins: a program killed in that sync leaves it there, never
+// only under a hidden name of its own.
+TEST_F(RecoveryCopy, ACrashCopyMovedOutIsNamedBeforeTheFolderSyncs) {
+    const QString copy = CopyOf(QString());
+    const QByteArray crash = "the crash copy\n";
+    ASSERT_TRUE(platform::files::WriteFile(copy, crash));
+    QStringList holding; // what holds the crash copy at the first sync after the copy took the name
+    bool synced = false;
+    platform::files::SetBeforeFolderSync([&] {
+        if (synced || platform::files::ReadFile(copy) == crash) return;
+        synced = true;
+        const QDir folder(platform::files::AppFolder());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (platform::files::ReadFile(folder.filePath(name)) == crash) holding << name;
+    });
+    TypeNotes(QStringLiteral("abcdef"));
+    platform::files::SetBeforeFolderSync(nullptr);
+    ASSERT_TRUE(synced);
+    ASSERT_EQ(holding.size(), 1) << holding.join(u'|').toStdString();
+    ExpectKeptName(holding.front(), QStringLiteral("AUTOSAVE.lbl"));
+    EXPECT_EQ(Kept(), holding);
+}
+
+// Another program's copy, moved out by this session's, is found as that program's own by its next
+// copy even while this session is still syncing the folder, so both quitting with No leave
+// nothing; and a copy held for an instant at another program's own name is found there too.
+TEST_F(RecoveryCopy, AnotherProgramsCopyIsFoundWhileThisSessionStillSyncs) {
+    const QString copy = CopyOf(QString());
+    OtherProgram other{copy};
+    other.Writes("B1\n");
+    bool written = false;
+    platform::files::SetBeforeFolderSync([&] {
+        if (written || platform::files::ReadFile(copy) == "B1\n") return;
+        written = true;
+        other.Writes("B2\n");
+    });
+    TypeNotes(QStringLiteral("abcdefgh"));
+    platform::files::SetBeforeFolderSync(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(platform::files::ReadFile(copy), "B2\n");
+    ASSERT_EQ(Kept().size(), 1) << Kept().join(u'|').toStdString();
+    EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())), QStringLiteral("abcdef"));
+
+    // B's copy lies at a name of this session's own for an instant: still found as B's.
+    const std::optional<platform::files::FileIdentity> b2 = platform::files::IdentityOf(copy);
+    const QString held = platform::files::TakeAside(copy);
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(document::WhereCopyLies(copy, *b2), held);
+    ASSERT_TRUE(platform::files::Rename(held, copy));
+
+    other.Quits();
+    QueueAnswer(ResultNo);
+    Key(Qt::Key_Q);
+    EXPECT_EQ(quits, std::vector<int>{0});
+    EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+    EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+    EXPECT_TRUE(TakenAside().isEmpty()) << TakenAside().join(u'|').toStdString();
+}

@@ -4,6 +4,7 @@
 // opened as a label file is refused at once and the program goes on.
 #include "autosave_session.h"
 
+#include <QScopeGuard>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,6 +175,8 @@ TEST_F(SaveNamesAndLinks, CtrlSThroughALinkToANameThatIsNotTextSavesThatFile) {
     SaveAsFromPanel();
     const QByteArray latin1 = QFile::encodeName(Docs(QString())) + "/caf\xe9.lbl";
     ASSERT_EQ(::rename(QFile::encodeName(seed).constData(), latin1.constData()), 0);
+    // A name no text names is left behind by a removal that goes by text: removed by its bytes.
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
     const QString link = Docs(QStringLiteral("l.lbl"));
     ASSERT_EQ(::symlink("caf\xe9.lbl", QFile::encodeName(link).constData()), 0);
     // Counted, not named: the Latin-1 name has no text of its own.

@@ -62,6 +62,9 @@ protected:
     }
     void TearDown() override {
         platform::files::SetBeforeCommit(nullptr);
+        platform::files::SetBeforeDelete(nullptr);
+        platform::files::SetBeforeTakeAside(nullptr);
+        platform::files::SetFileSystemLacks({});
         DocumentTest::TearDown();
         document::SetQuitHandler(nullptr);
         document::SetAutosave(false);

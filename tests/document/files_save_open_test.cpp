@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -305,6 +306,81 @@ TEST_F(FilesTest, AnEarlierCopyIsKeptUnderANameThatDatesItAndFits) {
     EXPECT_TRUE(platform::files::IsLink(link));
     EXPECT_TRUE(QFileInfo(link).fileName().endsWith(QStringLiteral(" AUTOSAVE  x.lbl")));
     EXPECT_FALSE(OnDisk(outside));
+}
+
+// A copy kept aside, deleted or replaced is judged as it lies at a name of the program's own, and
+// leaves nothing at such a name: what comes under the copy's name between the look and the move
+// is what is judged; another program's copy that cannot go back is named an earlier copy; and a
+// new copy that cannot take the name puts this session's copy before back under it.
+TEST_F(FilesTest, ACopyIsJudgedWhereItLiesOnceTakenAside) {
+    const QString copy = Path(QStringLiteral("AUTOSAVE.lbl"));
+    const auto hidden = [&] {
+        return QDir(folder.path())
+            .entryList({QStringLiteral(".quillmark-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    };
+    const auto kept = [&] {
+        return QDir(folder.path()).entryList({QStringLiteral("EARLIER *")}, QDir::Files);
+    };
+
+    // A file at the look, a pipe by the move: the pipe is nobody's copy and goes back.
+    WriteBytes(copy, "crash copy");
+    platform::files::SetBeforeTakeAside([&](const QString& at) {
+        QFile::remove(at);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+    });
+    EXPECT_TRUE(document::KeepEarlierCopy(copy).isEmpty());
+    platform::files::SetBeforeTakeAside(nullptr);
+    EXPECT_EQ(platform::files::KindOf(copy), platform::files::EntryKind::Other);
+    EXPECT_TRUE(kept().isEmpty());
+    EXPECT_TRUE(hidden().isEmpty());
+    ASSERT_TRUE(QFile::remove(copy));
+
+    // This session's copy was replaced by another program's, and a third came once that was
+    // taken: the other program's is kept as an earlier copy, the third stays.
+    WriteBytes(copy, "mine");
+    const std::optional<platform::files::FileIdentity> mine = platform::files::IdentityOf(copy);
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(platform::files::WriteFile(copy, "theirs"));
+    platform::files::SetBeforeDelete([&](const QString&, bool taken) {
+        if (taken) WriteBytes(copy, "a third");
+    });
+    EXPECT_FALSE(document::DeleteCopyIfStill(copy, *mine));
+    platform::files::SetBeforeDelete(nullptr);
+    EXPECT_EQ(ReadBytes(copy), "a third");
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_EQ(ReadBytes(Path(kept().front())), "theirs");
+    EXPECT_TRUE(hidden().isEmpty());
+    ASSERT_TRUE(QFile::remove(Path(kept().front())));
+
+    // A file system without the exchange: the new copy cannot take the name once this session's
+    // copy before was moved aside, and that goes back under it, whole.
+    for (const bool secondNames : {true, false}) {
+        SCOPED_TRACE(secondNames ? "with second names" : "exFAT");
+        platform::files::SetFileSystemLacks({.exchange = true,
+                                             .noReplace = secondNames,
+                                             .secondNames = !secondNames,
+                                             .namelessFiles = !secondNames});
+        WriteBytes(copy, "before");
+        const std::optional<platform::files::FileIdentity> before =
+            platform::files::IdentityOf(copy);
+        platform::files::SetBeforeCommit([&](const QString&) {
+            for (const QString& name : hidden())
+                if (ReadBytes(Path(name)) == "after") QFile::remove(Path(name));
+        });
+        EXPECT_FALSE(document::PlaceRecoveryCopy(copy, "after", copy, before));
+        platform::files::SetBeforeCommit(nullptr);
+        EXPECT_EQ(ReadBytes(copy), "before");
+        EXPECT_EQ(platform::files::IdentityOf(copy), before);
+        EXPECT_TRUE(kept().isEmpty());
+        EXPECT_TRUE(hidden().isEmpty());
+
+        // And the next copy takes the name, this session's copy before gone.
+        EXPECT_TRUE(document::PlaceRecoveryCopy(copy, "after", copy, before));
+        EXPECT_EQ(ReadBytes(copy), "after");
+        EXPECT_TRUE(kept().isEmpty());
+        EXPECT_TRUE(hidden().isEmpty());
+        ASSERT_TRUE(QFile::remove(copy));
+    }
 }
 
 // Line breaks typed into the notes stay in the document: across patchbay switches, in the saved

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -15,7 +17,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -31,7 +35,8 @@ protected:
     void TearDown() override {
         files::SetBeforeCommit(nullptr);
         files::SetBeforeDelete(nullptr);
-        files::SetWithoutAtomicRenames(false);
+        files::SetBeforeTakeAside(nullptr);
+        files::SetFileSystemLacks({});
         files::SetAppFolder({});
     }
 
@@ -459,7 +464,7 @@ std::optional<QByteArray> RawRead(const QByteArray& path) {
     return f.readAll();
 }
 
-// Called at every sync of a descriptor in this program, before the sync itself.
+// Called at every sync of a descriptor in this program that the system did.
 std::function<void(int fd)>& OnSync() {
     static std::function<void(int)> step;
     return step;
@@ -467,10 +472,14 @@ std::function<void(int fd)>& OnSync() {
 
 } // namespace
 
-// Every sync passes here first, so that a test sees which folder was synced and when.
+// Every sync passes here, so that a test sees which folder the system synced and when: a sync it
+// refused (a folder opened only to be entered) is no sync.
 extern "C" int fsync(int fd) {
-    if (OnSync()) OnSync()(fd);
-    return int(::syscall(SYS_fsync, fd));
+    const int done = int(::syscall(SYS_fsync, fd));
+    const int error = errno;
+    if (done == 0 && OnSync()) OnSync()(fd);
+    errno = error;
+    return done;
 }
 
 // A link to a name that is not UTF-8 (a Latin-1 name, as old archives hold): a write reaches the
@@ -528,8 +537,7 @@ TEST_F(FilesTest, AWriteSyncsItsFolderOnceTheFileIsInPlace) {
     const QString copy = dir.filePath(QStringLiteral("AUTOSAVE.lbl"));
     watch(copy);
     files::NewFile placed(copy, "copy");
-    QStringList displaced;
-    ASSERT_TRUE(placed.Place(displaced));
+    ASSERT_TRUE(placed.Place([](const QString&) {}));
     EXPECT_EQ(seen, QList<QByteArray>{"copy"});
     OnSync() = nullptr;
 }
@@ -629,19 +637,81 @@ TEST_F(FilesTest, APathFromOutsideIsMadeAbsoluteAsTheSystemReadsIt) {
     QDir::setCurrent(here);
 }
 
-// A new file takes its name in a step that replaces nothing unseen, on a file system with
-// exchanging renames and on one without: a file of data or a link there comes out whole at a
-// name of the program's own, one that comes the instant before too; a folder there stays, and the
-// file is not placed. Nothing else is left.
+// A save keeps what a file manager or the user set on the file beside its bytes: a comment in an
+// extended attribute, and an access list that lets another user read and write it; the mode and
+// the list stay in agreement. Where the file system takes no such attributes, there is nothing to
+// keep.
+TEST_F(FilesTest, AWriteKeepsTheFilesExtendedAttributesAndAccessList) {
+    const QString path = Put(QStringLiteral("studio.lbl"), "old");
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray comment = "Live room, rack 2";
+    if (::setxattr(native.constData(), "user.xdg.comment", comment.constData(),
+                   size_t(comment.size()), 0) != 0)
+        GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
+    // An access list as the system stores it: the owner, user 4242 and the group may read and
+    // write, the others nothing.
+    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(perm, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        return e;
+    };
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, 4242) + entry(0x04, 6, quint32(-1)) +
+           entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
+    const bool withAcl = ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(),
+                                    size_t(acl.size()), 0) == 0;
+    const auto attribute = [&](const char* name) -> std::optional<QByteArray> {
+        QByteArray value(4096, '\0');
+        const ssize_t n = ::getxattr(native.constData(), name, value.data(), size_t(value.size()));
+        if (n < 0) return std::nullopt;
+        value.truncate(n);
+        return value;
+    };
+    const std::optional<QByteArray> aclBefore = attribute("system.posix_acl_access");
+    struct stat before {};
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
+
+    ASSERT_TRUE(files::WriteFile(path, "new"));
+    EXPECT_EQ(files::ReadFile(path), "new");
+    EXPECT_EQ(attribute("user.xdg.comment"), comment);
+    if (withAcl) EXPECT_EQ(attribute("system.posix_acl_access"), aclBefore);
+    struct stat after {};
+    ASSERT_EQ(::stat(native.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+// The file systems a write meets: this one; one whose renames take no flags; exFAT, whose renames
+// refuse to replace but do not exchange, with no second names and no nameless files; and one
+// with none of these calls.
+struct FileSystem {
+    const char* name;
+    files::FileSystemLacks lacks;
+};
+const FileSystem FileSystems[] = {
+    {"every call", {}},
+    {"renames without flags", {.exchange = true, .noReplace = true}},
+    {"exFAT", {.exchange = true, .secondNames = true, .namelessFiles = true}},
+    {"none of these calls",
+     {.exchange = true, .noReplace = true, .secondNames = true, .namelessFiles = true}},
+};
+
+// A new file takes its name in a step that replaces nothing unseen, on every file system: a file
+// of data or a link there comes out whole at a name of the program's own, one that comes the
+// instant before too; a folder there stays, and the file is not placed; where the name cannot be
+// taken after what lay there was moved aside, that goes back under it. Nothing else is left.
 TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
-    for (const bool atomic : {true, false}) {
-        SCOPED_TRACE(atomic ? "exchanging renames" : "plain renames");
-        files::SetWithoutAtomicRenames(!atomic);
+    for (const FileSystem& fs : FileSystems) {
+        SCOPED_TRACE(fs.name);
+        files::SetFileSystemLacks(fs.lacks);
         const QString copy = dir.filePath(QStringLiteral("AUTOSAVE.lbl"));
         const auto place = [&](const QByteArray& bytes, QStringList& displaced) {
             files::NewFile file(copy, bytes);
             EXPECT_TRUE(file.Written()) << file.Error().toStdString();
-            const bool placed = file.Place(displaced);
+            const bool placed = file.Place([&](const QString& out) { displaced << out; });
             if (placed) EXPECT_EQ(files::IdentityOf(copy), file.Identity());
             return placed;
         };
@@ -657,8 +727,10 @@ TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
 
         // Another program's file under the name the instant before, after a look found nothing.
         ASSERT_TRUE(QFile::remove(copy));
-        files::SetBeforeCommit(
-            [&](const QString&) { Put(QStringLiteral("AUTOSAVE.lbl"), "theirs"); });
+        bool theirsCame = false;
+        files::SetBeforeCommit([&](const QString&) {
+            if (!std::exchange(theirsCame, true)) Put(QStringLiteral("AUTOSAVE.lbl"), "theirs");
+        });
         displaced.clear();
         ASSERT_TRUE(place("third", displaced));
         files::SetBeforeCommit(nullptr);
@@ -667,25 +739,39 @@ TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
         EXPECT_EQ(files::ReadFile(copy), "third");
         ASSERT_TRUE(QFile::remove(displaced.front()));
 
+        // The name not taken after what lay there was moved aside: it goes back.
+        if (fs.lacks.exchange) {
+            files::SetBeforeCommit([&](const QString&) {
+                for (const QString& name : Entries())
+                    if (files::ReadFile(dir.filePath(name)) == "fourth")
+                        QFile::remove(dir.filePath(name));
+            });
+            displaced.clear();
+            EXPECT_FALSE(place("fourth", displaced));
+            files::SetBeforeCommit(nullptr);
+            EXPECT_TRUE(displaced.isEmpty());
+            EXPECT_EQ(files::ReadFile(copy), "third");
+            EXPECT_EQ(Entries(), QStringList{QStringLiteral("AUTOSAVE.lbl")});
+        }
+
         ASSERT_TRUE(QFile::remove(copy));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("AUTOSAVE.lbl")));
         displaced.clear();
-        EXPECT_FALSE(place("fourth", displaced));
+        EXPECT_FALSE(place("fifth", displaced));
         EXPECT_TRUE(displaced.isEmpty());
         EXPECT_TRUE(QFileInfo(copy).isDir());
         ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("AUTOSAVE.lbl")));
         EXPECT_TRUE(Entries().isEmpty()) << Entries().join(u' ').toStdString();
     }
-    files::SetWithoutAtomicRenames(false);
 }
 
 // A delete judges the very file it removes, as it lies at a name of the program's own: a file
 // written under the name before it was taken goes back; one taken while another came under the
-// name meanwhile stays where it was taken, named to the caller. On either kind of file system.
+// name meanwhile stays where it was taken, named to the caller. On every file system.
 TEST_F(FilesTest, ADeleteJudgesTheVeryFileItRemoves) {
-    for (const bool atomic : {true, false}) {
-        SCOPED_TRACE(atomic ? "exchanging renames" : "plain renames");
-        files::SetWithoutAtomicRenames(!atomic);
+    for (const FileSystem& fs : FileSystems) {
+        SCOPED_TRACE(fs.name);
+        files::SetFileSystemLacks(fs.lacks);
         const QString path = Put(QStringLiteral("copy.lbl"), "mine");
         const std::optional<files::FileIdentity> mine = files::IdentityOf(path);
         ASSERT_TRUE(mine);
