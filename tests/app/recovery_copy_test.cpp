@@ -65,6 +65,17 @@ protected:
             mine.reset();
         }
     };
+    // The other program quits, then this session with No to the unsaved changes: neither leaves
+    // a file of its copies.
+    void BothQuitWithNo(OtherProgram& other) {
+        other.Quits();
+        QueueAnswer(ResultNo);
+        Key(Qt::Key_Q);
+        EXPECT_EQ(quits, std::vector<int>{0});
+        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
+        EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+        EXPECT_TRUE(TakenAside().isEmpty()) << TakenAside().join(u'|').toStdString();
+    }
     // A new session over a folder without copies, untitled, its first copy written at the sixth
     // change.
     void NewSessionWithItsFirstCopy(const QString& copy) {
@@ -559,12 +570,7 @@ TEST_F(RecoveryCopy, TwoProgramsInOneFolderKeepEachOthersCopies) {
         EXPECT_EQ(shell::NotesIn(platform::files::AppFile(Kept().front())),
                   QStringLiteral("abcdefghijk"));
         if (end == End::BothKilled) continue;
-        other.Quits();
-        QueueAnswer(ResultNo);
-        Key(Qt::Key_Q);
-        EXPECT_EQ(quits, std::vector<int>{0});
-        EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
-        EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
+        BothQuitWithNo(other);
     }
 }
 
@@ -1074,12 +1080,5 @@ TEST_F(RecoveryCopy, AnotherProgramsCopyIsFoundWhileThisSessionStillSyncs) {
     ASSERT_FALSE(held.isEmpty());
     EXPECT_EQ(document::WhereCopyLies(copy, *b2), held);
     ASSERT_TRUE(platform::files::Rename(held, copy));
-
-    other.Quits();
-    QueueAnswer(ResultNo);
-    Key(Qt::Key_Q);
-    EXPECT_EQ(quits, std::vector<int>{0});
-    EXPECT_TRUE(Copies().isEmpty()) << Copies().join(u'|').toStdString();
-    EXPECT_TRUE(Kept().isEmpty()) << Kept().join(u'|').toStdString();
-    EXPECT_TRUE(TakenAside().isEmpty()) << TakenAside().join(u'|').toStdString();
+    BothQuitWithNo(other);
 }
