@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -265,6 +266,79 @@ void BM_RepaintOnly(benchmark::State& state) {
         Repaint(f);
 }
 BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMicrosecond);
+
+// The largest label file an open takes, all of it in one field: patchbay 1's notes in the shapes
+// that cost the notes field most to lay out, or the first cell of its top strip.
+enum LargestShape { NotesWords, NotesOneWord, NotesShortLines, NotesLineBreaks, CellWords };
+
+QString LargestFile(LargestShape shape) {
+    static QTemporaryDir folder;
+    const int row = shape == CellWords ? 0 : 9;
+    const int column = shape == CellWords ? 0 : 8;
+    const auto file = [&](const QString& text) {
+        return document::LabelFileBytes(960, [&](int r, int c) {
+            if (r == row && c == column) return text;
+            static const QStringList settings{"8",  "7", "48", "10", "Arial",
+                                              "10", "",  "",   "",   "4.6"};
+            return r == 9 ? settings.value(c) : QString();
+        });
+    };
+    const qint64 room = document::MaxLabelFileBytes - file(QString()).size();
+    QString text;
+    switch (shape) {
+    case NotesWords:
+    case CellWords:
+        text = QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room);
+        break;
+    case NotesOneWord:
+        text = QString(room, u'x');
+        break;
+    case NotesShortLines: // 60 characters a line; a line break takes 3 bytes in the file
+        text = (QString(59, u'x') + u'\n').repeated(room / 62) + QString(room % 62, u'x');
+        break;
+    case NotesLineBreaks:
+        text = QString(room / 3, u'\n') + QString(room % 3, u'x');
+        break;
+    }
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("largest%1.lbl").arg(shape));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(file(text));
+    return path;
+}
+
+// An open of the largest file as the user makes it, until the window is painted again. The full
+// document is opened again between two rounds, outside the time measured.
+void BM_OpenLargestLabelFileAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const QString path = LargestFile(LargestShape(state.range(0)));
+    for (auto _ : state) {
+        document::SetFileItem(path);
+        f.editor->OpeningFiles();
+        Repaint(f);
+        state.PauseTiming();
+        document::SetFileItem(f.path);
+        f.editor->OpeningFiles();
+        Repaint(f);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_OpenLargestLabelFileAndRepaint)
+    ->DenseRange(NotesWords, CellWords)
+    ->Unit(benchmark::kMillisecond);
+
+// The reference: the bytes of the largest file read with a plain buffered stream.
+void BM_PlainReadLargestLabelFile(benchmark::State& state) {
+    const std::string path = LargestFile(NotesWords).toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(document::MaxLabelFileBytes));
+}
+BENCHMARK(BM_PlainReadLargestLabelFile)->Unit(benchmark::kMicrosecond);
 
 // The file part of an open alone: the two documents' files read into the value grid in turn.
 void BM_ReadLabelFile(benchmark::State& state) {

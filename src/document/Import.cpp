@@ -5,7 +5,6 @@
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace {
@@ -36,15 +35,15 @@ void ContainerControl1::ImportLabel() {
         platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
         return;
     }
-    const std::optional<QStringList> raw = platform::files::ReadTextLines(path);
-    if (!raw) {
+    const std::optional<QByteArray> bytes = document::ReadLabelFile(path);
+    if (!bytes) {
         platform::dialogs::MsgBox(QStringLiteral("The file could not be opened."), 0);
         return;
     }
 
     ShownPatchbay shown(*this);
     LabelSpacingTemporary();
-    const QStringList lines = raw->isEmpty() ? QStringList{QString()} : *raw;
+    const QStringList lines = document::LabelFileLines(platform::DecodeFileText(*bytes));
     if (lines.size() <= document::OlderLayoutMaxLines) {
         platform::dialogs::MsgBox(OlderImportMessage(), 48);
         shown.Restore();

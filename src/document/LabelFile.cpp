@@ -151,6 +151,17 @@ ReadResult ReadLabelBytes(const QByteArray& bytes) {
     return ReadGrid(bytes);
 }
 
+std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge) {
+    return platform::files::ReadFile(path, MaxLabelFileBytes, tooLarge);
+}
+
+QString LabelFileSizeRefusal(const QByteArray& bytes) {
+    if (bytes.size() <= MaxLabelFileBytes) return QString();
+    return QStringLiteral("The file would be larger than %1 KiB, the largest label file the "
+                          "program can open. Please shorten the notes or the labels.")
+        .arg(MaxLabelFileBytes >> 10);
+}
+
 bool IsProgramDataFile(const QString& fileName) {
     return fileName.compare(QLatin1String("Config.dat"), Qt::CaseInsensitive) == 0 ||
            fileName.compare(QLatin1String("user.bay"), Qt::CaseInsensitive) == 0;

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace TolvoFileTypes {
@@ -47,6 +48,19 @@ QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int col
 // The same from row-major cells, `columns` to a row.
 QByteArray LabelFileBytes(const std::vector<QString>& cells, int rows, int columns);
 QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
+
+// The largest label file opened, imported or saved. A full project of 19 patchbays is about a
+// hundred kilobytes; a file of this size with all of it in one field (the notes, a label cell)
+// still opens within two seconds, where the time to lay such a field out grows faster than its
+// text. A larger file is refused before a byte of it is read, and none is saved, so that every
+// file saved opens again.
+constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
+// The bytes of a label file; nullopt when it cannot be read or is larger than MaxLabelFileBytes
+// (`tooLarge`, when given, then set).
+std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge = nullptr);
+// Why a document is not saved: its file would be larger than MaxLabelFileBytes. Empty for bytes
+// within the bound.
+QString LabelFileSizeRefusal(const QByteArray& bytes);
 
 // Files of 99 lines or fewer hold the older single-patchbay layout.
 constexpr int OlderLayoutMaxLines = 99;

@@ -56,12 +56,13 @@ void SwapInOlder(document::LabelGrid&& read) {
                            &ValueWindow::SettingsCaptions());
 }
 
-enum class ReadOutcome { Read, Unreadable, Corrupt };
+enum class ReadOutcome { Read, Unreadable, TooLarge, Corrupt };
 
 // Reads filename into the document; the older layout goes through OpenAndConvertFiles.
 ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
-    const std::optional<QByteArray> bytes = platform::files::ReadFile(path);
-    if (!bytes) return ReadOutcome::Unreadable;
+    bool tooLarge = false;
+    const std::optional<QByteArray> bytes = document::ReadLabelFile(path, &tooLarge);
+    if (!bytes) return tooLarge ? ReadOutcome::TooLarge : ReadOutcome::Unreadable;
     state.shown.emplace(ed);
     ed.LabelSpacingTemporary();
     const document::ReadShape shape = document::PutLabelFile(document::ValueGrid(), *bytes);
@@ -79,6 +80,11 @@ void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& unre
         switch (ReadDocument(ed, path, state)) {
         case ReadOutcome::Unreadable:
             platform::dialogs::MsgBox(unreadableText, unreadableFlags);
+            KeepDocument(ed, state);
+            return;
+        case ReadOutcome::TooLarge:
+            // The file is there, whichever way it was chosen: it is refused as Open refuses it.
+            platform::dialogs::MsgBox(QString::fromLatin1(CouldNotOpen), 0);
             KeepDocument(ed, state);
             return;
         case ReadOutcome::Corrupt:
@@ -146,7 +152,7 @@ void ContainerControl1::OpeningFilesFromRecentList() {
 
 bool ContainerControl1::OpenAndConvertFiles() {
     platform::dialogs::MsgBox(document::OlderFormatMessage(), 48);
-    const std::optional<QByteArray> bytes = platform::files::ReadFile(filename->absoluteFilePath());
+    const std::optional<QByteArray> bytes = document::ReadLabelFile(filename->absoluteFilePath());
     if (!bytes) return false;
     document::ReadResult result = document::ReadLabelBytes(*bytes);
     if (result.status != document::ReadStatus::Ok || !result.olderLayout) return false;

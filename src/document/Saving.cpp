@@ -68,8 +68,10 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
     QString error;
     const QString path = filename->absoluteFilePath();
     const bool existed = platform::files::IsFile(path);
-    if (!platform::files::WriteFile(path, document::GridLabelFileBytes(document::ValueGrid()),
-                                    &error)) {
+    const QByteArray bytes = document::GridLabelFileBytes(document::ValueGrid());
+    // A file no open would take is not written: the old file stays whole, the work on screen.
+    error = document::LabelFileSizeRefusal(bytes);
+    if (!error.isEmpty() || !platform::files::WriteFile(path, bytes, &error)) {
         QString text = existed ? QStringLiteral("The file could not be saved!")
                                : QStringLiteral("The file could not be created!");
         if (!error.isEmpty()) text += platform::EndOfLine() + error;

@@ -60,10 +60,11 @@ QString NotAFileOfData() {
     return QStringLiteral("It is not a file of data but a pipe, a device or a socket.");
 }
 
-QString TooLarge() {
-    return QStringLiteral("The file is larger than %1 MiB, far larger than any file of this "
-                          "program.")
-        .arg(MaxFileBytes >> 20);
+QString TooLarge(qint64 limit = MaxFileBytes) {
+    const QString size = limit % (qint64(1) << 20) == 0 ? QStringLiteral("%1 MiB").arg(limit >> 20)
+                                                        : QStringLiteral("%1 KiB").arg(limit >> 10);
+    return QStringLiteral("The file is larger than %1, far larger than any file of this program.")
+        .arg(size);
 }
 
 FileSystemLacks& Lacks() {
@@ -403,12 +404,18 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
 
 // The bytes of a file; nullopt, with the reason in `error`, when it cannot be opened. Only a file
 // of data is read: a pipe, a device or a folder is refused at once, never waited on, and so is a
-// file larger than any of the program's.
-std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nullptr) {
+// file larger than `limit` (`tooLarge` then set), by its size before a byte of it is read.
+std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nullptr,
+                                       qint64 limit = MaxFileBytes, bool* tooLarge = nullptr) {
     if (CutShort(path, error)) return std::nullopt;
     const auto fail = [error](const QString& why) {
         if (error) *error = why;
         return std::nullopt;
+    };
+    if (tooLarge) *tooLarge = false;
+    const auto large = [&] {
+        if (tooLarge) *tooLarge = true;
+        return fail(TooLarge(limit));
     };
     if (path.isEmpty()) return fail(SystemError(ENOENT));
     // Opened without waiting: a pipe with nobody at its other end would otherwise hold the
@@ -420,7 +427,7 @@ std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nul
     if (::fstat(file.fd, &st) != 0) return fail(SystemError(errno));
     if (S_ISDIR(st.st_mode)) return fail(SystemError(EISDIR));
     if (!S_ISREG(st.st_mode)) return fail(NotAFileOfData());
-    if (st.st_size > MaxFileBytes) return fail(TooLarge());
+    if (st.st_size > limit) return large();
     QByteArray bytes;
     bytes.reserve(qsizetype(st.st_size));
     char buffer[65536];
@@ -431,7 +438,7 @@ std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nul
         if (n == 0) break;
         bytes.append(buffer, n);
         // Grown since it was looked at.
-        if (bytes.size() > MaxFileBytes) return fail(TooLarge());
+        if (bytes.size() > limit) return large();
     }
     return bytes;
 }
@@ -461,8 +468,8 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error) {
     return WriteBytes(path, text.toUtf8(), error);
 }
 
-std::optional<QByteArray> ReadFile(const QString& path) {
-    return CurrentBytes(path);
+std::optional<QByteArray> ReadFile(const QString& path, qint64 limit, bool* tooLarge) {
+    return CurrentBytes(path, nullptr, limit, tooLarge);
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error,

@@ -25,14 +25,17 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // failure the old file stays as it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
-// The largest file read or written: a label file is some tens of kilobytes and a data file at
-// most a few megabytes, so a larger file is none of the program's, and is refused at once instead
-// of filling the memory; none is written either, so that every file saved can be opened again.
+// The largest file read or written where the caller sets no tighter bound (label files have one
+// of their own): a data file is at most a few megabytes, so a larger file is none of the
+// program's, and is refused at once instead of filling the memory; none is written either, so
+// that every file saved can be opened again.
 constexpr qint64 MaxFileBytes = qint64(64) << 20;
 
-// The bytes of a file as they are; nullopt when it cannot be opened, is larger than MaxFileBytes
-// or is no file of data (a folder, a pipe, a device), which is never waited on.
-std::optional<QByteArray> ReadFile(const QString& path);
+// The bytes of a file as they are; nullopt when it cannot be opened, is larger than `limit`
+// (`tooLarge`, when given, then set; judged by its size before a byte of it is read, and again
+// while it is read) or is no file of data (a folder, a pipe, a device), which is never waited on.
+std::optional<QByteArray> ReadFile(const QString& path, qint64 limit = MaxFileBytes,
+                                   bool* tooLarge = nullptr);
 
 // Writes bytes in place of the file, whole or not at all: written into a new file beside it under
 // a short name, synced to disk and put in the old file's place, its folder synced too, before it

@@ -27,10 +27,41 @@ QString TextEdit::Text() const {
     return toPlainText();
 }
 
+namespace {
+
+// Longer than any word typed, and than many lines of any field.
+constexpr qsizetype LongestWrappedWord = 1000;
+
+// True when the text holds a run of more than LongestWrappedWord characters with no blank to
+// break a line at.
+bool HoldsLongWord(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        const bool breaks = c.isSpace() && c != QChar::Nbsp && c != u'\u2007' && c != u'\u202F';
+        run = breaks ? 0 : run + 1;
+        if (run > LongestWrappedWord) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TextEdit::SetText(const QString& text) {
     {
         const QScopedValueRollback setting(settingText_, true);
-        setPlainText(Filter(text));
+        const QString filtered = Filter(text);
+        // Qt's word wrap seeks the end of the word again at every line that starts inside it, so
+        // a word many lines long takes time growing with its length squared. Such a word breaks
+        // where the line ends either way: text holding one wraps anywhere. The old text goes
+        // first, so that it is never laid out again the other way.
+        const QTextOption::WrapMode wrap = HoldsLongWord(filtered)
+                                               ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (wordWrapMode() != wrap) {
+            clear();
+            setWordWrapMode(wrap);
+        }
+        setPlainText(filtered);
     }
     if (TextChange) Guarded([&] { TextChange(); });
 }

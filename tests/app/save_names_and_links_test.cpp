@@ -1,10 +1,14 @@
 // Saving and opening where the file's name or the way to it is out of the ordinary: a name nearly
 // as long as the system allows is saved, and its recovery copy written, again and again; a save
 // through links lands where the system leads and never on the program's own data files; a pipe
-// opened as a label file is refused at once and the program goes on.
+// opened as a label file is refused at once and the program goes on; so is a file over the bound
+// of label files, by every route, and no file over it is written.
 #include "autosave_session.h"
+#include "support/bytes_read.h"
 
 #include <QScopeGuard>
+#include <functional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,32 +203,142 @@ TEST_F(SaveNamesAndLinks, CtrlSThroughALinkToANameThatIsNotTextSavesThatFile) {
     EXPECT_EQ(shell::NotesIn(link), QStringLiteral("AB"));
 }
 
-// A file far larger than any label file, chosen in the Open window, is refused at once with the
-// open's own message: nothing of it is read, and the document on screen stays.
-TEST_F(SaveNamesAndLinks, AHugeFileChosenToOpenIsRefusedAndTheDocumentStays) {
-    const QString huge = Docs(QStringLiteral("x.lbl"));
-    QFile f(huge);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(qint64(3) << 30)); // sparse: no disk taken
-    f.close();
+// A file over the bound of label files, chosen in the Open window, in the recent-files list,
+// handed over as the command line hands it, or chosen to import, is refused at once with the
+// open's own message: nothing of it is read, the document on screen stays, and the program quits
+// when asked afterwards. So is a file far larger, which never fills the memory either.
+TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocumentStays) {
+    const QString over = Docs(QStringLiteral("over.lbl"));
     const QString kept = Docs(QStringLiteral("kept.lbl"));
     TypeNotes(QStringLiteral("kept"));
+    QueueFileAnswer(over);
+    SaveAsFromPanel(); // a label file when the recent-files list took it
     QueueFileAnswer(kept);
     SaveAsFromPanel();
+    ASSERT_EQ(ed->RecentFilesListbox()->Cell(1, 0), QDir::toNativeSeparators(over));
     const QString title = ed->window()->windowTitle();
 
-    rusage before{};
-    ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
-    OpenWithKeys(huge);
-    EXPECT_TRUE(Told(QStringLiteral("The file could not be opened.")));
-    rusage after{};
-    ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes more at the peak";
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("kept"));
-    ASSERT_NE(ed->TheFile, nullptr);
-    EXPECT_EQ(ed->TheFile->absoluteFilePath(), kept);
-    EXPECT_EQ(ed->window()->windowTitle(), title);
-    EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+    struct Route {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Route routes[] = {
+        {"Open window", [&] { OpenWithKeys(over); }},
+        {"recent-files list", [&] { OpenRecent(1); }},
+        {"handed over",
+         [&] {
+             document::SetFileItem(over);
+             Key(Qt::Key_O);
+         }},
+        {"import",
+         [&] {
+             platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
+             QueueFileAnswer(over);
+             QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+         }},
+    };
+    for (const qint64 size : {document::MaxLabelFileBytes + 1, qint64(3) << 30}) {
+        {
+            QFile f(over);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(size)); // sparse: no disk taken
+        }
+        for (const Route& route : routes) {
+            SCOPED_TRACE(std::string(route.name) + ", " + std::to_string(size) + " bytes");
+            platform::dialogs::ResetTestSeam();
+            rusage before{};
+            ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
+            const qint64 read = BytesReadSoFar();
+            route.open();
+            EXPECT_LT(BytesReadSoFar() - read, document::MaxLabelFileBytes / 2) << "bytes read";
+            rusage after{};
+            ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024)
+                << "kilobytes more at the peak";
+            std::vector<std::pair<std::string, int>> messages;
+            for (const platform::dialogs::Shown& shown : platform::dialogs::Log())
+                if (shown.kind == platform::dialogs::Shown::Message)
+                    messages.emplace_back(shown.text.toStdString(), shown.flags);
+            EXPECT_EQ(messages, (std::vector<std::pair<std::string, int>>{
+                                    {"The file could not be opened.", 0}}));
+            EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("kept"));
+            ASSERT_NE(ed->TheFile, nullptr);
+            EXPECT_EQ(ed->TheFile->absoluteFilePath(), kept);
+            EXPECT_EQ(ed->window()->windowTitle(), title);
+            EXPECT_EQ(ed->FileIsDirty, 0);
+            EXPECT_TRUE(ed->GridList()->isVisible());
+            EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
+        }
+    }
+    Key(Qt::Key_Q);
+    EXPECT_EQ(quits, std::vector<int>{0});
+}
+
+// The largest label file, all of it in patchbay 1's notes (words, a word many lines long, line
+// breaks), opens and saves again byte for byte. One character more, and neither Save, nor Save
+// As, nor the recovery copy writes a file that no open would take: the save says why, the file
+// stays as it was, the work stays on screen, and the program quits when told to leave it.
+TEST_F(SaveNamesAndLinks, TheLargestFileOpensAndSavesAgainAndNoLargerOneIsWritten) {
+    const QString largest = Docs(QStringLiteral("largest.lbl"));
+    TypeNotes(QStringLiteral("x"));
+    QueueFileAnswer(largest);
+    SaveAsFromPanel();
+    // The file as the program wrote it, patchbay 1's notes filled up to the bound.
+    const auto withNotes = [&](const QString& notes) {
+        QList<QByteArray> lines = Read(largest).split('\n');
+        QList<QByteArray> fields = lines[9].split(',');
+        fields[8] = QString(notes).replace(u'\n', QChar::LineSeparator).toUtf8();
+        lines[9] = fields.join(',');
+        return lines.join('\n');
+    };
+    const QString line = QStringLiteral("abcdefghi ").repeated(6) + u'\n'; // 63 bytes in the file
+    QString notes = QString(5000, u'w') + u'\n';
+    const qint64 room = document::MaxLabelFileBytes - withNotes(notes).size();
+    notes += line.repeated(room / 63) + QString(room % 63, u'x');
+    const QByteArray bytes = withNotes(notes);
+    ASSERT_EQ(bytes.size(), document::MaxLabelFileBytes);
+    {
+        QFile f(largest);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    NextSession();
+    OpenWithKeys(largest);
+    ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    ASSERT_EQ(ed->TextPatchbayNotes()->Text(), notes);
+    Key(Qt::Key_S);
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_TRUE(Read(largest) == bytes);
+
+    TypeNotes(QStringLiteral("y")); // one byte over
+    const QString why =
+        platform::EndOfLine() + document::LabelFileSizeRefusal(QByteArray(bytes.size() + 1, 'x'));
+    Key(Qt::Key_S);
+    EXPECT_TRUE(Told(QStringLiteral("The file could not be saved!") + why));
+    const QString other = Docs(QStringLiteral("other.lbl"));
+    QueueFileAnswer(other);
+    SaveAsFromPanel();
+    EXPECT_TRUE(Told(QStringLiteral("The file could not be created!") + why));
+    EXPECT_FALSE(QFile::exists(other));
+    // The sixth change since the open runs the automatic save.
+    TypeNotes(QStringLiteral("12345"));
+    EXPECT_FALSE(QFile::exists(CopyOf(QStringLiteral("largest.lbl"))));
+    EXPECT_TRUE(Read(largest) == bytes);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes + QStringLiteral("y12345"));
+
+    // Yes to saving on the way out is refused the same way, and the program stays.
+    platform::dialogs::ResetTestSeam();
+    QueueAnswer(platform::dialogs::ResultYes);
+    Key(Qt::Key_Q);
+    EXPECT_TRUE(Told(QStringLiteral("The file could not be saved!") + why));
+    EXPECT_TRUE(quits.empty());
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes + QStringLiteral("y12345"));
+    QueueAnswer(platform::dialogs::ResultNo);
+    Key(Qt::Key_Q);
+    EXPECT_EQ(quits, std::vector<int>{0});
+    EXPECT_TRUE(Read(largest) == bytes);
 }
 
 // A path handed over from outside with ".." after a linked folder opens the file the system names

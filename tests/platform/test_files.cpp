@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/bytes_read.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -603,6 +604,44 @@ TEST_F(FilesTest, AFileFarLargerThanAnyOfTheProgramsIsRefusedAtOnce) {
     const std::optional<QByteArray> read = files::ReadFile(largest);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), files::MaxFileBytes);
+}
+
+// A file over the bound, the default one or a caller's, is refused by its size before a byte of
+// it is read, and the caller learns that size was why; one at the bound is read whole. A file
+// whose size the look does not tell, as one that grows after it, is stopped at the bound while
+// it is read.
+TEST_F(FilesTest, AFileOverTheBoundIsRefusedBeforeAByteOfItIsRead) {
+    ASSERT_GE(BytesReadSoFar(), 0);
+    for (const qint64 limit : {qint64(1) << 20, files::MaxFileBytes}) {
+        SCOPED_TRACE(limit);
+        for (const auto& [name, size] :
+             {std::pair{"over.lbl", limit + 1}, std::pair{"at.lbl", limit}}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(size)); // sparse: no disk taken
+        }
+        bool tooLarge = false;
+        const qint64 before = BytesReadSoFar();
+        EXPECT_FALSE(files::ReadFile(dir.filePath(QStringLiteral("over.lbl")), limit, &tooLarge));
+        EXPECT_LT(BytesReadSoFar() - before, 4096);
+        EXPECT_TRUE(tooLarge);
+        const std::optional<QByteArray> whole =
+            files::ReadFile(dir.filePath(QStringLiteral("at.lbl")), limit, &tooLarge);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->size(), limit);
+        EXPECT_FALSE(tooLarge);
+    }
+    // The last file over the bound is over the default one: every reader refuses it.
+    const qint64 before = BytesReadSoFar();
+    EXPECT_FALSE(files::ReadTextLines(dir.filePath(QStringLiteral("over.lbl"))));
+    EXPECT_LT(BytesReadSoFar() - before, 4096);
+
+    // Its size is 0 at the look, and it holds more than 16 bytes.
+    const QString grown = QStringLiteral("/proc/self/maps");
+    ASSERT_GT(files::ReadFile(grown).value_or(QByteArray()).size(), 16);
+    bool tooLarge = false;
+    EXPECT_FALSE(files::ReadFile(grown, 16, &tooLarge));
+    EXPECT_TRUE(tooLarge);
 }
 
 // A path from outside is made absolute as the system reads it: ".." after a linked folder leaves
