@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QStandardPaths>
@@ -49,6 +50,23 @@ App& App::instance() {
 
 App::App() {
     setObjectName(QStringLiteral("App"));
+}
+
+bool App::CheckProgramFolder(const QByteArray& folder) {
+    if (platform::files::PathIsText(folder)) return true;
+    const QString& eol = platform::EndOfLine();
+    const QStringList lines = {
+        QStringLiteral("The program cannot run from its folder:"),
+        QDir::toNativeSeparators(QFile::decodeName(folder)),
+        QString(),
+        QStringLiteral("A name in that path is not in UTF-8, so the program would not find its "
+                       "data files there nor keep its own files beside them.  Move the program's "
+                       "folder, or rename the folder with that name, so that the whole path is in "
+                       "UTF-8, then start the program again."),
+    };
+    MessageBoxHandler = platform::dialogs::MsgBox(lines.join(eol), platform::dialogs::IconCaution);
+    Quit(FolderExitCode);
+    return false;
 }
 
 void App::EarlyStartUp() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QByteArray;
 class QFileInfo;
 
 class App : public QObject {
@@ -23,6 +24,11 @@ public:
     // A document handed over by the desktop that the editor's open path has not taken yet.
     std::shared_ptr<QFileInfo> FileItem;
 
+    // The first start-up step, before anything reads or writes a file of the program's folder
+    // (given in bytes, as the system names it): a folder whose name is not text would have every
+    // data file missed and every file written elsewhere, so the program says so and quits with
+    // FolderExitCode instead. False then.
+    bool CheckProgramFolder(const QByteArray& folder);
     // Early start-up: the error route, the menu bar and its bindings.
     void EarlyStartUp();
     // Late start-up: the main window, then any documents handed over meanwhile.
@@ -69,6 +75,8 @@ public:
 
     // The exit code the program quits with after an unhandled error.
     static constexpr int ErrorExitCode = 1;
+    // The exit code the program quits with when it cannot use its folder.
+    static constexpr int FolderExitCode = 2;
     // Ends the run with a code. Before the event loop runs, the request is kept and main returns
     // it instead of entering the loop.
     void Quit(int code);

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
@@ -40,11 +41,18 @@ private:
 
 int Run(int& argc, char** argv, const Options& options) {
     platform::Application app(argc, argv);
+    return RunFrom(platform::files::ExecutableFolderBytes(), argc, argv, options);
+}
+
+int RunFrom(const QByteArray& folder, int argc, char** argv, const Options& options) {
+    App& application = App::instance();
+    // Before anything reads or writes a file of the program's folder.
+    if (!application.CheckProgramFolder(folder)) return *application.QuitRequested();
+
     if (options.splashMilliseconds) SplashScreen::SetShowMilliseconds(*options.splashMilliseconds);
     FirstPaint firstPaint(options.mainWindowPainted);
-    if (options.mainWindowPainted) app.installEventFilter(&firstPaint);
+    if (options.mainWindowPainted) qApp->installEventFilter(&firstPaint);
 
-    App& application = App::instance();
     application.EarlyStartUp();
     application.Event_Open();
     application.LateStartUp();
@@ -53,8 +61,8 @@ int Run(int& argc, char** argv, const Options& options) {
         if (QFileInfo(QString::fromLocal8Bit(argv[i])).isFile())
             application.Event_OpenDocument(QString::fromLocal8Bit(argv[i]));
     if (const auto code = application.QuitRequested()) return *code;
-    const int code = app.exec();
-    app.removeEventFilter(&firstPaint);
+    const int code = QApplication::exec();
+    qApp->removeEventFilter(&firstPaint);
     return code;
 }
 

@@ -458,6 +458,20 @@ QString AppFile(const QString& name) {
     return QDir(AppFolder()).filePath(name);
 }
 
+QByteArray ExecutableFolderBytes() {
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    if (n <= 0 || n >= path.size()) return {};
+    path.truncate(n);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return {};
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool PathIsText(const QByteArray& path) {
+    return QFile::encodeName(QFile::decodeName(path)) == path;
+}
+
 std::optional<QStringList> ReadTextLines(const QString& path) {
     const std::optional<QByteArray> bytes = CurrentBytes(path);
     if (!bytes) return std::nullopt;

@@ -16,6 +16,12 @@ QString AppFolder();
 void SetAppFolder(const QString& folder);
 // The path of a file given by bare name in the program's folder.
 QString AppFile(const QString& name);
+// The executable's folder as the system names it, in bytes, links resolved; empty when the
+// system does not tell.
+QByteArray ExecutableFolderBytes();
+// Whether a path given in bytes is text that names it again. Paths here are text (QString), so a
+// folder named otherwise (in Latin-1 on a UTF-8 system) can be neither found nor written to.
+bool PathIsText(const QByteArray& path);
 
 // The lines of a text file; LF, CRLF and a lone CR each end a line. Text that is not valid UTF-8
 // is read as Latin-1, so no byte is lost. Nullopt when the file cannot be opened.

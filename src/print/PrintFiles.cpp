@@ -70,11 +70,12 @@ void ContainerControl1::ShowPrintPreview() {
     PrintPreviewWindow::instance().ShowModal();
 }
 
-// The print tool button opens the preview on the press, and shows its pressed face once the
-// preview has closed.
+// The print tool button opens the preview on the press. The preview takes the release, so the
+// button is up again once the preview has closed.
 bool ContainerControl1::ToolButtonPrint_MouseDown(platform::Canvas& button, int, int) {
+    const bool pressed = ToolButtonPressed(button);
     ShowPrintPreview();
-    return ToolButtonPressed(button);
+    return pressed;
 }
 QM_TOOL_BUTTON_HOVER(ToolButtonPrint)
 void ContainerControl1::ToolButtonPrint_MouseUp(platform::Canvas& button, int, int) {

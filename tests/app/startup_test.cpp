@@ -1,10 +1,15 @@
 // Start-up as the user meets it: the main window with the second system model, the missing-file
-// messages in their order, the placement and the sideways panning of the face.
+// messages in their order, the placement, the sideways panning of the face and a program folder
+// the program cannot name.
+#include "app/StartUp.h"
 #include "shell_fixture.h"
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +63,49 @@ TEST_F(StartupTest, MainWindowOpensWithTheSecondSystemModelAndPatchbayOne) {
     QImage backdrop(w.size(), QImage::Format_RGB32);
     QPainter(&backdrop).fillRect(backdrop.rect(), w.palette().brush(QPalette::Window));
     EXPECT_EQ(backdrop, pictures::MainBackground3().copy(backdrop.rect()));
+}
+
+// A program folder whose name is not UTF-8 (here "caf\xe9" in Latin-1) cannot be named by the
+// program's paths: it would miss its data files and write its files elsewhere. Start-up says so
+// once and quits before reading or writing anything; no window is made.
+TEST_F(StartupTest, AProgramFolderNamedOtherThanInUtf8IsRefusedWithOneMessage) {
+    const QByteArray bad = QFile::encodeName(folder.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(bad.constData(), 0700), 0);
+    const QByteArray program = bad + "/quillmark";
+    char* argv[] = {const_cast<char*>(program.constData()), nullptr};
+    const bool configBefore = QFileInfo::exists(QStringLiteral("Config.dat"));
+    // Were the folder taken, start-up would run on into the event loop: end it rather than hang.
+    QTimer stop;
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stop.start(0);
+
+    EXPECT_EQ(startup::RunFrom(bad, 1, argv), App::FolderExitCode);
+    stop.stop();
+
+    EXPECT_EQ(quits, std::vector<int>{App::FolderExitCode});
+    ASSERT_EQ(platform::dialogs::Log().size(), 1u);
+    EXPECT_EQ(platform::dialogs::Log()[0].flags, int(platform::dialogs::IconCaution));
+    const QString text = platform::dialogs::Log()[0].text;
+    EXPECT_TRUE(text.contains(QFile::decodeName(bad))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("not in UTF-8"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Move the program's folder, or rename")))
+        << text.toStdString();
+    EXPECT_FALSE(MainEditingWindow::exists());
+    EXPECT_FALSE(SplashScreen::exists());
+    // Nothing written: not in the folder, not in the folder the program would have fallen back
+    // on, not in the working folder.
+    EXPECT_EQ(::rmdir(bad.constData()), 0) << "the folder is not empty";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("Config.dat")), configBefore);
+}
+
+// The same folder named in UTF-8 is taken without a word.
+TEST_F(StartupTest, AProgramFolderNamedInUtf8IsTaken) {
+    EXPECT_TRUE(
+        App::instance().CheckProgramFolder(QFile::encodeName(folder.path()) + "/caf\xc3\xa9"));
+    EXPECT_TRUE(quits.empty());
+    EXPECT_TRUE(platform::dialogs::Log().empty());
 }
 
 TEST_F(StartupTest, MissingFilesAreToldInTheirOrder) {

@@ -64,6 +64,33 @@ TEST_F(FilesTest, AppFolderIsTheExecutablesUnlessATestSetsOne) {
     EXPECT_EQ(files::AppFolder(), QCoreApplication::applicationDirPath());
 }
 
+// Paths are text here: a folder whose name is other bytes cannot be named again, and the program
+// refuses to run from it.
+TEST(ProgramFolder, APathIsTextOnlyWhenItsBytesComeBackFromTheText) {
+    const struct {
+        QByteArray path;
+        bool text;
+    } cases[] = {
+        {"/home/user/quillmark/build", true},
+        {"/home/caf\xc3\xa9/build", true},              // UTF-8
+        {"/tmp/e\xcc\x81t\xc3\xa9/\xe6\x97\xa5", true}, // combining accent, CJK
+        {"", true},                                     // no name, nothing lost
+        {"/tmp/caf\xe9/build", false},                  // Latin-1
+        {"/tmp/\xff\xfe", false},
+        {"/tmp/\xc3", false},         // a sequence cut short
+        {"/tmp/\xc0\xaf", false},     // an over-long '/'
+        {"/tmp/\xed\xa0\x80", false}, // a surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::PathIsText(c.path), c.text) << c.path.toPercentEncoding("/").constData();
+}
+
+TEST(ProgramFolder, TheExecutablesFolderInBytesIsTheOneQtNames) {
+    // The test program lies in a folder named in UTF-8, so both name the same folder.
+    EXPECT_EQ(files::ExecutableFolderBytes(),
+              QFile::encodeName(QCoreApplication::applicationDirPath()));
+}
+
 TEST_F(FilesTest, ReadTextLinesHandlesEveryLineEndAndEncoding) {
     struct Case {
         QByteArray bytes;

@@ -4,12 +4,15 @@
 #include "app/PrefWindow.h"
 #include "clipboard/PasteWindow.h"
 #include "document/ImportWindow.h"
+#include "platform/Keyboard.h"
 #include "presets/PresetTables.h"
 #include "print/PrintPreviewWindow.h"
 #include "support/strip_values.h"
 #include "toolbar_fixture.h"
 
 #include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
@@ -154,26 +157,80 @@ TEST_F(CommandButtons, HelpAndPreferencesOpenTheirWindowsOnRelease) {
     PrefWindow::discard();
 }
 
-TEST_F(CommandButtons, PrintOpensThePreviewOnThePressAndShowsPressedOnceItClosed) {
-    platform::Canvas* print = ed->ToolButtonPrint();
-    int previewed = 0;
-    const auto cancel = [&](QWidget* w) {
-        auto* preview = qobject_cast<PrintPreviewWindow*>(w);
-        ASSERT_NE(preview, nullptr);
-        ++previewed;
-        preview->ToolButtonPrint3_MouseUp(0, 0); // Cancel
+// A press that opens a modal window or menu never gets its release (the window takes it): once
+// the window has closed the button is up, under the pointer or plain when the pointer left it
+// meanwhile (the window system tells the main window's controls so when a modal window opens).
+// Print opens the preview, the patchbay button its menu.
+TEST_F(CommandButtons, AButtonWhosePressOpensAModalWindowIsUpOnceItCloses) {
+    const struct {
+        const char* button;
+        bool preview;
+        bool pointerLeaves; // while the window is open
+        const char* face;   // once it has closed
+        const char* left;   // once the pointer has left the button
+    } cases[] = {
+        {"ToolButtonPrint", true, false, "ButtonPrinterOver", "ButtonPrinter"},
+        {"ToolButtonPrint", true, true, "ButtonPrinter", "ButtonPrinter"},
+        {"ToolButtonSmallRecall1", false, false, "ButtonPatchbayNumberOver",
+         "ButtonPatchbayNumber"},
     };
-    platform::dialogs::QueueModalAnswer(cancel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << (c.pointerLeaves ? " left" : " stayed"));
+        platform::Canvas* button = Button(c.button);
+        int previewed = 0;
+        const auto closeIt = [&](QWidget* w) {
+            ASSERT_NE(qobject_cast<PrintPreviewWindow*>(w), nullptr);
+            ++previewed;
+            if (c.pointerLeaves) Leave(button);
+            ASSERT_TRUE(w->windowHandle());
+            w->windowHandle()->close(); // as the window manager's close box does
+        };
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time);
+            if (c.preview) platform::dialogs::QueueModalAnswer(closeIt);
+            Enter(button);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_EQ(previewed, c.preview ? time : 0);
+            EXPECT_FALSE(PrintPreviewWindow::exists());
+            EXPECT_EQ(Face(button), QString::fromLatin1(c.face));
+            Leave(button);
+            EXPECT_EQ(Face(button), QString::fromLatin1(c.left));
+        }
+    }
+}
+
+// The same with the preview's own modal run: on the screen, closed by the window system.
+TEST_F(CommandButtons, PrintIsUpOnceARealPreviewClosed) {
+    platform::Canvas* print = ed->ToolButtonPrint();
+    platform::dialogs::SetTestMode(false);
+    bool came = false;
+    QTimer::singleShot(0, ed, [&] { // inside the preview's modal run
+        came = QTest::qWaitFor([] {
+            return PrintPreviewWindow::exists() && PrintPreviewWindow::instance().OnScreen() &&
+                   QApplication::activeWindow() == &PrintPreviewWindow::instance();
+        });
+        if (!PrintPreviewWindow::exists()) return;
+        // A close request through the platform window, as the window system sends it.
+        if (QWindow* window = PrintPreviewWindow::instance().windowHandle()) window->close();
+        if (PrintPreviewWindow::exists() && PrintPreviewWindow::instance().isVisible()) {
+            ADD_FAILURE() << "the preview is still open";
+            PrintPreviewWindow::instance().Hide();
+        }
+    });
     Enter(print);
     Press(print);
-    EXPECT_EQ(previewed, 1);
-    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterDown"));
-    // The release went to the preview: the next press opens it again.
-    platform::dialogs::QueueModalAnswer(cancel);
-    Press(print);
-    EXPECT_EQ(previewed, 2);
-    Leave(print);
-    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinter"));
+    Release(print); // the preview took it; it reaches the button only here
+    platform::dialogs::SetTestMode(std::nullopt);
+    EXPECT_TRUE(came) << "the preview did not come up";
+    EXPECT_FALSE(PrintPreviewWindow::exists());
+    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterOver"));
+    // What is drawn, not only what is set.
+    const auto rgb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage shot = rgb(print->grab().toImage());
+    EXPECT_TRUE(shot == rgb(pictures::ByName(QStringLiteral("ButtonPrinterOver"))));
+    EXPECT_FALSE(shot == rgb(pictures::ByName(QStringLiteral("ButtonPrinterDown"))));
 }
 
 TEST_F(CommandButtons, TheBandIsFramedAtTheWidthItHasNow) {
