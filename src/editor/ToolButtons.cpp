@@ -5,9 +5,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
 #include "pictures/NamedPictures.h"
-#include "platform/Dialogs.h"
 
-#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -92,13 +90,7 @@ void ContainerControl1::ToolButtonReleased(platform::Canvas& button) {
 void ContainerControl1::AttachToolButton(platform::Canvas* button, ButtonDown down,
                                          ButtonHover enter, ButtonHover exit, ButtonUp up) {
     button->MouseDown = [this, button, down](int x, int y) {
-        const int modals = platform::dialogs::ModalRuns();
-        const QPointer<platform::Canvas> alive(button);
-        const bool taken = editor::RunCommand(this, [&] { return (this->*down)(*button, x, y); });
-        // A window or menu opened by the press took its release: the button comes up now, or it
-        // would stay drawn pressed with nothing pressing it.
-        if (alive && platform::dialogs::ModalRuns() != modals) ToolButtonReleased(*button);
-        return taken;
+        return editor::RunCommand(this, [&] { return (this->*down)(*button, x, y); });
     };
     button->MouseEnter = [this, button, enter] { (this->*enter)(*button); };
     button->MouseExit = [this, button, exit] { (this->*exit)(*button); };

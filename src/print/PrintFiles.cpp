@@ -70,8 +70,10 @@ void ContainerControl1::ShowPrintPreview() {
     PrintPreviewWindow::instance().ShowModal();
 }
 
-// The print tool button opens the preview on the press. The preview takes the release, so the
-// button is up again once the preview has closed.
+// The print tool button opens the preview on the press and is drawn pressed until the pointer
+// leaves it. Drawn so before the preview opens: the pointer that leaves it while the preview is
+// open brings it up then, where a face set once the preview has closed would wait for a leave
+// that already came.
 bool ContainerControl1::ToolButtonPrint_MouseDown(platform::Canvas& button, int, int) {
     const bool pressed = ToolButtonPressed(button);
     ShowPrintPreview();

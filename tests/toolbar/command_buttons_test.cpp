@@ -157,11 +157,12 @@ TEST_F(CommandButtons, HelpAndPreferencesOpenTheirWindowsOnRelease) {
     PrefWindow::discard();
 }
 
-// A press that opens a modal window or menu never gets its release (the window takes it): once
-// the window has closed the button is up, under the pointer or plain when the pointer left it
-// meanwhile (the window system tells the main window's controls so when a modal window opens).
-// Print opens the preview, the patchbay button its menu.
-TEST_F(CommandButtons, AButtonWhosePressOpensAModalWindowIsUpOnceItCloses) {
+// A press that opens a modal window or menu never gets its release (the window takes it). Print
+// is drawn pressed once the preview has closed while the pointer is still on it, and comes up as
+// the pointer leaves, also when it left while the preview was open (the window system tells the
+// main window's controls so when a modal window opens); the patchbay button is up once its menu
+// has closed.
+TEST_F(CommandButtons, AButtonWhosePressOpensAModalWindowIsUpOnceThePointerLeaves) {
     const struct {
         const char* button;
         bool preview;
@@ -169,7 +170,7 @@ TEST_F(CommandButtons, AButtonWhosePressOpensAModalWindowIsUpOnceItCloses) {
         const char* face;   // once it has closed
         const char* left;   // once the pointer has left the button
     } cases[] = {
-        {"ToolButtonPrint", true, false, "ButtonPrinterOver", "ButtonPrinter"},
+        {"ToolButtonPrint", true, false, "ButtonPrinterDown", "ButtonPrinter"},
         {"ToolButtonPrint", true, true, "ButtonPrinter", "ButtonPrinter"},
         {"ToolButtonSmallRecall1", false, false, "ButtonPatchbayNumberOver",
          "ButtonPatchbayNumber"},
@@ -199,8 +200,9 @@ TEST_F(CommandButtons, AButtonWhosePressOpensAModalWindowIsUpOnceItCloses) {
     }
 }
 
-// The same with the preview's own modal run: on the screen, closed by the window system.
-TEST_F(CommandButtons, PrintIsUpOnceARealPreviewClosed) {
+// The same with the preview's own modal run: on the screen, closed by the window system; the
+// release the preview took does not reach the button, and leaving it brings it up.
+TEST_F(CommandButtons, PrintIsUpOnceThePointerLeavesAfterARealPreviewClosed) {
     platform::Canvas* print = ed->ToolButtonPrint();
     platform::dialogs::SetTestMode(false);
     bool came = false;
@@ -223,13 +225,15 @@ TEST_F(CommandButtons, PrintIsUpOnceARealPreviewClosed) {
     platform::dialogs::SetTestMode(std::nullopt);
     EXPECT_TRUE(came) << "the preview did not come up";
     EXPECT_FALSE(PrintPreviewWindow::exists());
-    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterOver"));
+    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinterDown"));
+    Leave(print);
+    EXPECT_EQ(Face(print), QStringLiteral("ButtonPrinter"));
     // What is drawn, not only what is set.
     const auto rgb = [](const QImage& image) {
         return image.convertToFormat(QImage::Format_RGB32);
     };
     const QImage shot = rgb(print->grab().toImage());
-    EXPECT_TRUE(shot == rgb(pictures::ByName(QStringLiteral("ButtonPrinterOver"))));
+    EXPECT_TRUE(shot == rgb(pictures::ByName(QStringLiteral("ButtonPrinter"))));
     EXPECT_FALSE(shot == rgb(pictures::ByName(QStringLiteral("ButtonPrinterDown"))));
 }
 
