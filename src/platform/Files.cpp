@@ -463,13 +463,11 @@ QByteArray ExecutableFolderBytes() {
     const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
     if (n <= 0 || n >= path.size()) return {};
     path.truncate(n);
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) return {};
-    return slash == 0 ? QByteArray("/") : path.left(slash);
+    return FolderAndName(path).first;
 }
 
 bool PathIsText(const QByteArray& path) {
-    return QFile::encodeName(QFile::decodeName(path)) == path;
+    return path.isEmpty() || !WholeText(path).isEmpty();
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
