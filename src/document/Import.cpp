@@ -78,23 +78,31 @@ void ContainerControl1::ImportLabel() {
 }
 
 void ContainerControl1::ImportCopyLabel() {
-    EndPendingCut(); // the imported label may take the place of the cut cells
-    TempFileUndoMethod();
     Import& dialog = Import::instance();
     CopyBayLabelFrom = dialog.PatchbayInventoryCopyFROM()->ListIndex() * ValueWindow::BlockRows;
     CopyBayLabelTo = dialog.PatchbayInventoryCopyTO()->ListIndex() * ValueWindow::BlockRows;
     const platform::Listbox& source = *ImportValueWindow::instance().GridlistMerged();
-    for (int c = 0; c < ValueWindow::Columns; ++c) {
-        for (int r = 0; r <= 33; ++r) {
-            // Patchbay 1's block also holds the captions and the file-wide cells (client name,
-            // version, print offsets), which belong to the document, not to one label.
-            if (CopyBayLabelTo == 0 && (r == 8 || (r == ValueWindow::SettingsRow &&
-                                                   (c == 6 || c == 9 || c == 10 || c == 11))))
-                continue;
-            document::SetVG(CopyBayLabelTo + r, c, source.Cell(CopyBayLabelFrom + r, c));
-        }
-    }
-    KeepWhatTheStepReplaced();
+    bool refused = false;
+    EditAsOneStep(
+        {CopyBayLabelTo},
+        [&] {
+            for (int c = 0; c < ValueWindow::Columns; ++c) {
+                for (int r = 0; r <= 33; ++r) {
+                    // Patchbay 1's block also holds the captions and the file-wide cells (client
+                    // name, version, print offsets), which belong to the document, not to one
+                    // label.
+                    if (CopyBayLabelTo == 0 &&
+                        (r == 8 || (r == ValueWindow::SettingsRow &&
+                                    (c == 6 || c == 9 || c == 10 || c == 11))))
+                        continue;
+                    document::SetVG(CopyBayLabelTo + r, c, source.Cell(CopyBayLabelFrom + r, c));
+                }
+            }
+        },
+        &refused);
+    // Refused: the document stays as it was, and the shown patchbay comes back as after Cancel.
+    if (refused) return;
+    EndPendingCut(); // the imported label may take the place of the cut cells
     ImportDone = true;
     // The shown patchbay is shown again, out of the import's temporary layout, before the change
     // is counted: the automatic save that the count may run writes the notes field into the copy

@@ -155,10 +155,10 @@ std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge) {
     return platform::files::ReadFile(path, MaxLabelFileBytes, tooLarge);
 }
 
-QString LabelFileSizeRefusal(const QByteArray& bytes) {
-    if (bytes.size() <= MaxLabelFileBytes) return QString();
-    return QStringLiteral("The file would be larger than %1 KiB, the largest label file the "
-                          "program can open. Please shorten the notes or the labels.")
+QString EditSizeRefusal() {
+    return QStringLiteral("This change would make the label file larger than %1 KiB, the largest "
+                          "label file the program can open, so it was not made. Please shorten "
+                          "the notes or the labels first.")
         .arg(MaxLabelFileBytes >> 10);
 }
 

@@ -52,15 +52,15 @@ QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
 // The largest label file opened, imported or saved. A full project of 19 patchbays is about a
 // hundred kilobytes; a file of this size with all of it in one field (the notes, a label cell)
 // still opens within two seconds, where the time to lay such a field out grows faster than its
-// text. A larger file is refused before a byte of it is read, and none is saved, so that every
-// file saved opens again.
+// text. A larger file is refused before a byte of it is read, and so is one the program would
+// save larger (see Opening.cpp); an edit that would take the document past it is refused as it
+// is made, so that every document the program holds is saved, and every file saved opens again.
 constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
 // The bytes of a label file; nullopt when it cannot be read or is larger than MaxLabelFileBytes
 // (`tooLarge`, when given, then set).
 std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge = nullptr);
-// Why a document is not saved: its file would be larger than MaxLabelFileBytes. Empty for bytes
-// within the bound.
-QString LabelFileSizeRefusal(const QByteArray& bytes);
+// Why an edit was not made: it would have taken the document's file past MaxLabelFileBytes.
+QString EditSizeRefusal();
 
 // Files of 99 lines or fewer hold the older single-patchbay layout.
 constexpr int OlderLayoutMaxLines = 99;

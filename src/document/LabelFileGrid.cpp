@@ -31,8 +31,15 @@ void PutRow(platform::ListboxModel& model, int r, QString* texts) {
 } // namespace
 
 QByteArray GridLabelFileBytes(const platform::Listbox& grid) {
+    return GridLabelFileBytes(grid, {});
+}
+
+QByteArray GridLabelFileBytes(const platform::Listbox& grid,
+                              const std::vector<CellOverride>& instead) {
     const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
     return LabelFileBytes(grid.ListCount(), [&](int r, int c) {
+        for (const CellOverride& cell : instead)
+            if (cell.row == r && cell.column == c) return cell.text;
         return c < columns ? grid.Cell(r, c) : QString();
     });
 }

@@ -58,11 +58,32 @@ void SwapInOlder(document::LabelGrid&& read) {
 
 enum class ReadOutcome { Read, Unreadable, TooLarge, Corrupt };
 
+// Whether the document read from these bytes would be saved larger than a label file may be: a
+// file not in UTF-8 is read as Latin-1, whose letters past ASCII take two bytes each when saved,
+// and a file of the older layout gains the rows of the current one. A document the program
+// could not save is never taken in. Only a file within reach of the bound can grow past it, so
+// an ordinary file is read once.
+bool SavedLarger(const QByteArray& bytes) {
+    constexpr qint64 rowsAdded = qint64(document::LabelGrid::Rows) * 64;
+    if (bytes.size() * 2 + rowsAdded <= document::MaxLabelFileBytes) return false;
+    document::ReadResult read = document::ReadLabelBytes(bytes);
+    if (read.status != document::ReadStatus::Ok) return false; // refused as corrupt, later
+    if (read.olderLayout) {
+        const QStringList& captions = ValueWindow::SettingsCaptions();
+        for (int c = 0; c < document::LabelGrid::Columns; ++c)
+            read.grid.At(8, c) = c < captions.size() ? captions.at(c) : QString();
+    }
+    return document::LabelFileBytes(read.grid.cells, document::LabelGrid::Rows,
+                                    document::LabelGrid::Columns)
+               .size() > document::MaxLabelFileBytes;
+}
+
 // Reads filename into the document; the older layout goes through OpenAndConvertFiles.
 ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
     bool tooLarge = false;
     const std::optional<QByteArray> bytes = document::ReadLabelFile(path, &tooLarge);
     if (!bytes) return tooLarge ? ReadOutcome::TooLarge : ReadOutcome::Unreadable;
+    if (SavedLarger(*bytes)) return ReadOutcome::TooLarge;
     state.shown.emplace(ed);
     ed.LabelSpacingTemporary();
     const document::ReadShape shape = document::PutLabelFile(document::ValueGrid(), *bytes);

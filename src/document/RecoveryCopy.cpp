@@ -24,9 +24,7 @@ void ContainerControl1::WriteRecoveryCopy() {
     if (platform::files::KindOf(path) == platform::files::EntryKind::Other) return;
     const std::optional<platform::files::FileIdentity> previous =
         autosavefilename ? std::optional(autosaveWritten) : std::nullopt;
-    // A copy no open would take is not written; the copy before, if any, stays.
     const QByteArray bytes = document::GridLabelFileBytes(document::ValueGrid());
-    if (!document::LabelFileSizeRefusal(bytes).isEmpty()) return;
     const std::optional<platform::files::FileIdentity> written = document::PlaceRecoveryCopy(
         path, bytes, autosavefilename ? autosavefilename->absoluteFilePath() : QString(), previous);
     if (!written) return;

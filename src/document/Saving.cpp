@@ -68,10 +68,9 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
     QString error;
     const QString path = filename->absoluteFilePath();
     const bool existed = platform::files::IsFile(path);
+    // Within the label files' bound: every edit that would pass it was refused as it was made.
     const QByteArray bytes = document::GridLabelFileBytes(document::ValueGrid());
-    // A file no open would take is not written: the old file stays whole, the work on screen.
-    error = document::LabelFileSizeRefusal(bytes);
-    if (!error.isEmpty() || !platform::files::WriteFile(path, bytes, &error)) {
+    if (!platform::files::WriteFile(path, bytes, &error)) {
         QString text = existed ? QStringLiteral("The file could not be saved!")
                                : QStringLiteral("The file could not be created!");
         if (!error.isEmpty()) text += platform::EndOfLine() + error;

@@ -1,5 +1,6 @@
 // Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
 // button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
+#include "document/LabelFileGrid.h"
 #include "document/Recalling.h"
 #include "document/StripRows.h"
 #include "document/UndoRedoWindow.h"
@@ -53,6 +54,26 @@ private:
     std::vector<QString> values_;
 };
 
+// Whether the document stays within the label files' bound with `grid` put back and the values
+// outside undo left as they stand, but for those in `replaced`: notes typed since a step may
+// make its undo larger than anything the document ever was.
+bool FitsAfterStep(const document::GridSnapshot& grid,
+                   const std::vector<document::CellAt>& replaced) {
+    if (grid.Empty()) return true;
+    const std::vector<document::CellAt>& outside = document::ValuesOutsideUndo();
+    const auto left = [&](int r, int c) {
+        const document::CellAt cell{r, c};
+        return std::find(outside.begin(), outside.end(), cell) != outside.end() &&
+               std::find(replaced.begin(), replaced.end(), cell) == replaced.end();
+    };
+    return document::LabelFileBytes(int(grid.rows.size()), [&](int r, int c) {
+               // Only these columns hold values outside undo: the rest is looked up no further.
+               if ((c == 6 || c == 8 || c == 10 || c == 11) && left(r, c))
+                   return document::VG(r, c);
+               return grid.At(r, c);
+           }).size() <= document::MaxLabelFileBytes;
+}
+
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
 // fields, notes, client name, font and size, without counting as an edit. Only the cells that
 // changed repaint.
@@ -92,7 +113,8 @@ void ContainerControl1::TempFileUndoMethod() {
 // the grid before it kept as an undo level. Notes and the client name go in first, as the undo
 // snapshot would take them.
 bool ContainerControl1::EditAsOneStep(const std::vector<int>& blocks,
-                                      const std::function<void()>& edit) {
+                                      const std::function<void()>& edit, bool* refused) {
+    if (refused) *refused = false;
     CommitPatchbayONLY();
     std::vector<int> firsts;
     for (int first : blocks)
@@ -120,8 +142,21 @@ bool ContainerControl1::EditAsOneStep(const std::vector<int>& blocks,
                 if (document::VG(r, c) != before[i])
                     changed.push_back({r, c, document::VG(r, c), i});
     if (changed.empty()) return false;
+    // The fields went in first, so the grid is the whole document: measured with the edit in.
+    const bool tooLarge =
+        document::GridLabelFileBytes(document::ValueGrid()).size() > document::MaxLabelFileBytes;
     for (const Changed& cell : changed)
         document::SetVG(cell.row, cell.column, before[cell.before]);
+    if (tooLarge) {
+        // The strips may show what the edit gave them: they show the document again.
+        {
+            const QScopedValueRollback keep(document::KeepUnchangedStrips(), true);
+            RecallPatchbayForPasteAndUndo();
+        }
+        RefuseLargerFile();
+        if (refused) *refused = true;
+        return false;
+    }
     TempFileUndoMethod();
     for (const Changed& cell : changed)
         document::SetVG(cell.row, cell.column, cell.after);
@@ -153,13 +188,17 @@ void ContainerControl1::UndoRecallFromTempfile() {
         return;
     }
     UndoRedoWindow& store = UndoRedoWindow::instance();
+    CommitPatchbayONLY(); // what was typed comes back with the redo
+    if (!FitsAfterStep(store.levels[0].grid, store.levels[0].replaced)) {
+        RefuseLargerFile();
+        return;
+    }
     platform::Listbox& grid = document::ValueGrid();
     SetToolButtonPicture(ToolbuttonUndo(), QStringLiteral("ButtonUndo"));
     SetToolButtonEnabled(ToolbuttonRedo(), true);
     SetToolButtonPicture(ToolbuttonRedo(), QStringLiteral("ButtonRedo"));
     --UndoCurrentLevel;
     RedoCurrentLevel = 1;
-    CommitPatchbayONLY(); // what was typed comes back with the redo
     const ValuesAsLeft left;
     store.CurrentSnapshotListbox = document::TakeSnapshot(grid);
     const document::UndoLevel level = store.PopLevel();
@@ -180,6 +219,12 @@ void ContainerControl1::UndoRecallFromTempfile() {
 void ContainerControl1::RedoRecallFromTempfile() {
     EndStripEdits();
     if (RedoCurrentLevel == 0) return;
+    CommitPatchbayONLY();
+    if (!FitsAfterStep(UndoRedoWindow::instance().CurrentSnapshotListbox,
+                       UndoRedoWindow::instance().RedoReplaced)) {
+        RefuseLargerFile();
+        return;
+    }
     RedoCurrentLevel = 0;
     TempFileUndoMethod(); // commits what was typed first
     const ValuesAsLeft left;

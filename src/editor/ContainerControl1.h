@@ -801,7 +801,10 @@ public:
     void KeepSelectionOnShownCells();
     // Runs an edit that writes cells of the patchbay blocks starting at the given value-grid rows,
     // and makes it one undo step only when it changed one of their cells. True when it did.
-    bool EditAsOneStep(const std::vector<int>& blocks, const std::function<void()>& edit);
+    // An edit that would take the document's label file past its bound is put back and refused
+    // with the reason: false then too, and `refused` set.
+    bool EditAsOneStep(const std::vector<int>& blocks, const std::function<void()>& edit,
+                       bool* refused = nullptr);
     // Ends a step that may have replaced values no undo takes back otherwise (notes a label copied
     // or imported brought): its undo and redo take those with it.
     void KeepWhatTheStepReplaced();
@@ -866,6 +869,12 @@ private:
     // selected.
     void ShowCurrentCellText();
     void RefuseComma();
+    // Whether the document's label file stays within its bound with the texts as the fields
+    // show them (notes, client name and, when `strip` is 1 or 2, the cell open at `row`,
+    // `column` in that strip): every document the program holds can then be saved.
+    bool FileFitsAsTyped(int strip = 0, int row = 0, int column = 0);
+    // Tells why an edit was not made: the file would have passed its bound.
+    void RefuseLargerFile();
     bool cleaningText_ = false;
     // Set by whatever shows another patchbay's or another document's notes (a switch, an open, a
     // label copied or imported over the shown one), and for another document's client name: the

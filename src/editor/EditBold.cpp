@@ -38,11 +38,11 @@ void BoldRange(ContainerControl1& ed, bool on) {
         changes = changes ||
                   document::VG(ed.CurrentValueRows + ed.StripValueBold + row, c) != Flag(on) ||
                   strip->CellBold(row, c) != on;
-    if (changes) {
-        ed.TempFileUndoMethod();
-        for (const auto& [row, c] : cells)
-            SetBold(ed, *strip, row, c, on);
-    }
+    if (changes)
+        changes = ed.EditAsOneStep({ed.CurrentValueRows}, [&] {
+            for (const auto& [row, c] : cells)
+                SetBold(ed, *strip, row, c, on);
+        });
     ed.CloseRange(range);
     if (changes) ed.TitleUnsavedChanges();
 }
@@ -57,13 +57,15 @@ void ContainerControl1::BoldMultiple() {
         BoldRange(*this, true);
     } else if (shift == 0) {
         if (!CurrentCellOnStrip()) return;
-        TempFileUndoMethod();
         // The strip's style decides; the whole run the cell lies in takes the new flag.
         const bool on = !strip->CellBold(mRow, mColumn);
         const grid::CellInfo run = strip->CellInfo(mRow, mColumn);
-        for (int c = run.LeftColumn; c < run.LeftColumn + run.Columns && c < EditColumns(); ++c)
-            SetBold(*this, *strip, mRow, c, on);
-        TitleUnsavedChanges();
+        if (EditAsOneStep({CurrentValueRows}, [&] {
+                for (int c = run.LeftColumn; c < run.LeftColumn + run.Columns && c < EditColumns();
+                     ++c)
+                    SetBold(*this, *strip, mRow, c, on);
+            }))
+            TitleUnsavedChanges();
         CellHighlightingButtons();
     }
 }

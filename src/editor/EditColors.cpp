@@ -35,9 +35,10 @@ void ContainerControl1::ColorSelect() {
     for (const auto& [r, c] : cells)
         changes = changes || document::VG(r, c) != code;
     if (changes) {
-        TempFileUndoMethod();
-        for (const auto& [r, c] : cells)
-            document::SetVG(r, c, code);
+        changes = EditAsOneStep({CurrentValueRows}, [&] {
+            for (const auto& [r, c] : cells)
+                document::SetVG(r, c, code);
+        });
         strip->InvalidateCell(-1, -1);
     }
     if (shift == 1) {

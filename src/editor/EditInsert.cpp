@@ -41,15 +41,21 @@ void ContainerControl1::Insert() {
     }
     if (writes.empty()) return;
 
-    TempFileUndoMethod();
     const int textRow = CurrentValueRows + StripValueText + std::clamp(mRow, 0, 1);
-    for (const auto& [c, label] : writes) {
-        document::SetVG(textRow, c, label);
-    }
-    // A label written into a cell a run covers would never be shown: the label keeps none there.
-    TidyRunsOfRow(std::clamp(mRow, 0, 1));
+    bool refused = false;
+    const bool changed = EditAsOneStep(
+        {CurrentValueRows},
+        [&] {
+            for (const auto& [c, label] : writes)
+                document::SetVG(textRow, c, label);
+            // A label written into a cell a run covers would never be shown: the label keeps
+            // none there.
+            TidyRunsOfRow(std::clamp(mRow, 0, 1));
+        },
+        &refused);
+    if (refused) return;
     mColumn = column;
-    TitleUnsavedChanges();
+    if (changed) TitleUnsavedChanges();
     RecallPatchbay();
     CellHighlightingButtons();
 }

@@ -96,45 +96,58 @@ void ContainerControl1::InsertGear() {
         }
     }
 
-    TempFileUndoMethod();
-    for (int r = 0; r < 2; ++r) {
-        const PlacedRow& row = rows[r];
-        const int count = int(row.columns.size());
-        for (int k = 0; k < count; ++k) {
-            const int column = row.columns[size_t(k)];
-            const int point = FirstPointColumn + k;
-            QString span = cell(row.line + 1, point);
-            // A run whose points lie on both sides of the gap covers the gap column too.
-            const double n = platform::Val(span);
-            if (gapOn && n >= 2) {
-                const int lastOfRun = std::min(k + int(std::trunc(n)) - 1, count - 1);
-                if (column < gap && row.columns[size_t(lastOfRun)] > gap)
-                    span = QString::number(int(std::trunc(n)) + 1);
-            }
-            document::SetVG(CurrentValueRows + StripValueText + r, column, cell(row.line, point));
-            document::SetVG(CurrentValueRows + StripValueBorder + r, column,
-                            cell(row.line + 2, point));
-            document::SetVG(CurrentValueRows + StripValueMerge + r, column, span);
-        }
-    }
-
-    // Divider lines after the label and at its start, in both rows; none outside the strip.
+    // Where the label ends: the column the current cell goes to.
     const int end = rows[1].columns.empty() ? lowerStart : rows[1].columns.back() + 1;
-    auto drawBoth = [this](int column) {
-        mColumn = column;
-        for (int r : {0, 1}) {
-            mRow = r;
-            DrawNoUndo();
-        }
-        mRow = 0;
-    };
-    if (end <= lastPoint) drawBoth(end);
-    if (lowerStart > 0) drawBoth(lowerStart);
-    // Texts a record keeps under its runs are never shown: the label holds none there.
-    TidyRunsOfRow(0);
-    TidyRunsOfRow(1);
+    const int rowWas = mRow, columnWas = mColumn;
+    bool refused = false;
+    const bool changed = EditAsOneStep(
+        {CurrentValueRows},
+        [&] {
+            for (int r = 0; r < 2; ++r) {
+                const PlacedRow& row = rows[r];
+                const int count = int(row.columns.size());
+                for (int k = 0; k < count; ++k) {
+                    const int column = row.columns[size_t(k)];
+                    const int point = FirstPointColumn + k;
+                    QString span = cell(row.line + 1, point);
+                    // A run whose points lie on both sides of the gap covers the gap column too.
+                    const double n = platform::Val(span);
+                    if (gapOn && n >= 2) {
+                        const int lastOfRun = std::min(k + int(std::trunc(n)) - 1, count - 1);
+                        if (column < gap && row.columns[size_t(lastOfRun)] > gap)
+                            span = QString::number(int(std::trunc(n)) + 1);
+                    }
+                    document::SetVG(CurrentValueRows + StripValueText + r, column,
+                                    cell(row.line, point));
+                    document::SetVG(CurrentValueRows + StripValueBorder + r, column,
+                                    cell(row.line + 2, point));
+                    document::SetVG(CurrentValueRows + StripValueMerge + r, column, span);
+                }
+            }
+
+            // Divider lines after the label and at its start, in both rows; none outside the strip.
+            auto drawBoth = [this](int column) {
+                mColumn = column;
+                for (int r : {0, 1}) {
+                    mRow = r;
+                    DrawNoUndo();
+                }
+                mRow = 0;
+            };
+            if (end <= lastPoint) drawBoth(end);
+            if (lowerStart > 0) drawBoth(lowerStart);
+            // Texts a record keeps under its runs are never shown: the label holds none there.
+            TidyRunsOfRow(0);
+            TidyRunsOfRow(1);
+        },
+        &refused);
+    if (refused) {
+        mRow = rowWas;
+        mColumn = columnWas;
+        return;
+    }
     mColumn = end;
-    TitleUnsavedChanges();
+    if (changed) TitleUnsavedChanges();
     RecallPatchbay();
     CellHighlightingButtons();
 }

@@ -40,9 +40,9 @@ void ContainerControl1::DrawMultiple() {
     if (!GridlistValue) return;
     if (shift == 0) {
         if (!CurrentCellOnStrip()) return;
-        TempFileUndoMethod();
-        SetLine(*this, mRow, mColumn, !HasLine(*this, mRow, mColumn));
-        TitleUnsavedChanges();
+        if (EditAsOneStep({CurrentValueRows},
+                          [&] { SetLine(*this, mRow, mColumn, !HasLine(*this, mRow, mColumn)); }))
+            TitleUnsavedChanges();
         CellHighlightingButtons();
     } else if (shift == 1) {
         const CommandRange range = RangeOfCommand();
@@ -55,11 +55,11 @@ void ContainerControl1::DrawMultiple() {
                 cells.emplace_back(rows[i], c);
                 changes = changes || !HasLine(*this, rows[i], c);
             }
-        if (changes) {
-            TempFileUndoMethod();
-            for (const auto& [row, c] : cells)
-                SetLine(*this, row, c, true);
-        }
+        if (changes)
+            changes = EditAsOneStep({CurrentValueRows}, [&] {
+                for (const auto& [row, c] : cells)
+                    SetLine(*this, row, c, true);
+            });
         CloseRange(range);
         if (changes) TitleUnsavedChanges();
     }
@@ -78,12 +78,12 @@ void ContainerControl1::RemoveDrawMultiple() {
             changes = changes ||
                       !document::VG(CurrentValueRows + StripValueBorder + row, c).isEmpty() ||
                       GridlistValue->CellBorderLeft(row, c) != platform::BorderDefault;
-    if (changes) {
-        TempFileUndoMethod();
-        for (int c = range.first; c <= range.last; ++c)
-            for (int row : rows)
-                SetLine(*this, row, c, false);
-    }
+    if (changes)
+        changes = EditAsOneStep({CurrentValueRows}, [&] {
+            for (int c = range.first; c <= range.last; ++c)
+                for (int row : rows)
+                    SetLine(*this, row, c, false);
+        });
     if (twoRows) mRow = 1;
     CloseRange(range);
     if (changes) TitleUnsavedChanges();

@@ -1,6 +1,7 @@
 // The notes of the shown patchbay and the project's client name: typing marks the document
-// changed, a comma is refused however it arrives, and the client name is stored when its field
-// loses the focus (and with the notes whenever the shown patchbay is committed).
+// changed, a comma is refused however it arrives, and so is a change that would take the label
+// file past its bound; the client name is stored when its field loses the focus (and with the
+// notes whenever the shown patchbay is committed).
 #include "document/CellText.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
@@ -11,6 +12,14 @@
 // that arrived any other way (an input method), by the same rule.
 void ContainerControl1::TextPatchbayNotes_TextChange() {
     if (cleaningText_) return;
+    if (!IsRecalling && !FileFitsAsTyped()) {
+        {
+            const QScopedValueRollback cleaning(cleaningText_, true);
+            TextPatchbayNotes()->TakeBackChange();
+        }
+        RefuseLargerFile();
+        return;
+    }
     bool comma = false;
     {
         const QScopedValueRollback cleaning(cleaningText_, true);
@@ -64,6 +73,15 @@ bool ContainerControl1::BeingTypedIn(const QWidget* field) {
 
 void ContainerControl1::TextClientName_TextChange() {
     if (cleaningText_) return;
+    if (!IsRecalling && !FileFitsAsTyped()) {
+        clientCommaRefused_ = false; // the paste that brought the comma is gone whole
+        {
+            const QScopedValueRollback cleaning(cleaningText_, true);
+            TextClientName()->TakeBackChange();
+        }
+        RefuseLargerFile();
+        return;
+    }
     if (clientCommaRefused_) {
         clientCommaRefused_ = false;
         RefuseComma();

@@ -242,12 +242,20 @@ void ContainerControl1::GridList2_CellTextChange(int row, int column) {
     StripCellTextChange(2, row, column);
 }
 
-// A comma or line break that arrives by pasting is taken out at once; the mirror follows the
-// text being typed.
-void ContainerControl1::StripCellTextChange(int number, int, int) {
+// A comma or line break that arrives by pasting is taken out at once, and a text that would take
+// the label file past its bound is refused; the mirror follows the text being typed.
+void ContainerControl1::StripCellTextChange(int number, int row, int column) {
     if (cleaningText_) return;
     platform::TextEdit* editor = Strip(number)->ActiveCell();
     if (!editor) return;
+    if (!FileFitsAsTyped(number, row, column)) {
+        {
+            const QScopedValueRollback cleaning(cleaningText_, true);
+            editor->TakeBackChange();
+        }
+        RefuseLargerFile();
+        return;
+    }
     bool comma = false;
     {
         const QScopedValueRollback cleaning(cleaningText_, true);

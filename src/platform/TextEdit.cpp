@@ -20,6 +20,8 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(false);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingText_ && TextChange) Guarded([&] { TextChange(); });
+        // After the handler: while it runs, this is still the text before the change.
+        shown_ = Text();
     });
 }
 
@@ -105,6 +107,11 @@ void TextEdit::ReplaceChangedWithLastEdit(const QString& text) {
     cursor.endEditBlock();
     // An edit the change cancels out leaves no step at all, and nothing to redo either.
     doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+}
+
+void TextEdit::TakeBackChange() {
+    const QString before = shown_; // the change back is a change too, and moves shown_
+    ReplaceChangedWithLastEdit(before);
 }
 
 void TextEdit::SetSelection(int start, int length) {

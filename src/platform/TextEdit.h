@@ -25,6 +25,9 @@ public:
     // The same, made part of the user's last edit: undo then takes back that edit and this change
     // together, so a change the program makes to what was typed is never a step of its own.
     void ReplaceChangedWithLastEdit(const QString& text);
+    // From a TextChange handler: the text goes back to what it was before the change being
+    // handled, as though the change (typed, pasted, dropped, undone) had never come.
+    void TakeBackChange();
 
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool on);
@@ -75,6 +78,7 @@ private:
     bool multiLine_ = true;
     bool settingText_ = false;
     bool pressedSinceFocus_ = false; // a press of the editor's own since it got the focus
+    QString shown_;                  // the text as every change before the current one left it
 };
 
 // The multi-line-capable text control.

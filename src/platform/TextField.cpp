@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -66,7 +67,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
     setValidator(new CharFilter(this));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        before_ = text();
+        prior_ = std::exchange(before_, text());
         if (TextChange) Raise([&] { TextChange(); });
     });
     connect(this, &QLineEdit::textEdited, this, [this] {
@@ -111,6 +112,17 @@ void TextField::SetSelLength(int length) {
 void TextField::SetSelText(const QString& text) {
     const QScopedValueRollback setting(settingText_, true);
     insert(text);
+}
+
+void TextField::TakeBackChange() {
+    const QString now = text();
+    if (now == prior_) return;
+    const qsizetype head = ChangedSpan(prior_, now).first;
+    {
+        const QScopedValueRollback setting(settingText_, true);
+        setText(prior_);
+    }
+    setCursorPosition(int(head));
 }
 
 int TextField::Alignment() const {

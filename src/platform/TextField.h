@@ -30,6 +30,9 @@ public:
     void SetSelStart(int start);   // caret there, nothing selected
     void SetSelLength(int length); // selects from SelStart
     void SetSelText(const QString& text);
+    // From a TextChange handler: the text goes back to what it was before the change being
+    // handled, the caret where the change began.
+    void TakeBackChange();
 
     int Alignment() const; // 0 left, 1 centred, 2 right
     void SetAlignment(int code);
@@ -77,6 +80,7 @@ private:
     bool pressTaken_ = false;
     bool settingText_ = false;
     QString before_; // the text before the change being validated
+    QString prior_;  // in TextChange, the text before the change being handled
 };
 
 } // namespace platform

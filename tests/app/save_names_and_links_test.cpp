@@ -6,6 +6,7 @@
 #include "autosave_session.h"
 #include "support/bytes_read.h"
 
+#include <QClipboard>
 #include <QScopeGuard>
 #include <functional>
 #include <string>
@@ -275,10 +276,11 @@ TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocu
 }
 
 // The largest label file, all of it in patchbay 1's notes (words, a word many lines long, line
-// breaks), opens and saves again byte for byte. One character more, and neither Save, nor Save
-// As, nor the recovery copy writes a file that no open would take: the save says why, the file
-// stays as it was, the work stays on screen, and the program quits when told to leave it.
-TEST_F(SaveNamesAndLinks, TheLargestFileOpensAndSavesAgainAndNoLargerOneIsWritten) {
+// breaks), opens and saves again byte for byte. Nothing takes the document past it: a character
+// typed into the notes, the client name or a cell, or text pasted into any of them, is refused as
+// it comes, with the reason, and the document stays as it was. Room made, typing goes on, and
+// every save and recovery copy is written: a kill after the sixth change leaves a copy with it.
+TEST_F(SaveNamesAndLinks, NothingTakesTheLargestFilePastTheBoundAndEveryChangeIsSaved) {
     const QString largest = Docs(QStringLiteral("largest.lbl"));
     TypeNotes(QStringLiteral("x"));
     QueueFileAnswer(largest);
@@ -311,34 +313,63 @@ TEST_F(SaveNamesAndLinks, TheLargestFileOpensAndSavesAgainAndNoLargerOneIsWritte
     EXPECT_TRUE(shell::Messages().empty());
     EXPECT_TRUE(Read(largest) == bytes);
 
-    TypeNotes(QStringLiteral("y")); // one byte over
-    const QString why =
-        platform::EndOfLine() + document::LabelFileSizeRefusal(QByteArray(bytes.size() + 1, 'x'));
-    Key(Qt::Key_S);
-    EXPECT_TRUE(Told(QStringLiteral("The file could not be saved!") + why));
-    const QString other = Docs(QStringLiteral("other.lbl"));
-    QueueFileAnswer(other);
-    SaveAsFromPanel();
-    EXPECT_TRUE(Told(QStringLiteral("The file could not be created!") + why));
-    EXPECT_FALSE(QFile::exists(other));
-    // The sixth change since the open runs the automatic save.
-    TypeNotes(QStringLiteral("12345"));
-    EXPECT_FALSE(QFile::exists(CopyOf(QStringLiteral("largest.lbl"))));
-    EXPECT_TRUE(Read(largest) == bytes);
-    EXPECT_EQ(ed->FileIsDirty, 1);
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes + QStringLiteral("y12345"));
+    // Each way in, refused at once; the refusal is the last thing said each time.
+    const auto refusedAndUnchanged = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(shell::Messages().empty());
+        EXPECT_EQ(shell::Messages().back(), document::EditSizeRefusal());
+        platform::dialogs::ResetTestSeam();
+        EXPECT_TRUE(ed->TextPatchbayNotes()->Text() == notes);
+        EXPECT_EQ(ed->TextClientName()->Text(), QString());
+        EXPECT_EQ(ed->FileIsDirty, 0);
+    };
+    TypeNotes(QStringLiteral("y"));
+    refusedAndUnchanged("a key in the notes");
+    QApplication::clipboard()->setText(QString(600000, u'p'));
+    shell::KeyAtFocus(Qt::Key_V);
+    refusedAndUnchanged("600,000 characters pasted into the notes");
+    QTest::mouseClick(ed->TextClientName(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), ed->TextClientName());
+    QTest::keyClick(ed->TextClientName(), Qt::Key_Z);
+    refusedAndUnchanged("a key in the client name");
+    QApplication::clipboard()->setText(QStringLiteral("Client"));
+    shell::KeyAtFocus(Qt::Key_V);
+    refusedAndUnchanged("a paste into the client name");
+    shell::ClickStripCell(*ed, 1, 0, 3);
+    shell::KeyAtFocus(Qt::Key_Return, Qt::NoModifier);
+    platform::TextEdit* cell = ed->GridList()->ActiveCell();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    QTest::keyClick(cell, Qt::Key_Q);
+    refusedAndUnchanged("a key in a cell");
+    EXPECT_EQ(cell->Text(), QString());
+    shell::KeyAtFocus(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(document::VG(0, 3), QString());
+    EXPECT_TRUE(shell::Messages().empty());
 
-    // Yes to saving on the way out is refused the same way, and the program stays.
-    platform::dialogs::ResetTestSeam();
-    QueueAnswer(platform::dialogs::ResultYes);
-    Key(Qt::Key_Q);
-    EXPECT_TRUE(Told(QStringLiteral("The file could not be saved!") + why));
-    EXPECT_TRUE(quits.empty());
-    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), notes + QStringLiteral("y12345"));
-    QueueAnswer(platform::dialogs::ResultNo);
-    Key(Qt::Key_Q);
-    EXPECT_EQ(quits, std::vector<int>{0});
+    // Room for three characters, and three typed: six changes, the sixth at the bound again.
+    TypeNotes(QString());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(ed->TextPatchbayNotes(), Qt::Key_Backspace);
+    TypeNotes(QStringLiteral("abc"));
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    const QString edited = notes.chopped(3) + QStringLiteral("abc");
+    EXPECT_TRUE(ed->TextPatchbayNotes()->Text() == edited);
+    EXPECT_EQ(ed->FileIsDirty, 1);
+    Crash();
+    EXPECT_TRUE(shell::NotesIn(CopyOf(QStringLiteral("largest.lbl"))) ==
+                QString(edited).replace(u'\n', QChar::LineSeparator));
     EXPECT_TRUE(Read(largest) == bytes);
+
+    // The copy opened and carried on, then saved under the file's own name.
+    Session();
+    OpenWithKeys(CopyOf(QStringLiteral("largest.lbl")));
+    ASSERT_TRUE(ed->TextPatchbayNotes()->Text() == edited);
+    QueueFileAnswer(largest);
+    QueueAnswer(platform::dialogs::ResultYes); // replace it
+    SaveAsFromPanel();
+    EXPECT_EQ(Read(largest).size(), document::MaxLabelFileBytes);
+    EXPECT_TRUE(shell::NotesIn(largest) == QString(edited).replace(u'\n', QChar::LineSeparator));
 }
 
 // A path handed over from outside with ".." after a linked folder opens the file the system names

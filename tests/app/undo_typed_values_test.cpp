@@ -1,12 +1,14 @@
 // What takes no undo step of its own (a patchbay's notes, the client name, the print offsets) is
 // left as the user left it by undo and redo, whatever stored it in between; only a step that
 // itself replaced it takes it back and forth. The notes' own undo never reaches text typed for
-// another patchbay or another document.
+// another patchbay or another document. A command that would take the label file past its bound
+// takes no step at all.
 #include "document/ImportWindow.h"
 #include "document/LabelFile.h"
 #include "document/LabelFiles.h"
 #include "shell_fixture.h"
 #include "support/Printers.h"
+#include "support/file_bound.h"
 #include "support/popup_pick.h"
 
 #include <functional>
@@ -73,16 +75,16 @@ protected:
         QTest::mouseClick(ed->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
     }
     // Import Label from the patchbay button's menu: patchbay 3 of the fixture file ("bay three
-    // notes") over patchbay 1, the pop-ups picked with the mouse.
-    void ImportThirdOverFirst() {
+    // notes") over patchbay `to`, the pop-ups picked with the mouse.
+    void ImportThirdOverFirst(int to = 1) {
         platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
         platform::dialogs::QueueFileAnswer(
             QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/studio.lbl"));
-        platform::dialogs::QueueModalAnswer([](QWidget* window) {
+        platform::dialogs::QueueModalAnswer([to](QWidget* window) {
             auto* dialog = qobject_cast<Import*>(window);
             ASSERT_NE(dialog, nullptr);
             testsupport::PickWithMouse(dialog->PatchbayInventoryCopyFROM(), 2);
-            testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), 0);
+            testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), to - 1);
             QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
         });
         QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -345,6 +347,75 @@ TEST_F(UndoTypedValues, TheNotesOwnUndoNeverBringsBackTextTypedElsewhere) {
             EXPECT_EQ(client->Text(), QString());
         }
     }
+}
+
+// A label copied or imported, or cells pasted, that would take the label file past its bound is
+// refused as the command runs, with the reason: the document, the strips and the undo levels stay
+// as they were, and nothing more is marked changed.
+TEST_F(UndoTypedValues, ACommandThatWouldPassTheBoundIsRefusedAndTakesNoStep) {
+    TypeCell(3, QStringLiteral("Aa"));
+    testsupport::FillNotesUpToTheBound(*ed, 1);
+    SaveAs();
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"copy label", [this] { CopyLabel(1, 2); }},
+        {"import label", [this] { ImportThirdOverFirst(2); }},
+        {"paste",
+         [this] {
+             shell::ClickStripCell(*ed, 1, 0, 3);
+             Key(Qt::Key_C);
+             shell::ClickStripCell(*ed, 1, 0, 6);
+             Key(Qt::Key_V);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ExpectRefusedForTheBound(*ed, c.run);
+        EXPECT_EQ(ed->GridList()->Cell(0, 6), QString());
+        EXPECT_EQ(ed->CurrentBay, 1);
+        EXPECT_TRUE(ed->GridList()->isVisible());
+        EXPECT_EQ(ed->FileIsDirty, 0);
+    }
+    // Room made, the same paste goes in and saves.
+    QTest::keyClick(ClickIntoNotes(), Qt::Key_Backspace);
+    QTest::keyClick(ClickIntoNotes(), Qt::Key_Backspace);
+    shell::ClickStripCell(*ed, 1, 0, 6);
+    Key(Qt::Key_V);
+    EXPECT_EQ(VG(0, 6), QStringLiteral("Aa"));
+    platform::dialogs::ResetTestSeam();
+    Key(Qt::Key_S);
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_EQ(ed->FileIsDirty, 0);
+}
+
+// Notes typed since a step are left as they are by its undo and its redo; where the label file
+// would then pass its bound, the undo or the redo is refused with the reason and can be had once
+// there is room.
+TEST_F(UndoTypedValues, AnUndoOrARedoThatWouldPassTheBoundIsRefusedUntilThereIsRoom) {
+    TypeCell(3, QStringLiteral("Aa"));
+    ImportThirdOverFirst(2);
+    Click(ed->ToolbuttonUndo()); // the import taken back: room for it again
+    shell::ClickStripCell(*ed, 1, 0, 3);
+    Key(Qt::Key_Delete, Qt::NoModifier);
+    ASSERT_EQ(VG(0, 3), QString());
+    testsupport::FillNotesUpToTheBound(*ed, 1);
+    for (platform::Canvas* button : {ed->ToolbuttonUndo(), ed->ToolbuttonRedo()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        testsupport::ExpectRefusedForTheBound(*ed, [&] { Click(button); });
+        EXPECT_TRUE(button->isEnabled());
+    }
+    EXPECT_EQ(ed->GridList()->Cell(0, 3), QString());
+    // Room made in the notes: the undo brings the cell back.
+    platform::dialogs::ResetTestSeam();
+    platform::TextArea* notes = ClickIntoNotes();
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    Click(ed->ToolbuttonUndo());
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_EQ(VG(0, 3), QStringLiteral("Aa"));
+    EXPECT_EQ(ed->GridList()->Cell(0, 3), QStringLiteral("Aa"));
 }
 
 } // namespace

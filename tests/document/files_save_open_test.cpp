@@ -93,6 +93,19 @@ TEST_F(FilesTest, ACorruptFileSaysSoAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(Title(), title);
 }
 
+// The studio fixture with patchbay 1's notes made of `count` Latin-1 letters, a file not in
+// UTF-8: each letter is one byte in it, and two once the program saves it.
+QString WithLatin1Notes(const QString& path, int count) {
+    QFile in(FixturePath(QStringLiteral("studio.lbl")));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = in.readAll().split('\n');
+    QList<QByteArray> fields = lines[9].split(',');
+    fields[8] = QByteArray(count, '\xE9');
+    lines[9] = fields.join(',');
+    WriteBytes(path, lines.join('\n'));
+    return path;
+}
+
 TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
     struct Case {
         const char* name;
@@ -105,6 +118,9 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
          document::NotALabelFileMessage()},
         {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
          document::NotALabelFileMessage()},
+        // Within the bound as it lies, past it as the program would save it.
+        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 300000),
+         QStringLiteral("The file could not be opened.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +138,19 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         Edit(1, 0, 1, QLatin1String(c.name).left(4));
         EXPECT_EQ(ed->FileIsDirty, 1);
     }
+}
+
+// A file not in UTF-8 that the program saves within the bound opens, and saves as UTF-8.
+TEST_F(FilesTest, AFileSavedWithinTheBoundOpensWhateverItsEncoding) {
+    const QString path = WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 200000);
+    Open(path);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QString(200000, QChar(0xE9)));
+    ed->SavingFiles();
+    EXPECT_TRUE(Messages().empty());
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_GT(size, 400000);
+    EXPECT_LE(size, document::MaxLabelFileBytes);
 }
 
 TEST_F(FilesTest, ACancelledOpenDialogRestoresTheStateTheNoHadCleared) {

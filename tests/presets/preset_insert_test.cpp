@@ -2,9 +2,11 @@
 // the strips' context menu and the Edit menu, as the user does it.
 #include "platform/Text.h"
 #include "preset_windows_fixture.h"
+#include "support/file_bound.h"
 #include "support/strip_values.h"
 
 #include <QContextMenuEvent>
+#include <functional>
 
 namespace {
 
@@ -142,6 +144,33 @@ TEST_F(PresetInsert, APresetFillsTheRowFromTheCellPassingOverTheGap) {
     EXPECT_EQ(VG(2, 48), QStringLiteral("38"));
     EXPECT_EQ(ed->GridList2()->Cell(0, 48), QStringLiteral("38"));
     EXPECT_EQ(ed->mColumn, 48);
+}
+
+// A preset or an equipment label that would take the label file past its bound is refused as
+// it is inserted, with the reason: the document, the strips, the current cell and the undo levels
+// stay as they were, and nothing more is marked changed.
+TEST_F(PresetInsert, AnInsertionThatWouldPassTheBoundIsRefusedWhole) {
+    Dimensions("48", "0");
+    document::SetUndoRecording(true);
+    testsupport::FillNotesUpToTheBound(*ed, 1);
+    const struct {
+        const char* name;
+        std::function<void()> insert;
+    } cases[] = {
+        {"numbering preset", [this] { InsertPreset(QStringLiteral("L-R")); }},
+        {"equipment label", [this] { InsertGear(QStringLiteral("FOUR")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickCell(1, 0, 5);
+        const int dirty = ed->FileIsDirty;
+        testsupport::ExpectRefusedForTheBound(*ed, c.insert);
+        EXPECT_EQ(ed->GridList()->Cell(0, 5), QString());
+        EXPECT_EQ(ed->GridList()->Cell(1, 5), QString());
+        EXPECT_EQ(ed->GridList()->CellBorderLeft(0, 5), platform::BorderDefault);
+        EXPECT_EQ(ed->mColumn, 5);
+        EXPECT_EQ(ed->FileIsDirty, dirty);
+    }
 }
 
 // Without a gap the strip's last column is 47: nothing is written where no strip shows it, and a
