@@ -128,9 +128,9 @@ TEST_F(FilesTest, ReadTextLinesReadsOverLongLinesWholeAndReportsMissingFiles) {
 TEST_F(FilesTest, WriteTextFileReplacesWholeOrLeavesTheOldFile) {
     const QString path = files::AppFile(QStringLiteral("doc.lbl"));
     ASSERT_TRUE(files::WriteTextFile(path, QString::fromUtf8("one\ntwo ü\n")));
-    EXPECT_EQ(*files::ReadTextLines(path), (QStringList{"one", QString::fromUtf8("two ü")}));
+    EXPECT_EQ(files::ReadTextLines(path), (QStringList{"one", QString::fromUtf8("two ü")}));
     ASSERT_TRUE(files::WriteTextFile(path, QStringLiteral("short")));
-    EXPECT_EQ(*files::ReadTextLines(path), QStringList{"short"});
+    EXPECT_EQ(files::ReadTextLines(path), QStringList{"short"});
 
     // A folder that cannot take the file: an error, and nothing half-written anywhere.
     QString error;
@@ -145,11 +145,11 @@ TEST_F(FilesTest, CopyOverwritesAndDeleteSucceedsForAbsentFiles) {
     const QString a = Put(QStringLiteral("a.bay"), "new\n");
     const QString b = Put(QStringLiteral("b.bay"), "old old old\n");
     ASSERT_TRUE(files::Copy(a, b));
-    EXPECT_EQ(*files::ReadTextLines(b), QStringList{"new"});
+    EXPECT_EQ(files::ReadTextLines(b), QStringList{"new"});
     QString error;
     EXPECT_FALSE(files::Copy(dir.filePath(QStringLiteral("none")), b, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(*files::ReadTextLines(b), QStringList{"new"});
+    EXPECT_EQ(files::ReadTextLines(b), QStringList{"new"});
     EXPECT_TRUE(files::Delete(a));
     EXPECT_FALSE(files::Exists(a));
     EXPECT_TRUE(files::Delete(a));
@@ -184,7 +184,7 @@ TEST_F(FilesTest, ANameWithANullCharacterIsNeitherReadNorWritten) {
     QString error;
     EXPECT_FALSE(files::WriteFile(cut, "lost", &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(*files::ReadFile(file), "kept");
+    EXPECT_EQ(files::ReadFile(file), "kept");
 }
 
 // A disk that fills up takes part of a write without an error of its own; a limit on the size of
@@ -203,7 +203,7 @@ TEST_F(FilesTest, AWriteCutShortSaysWhyAndLeavesTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_FALSE(written);
     EXPECT_EQ(error.toStdString(), "Not all of the file could be written: the disk may be full.");
-    EXPECT_EQ(*files::ReadFile(path), "old");
+    EXPECT_EQ(files::ReadFile(path), "old");
     EXPECT_EQ(Entries(), QStringList{"doc.lbl"});
 }
 
@@ -226,7 +226,7 @@ TEST_F(FilesTest, AWriteWhoseLastStepIsRefusedSaysWhyAtOnceAndLeavesNothingBehin
     files::SetBeforeCommit(nullptr);
     const QString other = dir.filePath(QStringLiteral("other.lbl"));
     ASSERT_TRUE(files::WriteFile(other, "landed"));
-    EXPECT_EQ(*files::ReadFile(other), "landed");
+    EXPECT_EQ(files::ReadFile(other), "landed");
 }
 
 // A write follows a chain of links as far as the system does, and no further: ResolvedPath names
@@ -256,12 +256,14 @@ TEST_F(FilesTest, AWriteFollowsAsManyLinksAsTheSystemAndNoMore) {
         EXPECT_EQ(files::WriteFile(start, c.name, &error), c.reaches);
         if (c.reaches) {
             EXPECT_EQ(files::ResolvedPath(start), QFileInfo(target).canonicalFilePath());
-            EXPECT_EQ(*files::ReadFile(target), c.name);
+            EXPECT_EQ(files::ReadFile(target), c.name);
             EXPECT_TRUE(files::IsLink(start));
         } else {
             EXPECT_TRUE(files::ResolvedPath(start).isEmpty());
             EXPECT_EQ(error.toStdString(), "Too many levels of symbolic links");
-            EXPECT_NE(*files::ReadFile(target), c.name);
+            const std::optional<QByteArray> kept = files::ReadFile(target);
+            ASSERT_TRUE(kept);
+            EXPECT_NE(*kept, c.name);
             EXPECT_FALSE(files::SameFile(start, dir.filePath(QStringLiteral("none"))));
         }
     }
@@ -283,7 +285,7 @@ TEST_F(FilesTest, DeleteIfStillLeavesAFileWrittenThereSince) {
 
     ASSERT_TRUE(files::WriteFile(path, "mine")); // another program's copy, even of the same bytes
     EXPECT_FALSE(files::DeleteIfStill(path, *mine));
-    EXPECT_EQ(*files::ReadFile(path), "mine");
+    EXPECT_EQ(files::ReadFile(path), "mine");
 
     const std::optional<files::FileIdentity> theirs = files::IdentityOf(path);
     ASSERT_TRUE(theirs);
@@ -311,8 +313,8 @@ TEST_F(FilesTest, RenameMovesALinkItselfAndNeverOverAnotherFile) {
     const QString other = Put(QStringLiteral("other"), "other");
     EXPECT_FALSE(files::Rename(other, taken));
     EXPECT_FALSE(files::Rename(other, moved)); // a dangling link takes its name too
-    EXPECT_EQ(*files::ReadFile(taken), "taken");
-    EXPECT_EQ(*files::ReadFile(other), "other");
+    EXPECT_EQ(files::ReadFile(taken), "taken");
+    EXPECT_EQ(files::ReadFile(other), "other");
     EXPECT_TRUE(files::IsLink(moved));
 }
 
