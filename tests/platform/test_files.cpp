@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "support/bytes_read.h"
+#include "support/file_systems.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -705,6 +707,58 @@ TEST_F(FilesTest, APathFromOutsideIsMadeAbsoluteAsTheSystemReadsIt) {
     QDir::setCurrent(here);
 }
 
+namespace {
+
+// An access list as the system stores it: a version, then each entry's tag, permissions and id
+// (the owner, a user, the file's group, the mask and the others, in that order).
+QByteArray AccessList(std::initializer_list<std::tuple<quint16, quint16, quint32>> entries) {
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    for (const auto& [tag, permissions, id] : entries) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(permissions, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        acl += e;
+    }
+    return acl;
+}
+enum : quint16 { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Others = 0x20 };
+constexpr quint32 NoId = quint32(-1);
+
+std::optional<QByteArray> Attribute(const QString& path, const char* name) {
+    QByteArray value(4096, '\0');
+    const ssize_t n =
+        ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    if (n < 0) return std::nullopt;
+    value.truncate(n);
+    return value;
+}
+
+bool SetAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(),
+                      size_t(value.size()), 0) == 0;
+}
+
+// The names of a file's extended attributes, sorted.
+QList<QByteArray> AttributeNames(const QString& path) {
+    QByteArray names(65536, '\0');
+    const ssize_t n = ::listxattr(QFile::encodeName(path).constData(), names.data(), 65536);
+    names.truncate(std::max<ssize_t>(n, 0));
+    QList<QByteArray> split = names.split('\0');
+    split.removeAll(QByteArray());
+    std::sort(split.begin(), split.end());
+    return split;
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
 // A save keeps what a file manager or the user set on the file beside its bytes: a comment in an
 // extended attribute, and an access list that lets another user read and write it; the mode and
 // the list stay in agreement. Where the file system takes no such attributes, there is nothing to
@@ -713,59 +767,68 @@ TEST_F(FilesTest, AWriteKeepsTheFilesExtendedAttributesAndAccessList) {
     const QString path = Put(QStringLiteral("studio.lbl"), "old");
     const QByteArray native = QFile::encodeName(path);
     const QByteArray comment = "Live room, rack 2";
-    if (::setxattr(native.constData(), "user.xdg.comment", comment.constData(),
-                   size_t(comment.size()), 0) != 0)
+    if (!SetAttribute(path, "user.xdg.comment", comment))
         GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
-    // An access list as the system stores it: the owner, user 4242 and the group may read and
-    // write, the others nothing.
-    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-        QByteArray e(8, '\0');
-        qToLittleEndian(tag, e.data());
-        qToLittleEndian(perm, e.data() + 2);
-        qToLittleEndian(id, e.data() + 4);
-        return e;
-    };
-    QByteArray acl(4, '\0');
-    qToLittleEndian(quint32(2), acl.data());
-    acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, 4242) + entry(0x04, 6, quint32(-1)) +
-           entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
-    const bool withAcl = ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(),
-                                    size_t(acl.size()), 0) == 0;
-    const auto attribute = [&](const char* name) -> std::optional<QByteArray> {
-        QByteArray value(4096, '\0');
-        const ssize_t n = ::getxattr(native.constData(), name, value.data(), size_t(value.size()));
-        if (n < 0) return std::nullopt;
-        value.truncate(n);
-        return value;
-    };
-    const std::optional<QByteArray> aclBefore = attribute("system.posix_acl_access");
+    // The owner, user 4242 and the group may read and write, the others nothing.
+    const QByteArray acl = AccessList(
+        {{Owner, 6, NoId}, {User, 6, 4242}, {Group, 6, NoId}, {Mask, 6, NoId}, {Others, 0, NoId}});
+    const bool withAcl = SetAttribute(path, "system.posix_acl_access", acl);
+    const std::optional<QByteArray> aclBefore = Attribute(path, "system.posix_acl_access");
     struct stat before {};
     ASSERT_EQ(::stat(native.constData(), &before), 0);
 
     ASSERT_TRUE(files::WriteFile(path, "new"));
     EXPECT_EQ(files::ReadFile(path), "new");
-    EXPECT_EQ(attribute("user.xdg.comment"), comment);
-    if (withAcl) EXPECT_EQ(attribute("system.posix_acl_access"), aclBefore);
+    EXPECT_EQ(Attribute(path, "user.xdg.comment"), comment);
+    if (withAcl) EXPECT_EQ(Attribute(path, "system.posix_acl_access"), aclBefore);
     struct stat after {};
     ASSERT_EQ(::stat(native.constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
     EXPECT_NE(after.st_ino, before.st_ino);
 }
 
-// The file systems a write meets: this one; one whose renames take no flags; exFAT, whose renames
-// refuse to replace but do not exchange, with no second names and no nameless files; and one
-// with none of these calls.
-struct FileSystem {
-    const char* name;
-    files::FileSystemLacks lacks;
-};
-const FileSystem FileSystems[] = {
-    {"every call", {}},
-    {"renames without flags", {.exchange = true, .noReplace = true}},
-    {"exFAT", {.exchange = true, .secondNames = true, .namelessFiles = true}},
-    {"none of these calls",
-     {.exchange = true, .noReplace = true, .secondNames = true, .namelessFiles = true}},
-};
+// In a folder whose default access list lets another user read and write what is made there, a
+// save leaves the file's access as it was: a file without a list gets none and keeps its mode, one
+// with its own keeps it byte for byte, and neither gets an attribute it lacked. Only a file new to
+// the folder takes the default, as any program's new file does. Named and nameless new files alike.
+TEST_F(FilesTest, AWriteInAFolderWithADefaultAccessListLeavesTheFilesAccessAsItWas) {
+    const QString plain = Put(QStringLiteral("private.lbl"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(plain).constData(), 0640), 0);
+    const QString listed = Put(QStringLiteral("listed.lbl"), "old");
+    // User 4343 may read it too; the others nothing.
+    const QByteArray own = AccessList(
+        {{Owner, 6, NoId}, {User, 4, 4343}, {Group, 4, NoId}, {Mask, 4, NoId}, {Others, 0, NoId}});
+    const QByteArray folderDefault = AccessList(
+        {{Owner, 7, NoId}, {User, 6, 4242}, {Group, 5, NoId}, {Mask, 7, NoId}, {Others, 0, NoId}});
+    if (!SetAttribute(listed, "system.posix_acl_access", own) ||
+        !SetAttribute(dir.path(), "system.posix_acl_default", folderDefault))
+        GTEST_SKIP() << "no access lists on this file system: " << std::strerror(errno);
+    ASSERT_FALSE(Attribute(plain, "system.posix_acl_access"));
+    const QList<QByteArray> plainNames = AttributeNames(plain);
+    const QList<QByteArray> listedNames = AttributeNames(listed);
+    ASSERT_EQ(ModeOf(listed), 0640u);
+
+    for (const FileSystem& fs : FileSystems) {
+        SCOPED_TRACE(fs.name);
+        files::SetFileSystemLacks(fs.lacks);
+        ASSERT_TRUE(files::WriteFile(plain, fs.name));
+        EXPECT_FALSE(Attribute(plain, "system.posix_acl_access"));
+        EXPECT_EQ(AttributeNames(plain), plainNames);
+        EXPECT_EQ(ModeOf(plain), 0640u);
+
+        ASSERT_TRUE(files::WriteFile(listed, fs.name));
+        EXPECT_EQ(Attribute(listed, "system.posix_acl_access"), own);
+        EXPECT_EQ(AttributeNames(listed), listedNames);
+        EXPECT_EQ(ModeOf(listed), 0640u);
+
+        const QString fresh = dir.filePath(QStringLiteral("new.lbl"));
+        ASSERT_TRUE(files::WriteFile(fresh, fs.name));
+        EXPECT_TRUE(Attribute(fresh, "system.posix_acl_access"));
+        ASSERT_TRUE(QFile::remove(fresh));
+        EXPECT_EQ(files::ReadFile(plain), fs.name);
+    }
+    EXPECT_EQ(Entries(), (QStringList{"listed.lbl", "private.lbl"}));
+}
 
 // A new file takes its name in a step that replaces nothing unseen, on every file system: a file
 // of data or a link there comes out whole at a name of the program's own, one that comes the
