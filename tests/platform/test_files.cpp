@@ -832,8 +832,9 @@ TEST_F(FilesTest, AWriteInAFolderWithADefaultAccessListLeavesTheFilesAccessAsItW
 
 // A new file takes its name in a step that replaces nothing unseen, on every file system: a file
 // of data or a link there comes out whole at a name of the program's own, one that comes the
-// instant before too; a folder there stays, and the file is not placed; where the name cannot be
-// taken after what lay there was moved aside, that goes back under it. Nothing else is left.
+// instant before too, or once what lay there was moved aside; a folder there stays, and the file is
+// not placed; where the name cannot be taken after what lay there was moved aside, that goes back
+// under it. Nothing else is left.
 TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
     for (const FileSystem& fs : FileSystems) {
         SCOPED_TRACE(fs.name);
@@ -855,6 +856,27 @@ TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
         EXPECT_EQ(files::ReadFile(displaced.front()), "first");
         EXPECT_TRUE(QFileInfo(displaced.front()).fileName().startsWith(".quillmark-"));
         ASSERT_TRUE(QFile::remove(displaced.front()));
+
+        // Without the exchange: another program's file under the name once what lay there was
+        // moved aside, before the name is taken. It comes out too.
+        if (fs.lacks.exchange) {
+            bool theirsCame = false;
+            files::SetBeforeCommit([&](const QString&) {
+                if (!files::Exists(copy) && !std::exchange(theirsCame, true))
+                    Put(QStringLiteral("AUTOSAVE.lbl"), "theirs");
+            });
+            displaced.clear();
+            ASSERT_TRUE(place("after the move", displaced));
+            files::SetBeforeCommit(nullptr);
+            ASSERT_TRUE(theirsCame);
+            EXPECT_EQ(files::ReadFile(copy), "after the move");
+            QList<std::optional<QByteArray>> out;
+            for (const QString& o : std::as_const(displaced)) {
+                out << files::ReadFile(o);
+                ASSERT_TRUE(QFile::remove(o));
+            }
+            EXPECT_EQ(out, (QList<std::optional<QByteArray>>{"second", "theirs"}));
+        }
 
         // Another program's file under the name the instant before, after a look found nothing.
         ASSERT_TRUE(QFile::remove(copy));
