@@ -170,28 +170,40 @@ FileIdentity IdentityOfStat(const struct stat& st) {
                         qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec};
 }
 
+// The names of a file's extended attributes, as `list` (llistxattr or flistxattr on the file)
+// gives them; nullopt when the system does not tell.
+template <typename List> std::optional<QList<QByteArray>> AttributeNames(const List& list) {
+    for (int tries = 0; tries < 4; ++tries) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0) return std::nullopt;
+        QByteArray names(size, Qt::Uninitialized);
+        const ssize_t got = size == 0 ? 0 : list(names.data(), size_t(size));
+        if (got >= 0) {
+            names.truncate(got);
+            QList<QByteArray> split = names.split('\0');
+            split.removeAll(QByteArray());
+            return split;
+        }
+        if (errno != ERANGE) return std::nullopt; // grown meanwhile: looked at again
+    }
+    return std::nullopt;
+}
+
 // The extended attributes of the file at `name` in the folder (a file manager's comment and tags,
-// the access list that lets another user read it) given to the new file. Read through the folder
-// it was found in, a link not followed; what the system refuses to give (another's security
-// label, a name space only root may write) is left, and the save goes on.
+// the access list that lets another user read it) given to the new file, and what the new file
+// got from its folder that the old one lacked (the folder's default access list) taken away: a
+// save lets no one read the file who could not before. Read through the folder it was found in,
+// a link not followed; what the system refuses to give or take (another's security label, a name
+// space only root may write) is left, and the save goes on. The security label stays as the
+// system gave it: every file has one, by the system's own rules.
 void CopyExtendedAttributes(int folder, const char* name, int to) {
     if (!name) return;
     const QByteArray from = "/proc/self/fd/" + QByteArray::number(folder) + '/' + name;
-    QByteArray names;
-    for (int tries = 0; tries < 4; ++tries) {
-        const ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
-        if (size <= 0) return;
-        names.resize(size);
-        const ssize_t got = ::llistxattr(from.constData(), names.data(), size_t(size));
-        if (got >= 0) {
-            names.truncate(got);
-            break;
-        }
-        if (errno != ERANGE) return; // grown meanwhile: looked at again
-        names.clear();
-    }
-    for (const QByteArray& attribute : names.split('\0')) {
-        if (attribute.isEmpty()) continue;
+    // Names the system does not tell are taken as none: the file is never left wider open.
+    const QList<QByteArray> names = AttributeNames([&](char* list, size_t size) {
+                                        return ::llistxattr(from.constData(), list, size);
+                                    }).value_or(QList<QByteArray>());
+    for (const QByteArray& attribute : names) {
         const ssize_t size = ::lgetxattr(from.constData(), attribute.constData(), nullptr, 0);
         if (size < 0) continue;
         QByteArray value(size, Qt::Uninitialized);
@@ -200,6 +212,12 @@ void CopyExtendedAttributes(int folder, const char* name, int to) {
         if (got < 0) continue;
         (void)::fsetxattr(to, attribute.constData(), value.constData(), size_t(got), 0);
     }
+    const std::optional<QList<QByteArray>> given =
+        AttributeNames([&](char* list, size_t size) { return ::flistxattr(to, list, size); });
+    if (!given) return;
+    for (const QByteArray& attribute : *given)
+        if (!names.contains(attribute) && !attribute.startsWith("security."))
+            (void)::fremovexattr(to, attribute.constData());
 }
 
 QByteArray ShortName() {
@@ -208,11 +226,12 @@ QByteArray ShortName() {
 
 // A new file in the folder under a short name of the program's own (`name`), written whole and
 // synced; where it replaces `old` (lying at `oldName` in the folder), it takes the old file's
-// group, its owner where the system lets the program give it, its extended attributes, and its
-// mode, set once the bytes are in (a write clears the set-user and set-group bits, and so does a
-// change of owner). Nameless until it is whole where the file
-// system allows it; a program that dies after it was named leaves it whole at that name, a
-// hidden file beginning with ".quillmark-", for the user to delete. -1, with the reason in `why`,
+// group, its owner where the system lets the program give it, its extended attributes and no
+// others, and its mode, set once the bytes are in and the access list (a write clears the
+// set-user and set-group bits, and so does a change of owner; the mode brings the access list's
+// mask back to the old file's). Nameless until it is whole where the file system allows it; a
+// program that dies after it was named leaves it whole at that name, a hidden file beginning
+// with ".quillmark-", for the user to delete. -1, with the reason in `why`,
 // when it could not be, and nothing is left; -2 when a nameless file cannot be made or named here.
 int WholeNewFile(int folder, const QByteArray& bytes, const struct stat* old, const char* oldName,
                  bool nameless, QByteArray& name, struct stat& st, QString& why) {

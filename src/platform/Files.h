@@ -47,9 +47,10 @@ std::optional<QByteArray> ReadFile(const QString& path, qint64 limit = MaxFileBy
 // a short name, synced to disk and put in the old file's place, its folder synced too, before it
 // returns true. The file keeps its mode, group, extended attributes (a file manager's comment
 // and tags, the access list) and, where the system lets the program give them, its owner and the
-// rest. On failure the old file stays as it was and error, when given, says why. Only a file
-// of data is replaced: a folder, a pipe or a device there is left as it is. `written`, when given,
-// gets the identity of the file as it was written.
+// rest; it gets no attribute it lacked (a folder's default access list), so no one may read it
+// who could not before. On failure the old file stays as it was and error, when given, says why.
+// Only a file of data is replaced: a folder, a pipe or a device there is left as it is. `written`,
+// when given, gets the identity of the file as it was written.
 struct FileIdentity;
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                FileIdentity* written = nullptr);

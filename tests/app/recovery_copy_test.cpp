@@ -6,6 +6,7 @@
 // same name is never deleted, and an earlier copy kept aside is never saved over.
 #include "autosave_session.h"
 #include "platform/Text.h"
+#include "support/file_systems.h"
 #include "support/full_disk.h"
 #include "support/real_message_boxes.h"
 
@@ -1032,26 +1033,35 @@ TEST_F(RecoveryCopy, EveryCopyPointKeepsTheWorkOnAFileSystemWithoutExchangeOrSec
 
 // An earlier session's crash copy under the copy's name is kept aside under a name the Open window
 // lists before the folder's sync begins: a program killed in that sync leaves it there, never
-// only under a hidden name of its own.
+// only under a hidden name of its own. On every file system.
 TEST_F(RecoveryCopy, ACrashCopyMovedOutIsNamedBeforeTheFolderSyncs) {
     const QString copy = CopyOf(QString());
     const QByteArray crash = "the crash copy\n";
-    ASSERT_TRUE(platform::files::WriteFile(copy, crash));
-    QStringList holding; // what holds the crash copy at the first sync after the copy took the name
-    bool synced = false;
-    platform::files::SetBeforeFolderSync([&] {
-        if (synced || platform::files::ReadFile(copy) == crash) return;
-        synced = true;
-        const QDir folder(platform::files::AppFolder());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (platform::files::ReadFile(folder.filePath(name)) == crash) holding << name;
-    });
-    TypeNotes(QStringLiteral("abcdef"));
-    platform::files::SetBeforeFolderSync(nullptr);
-    ASSERT_TRUE(synced);
-    ASSERT_EQ(holding.size(), 1) << holding.join(u'|').toStdString();
-    ExpectKeptName(holding.front(), QStringLiteral("AUTOSAVE.lbl"));
-    EXPECT_EQ(Kept(), holding);
+    for (const FileSystem& fs : FileSystems) {
+        SCOPED_TRACE(fs.name);
+        RemoveCopies();
+        NextSession();
+        platform::files::SetFileSystemLacks(fs.lacks);
+        ASSERT_TRUE(platform::files::WriteFile(copy, crash));
+        // What holds the crash copy at the first sync after the copy took the name.
+        QStringList holding;
+        bool synced = false;
+        platform::files::SetBeforeFolderSync([&] {
+            if (synced || platform::files::ReadFile(copy) == crash) return;
+            synced = true;
+            const QDir folder(platform::files::AppFolder());
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                if (platform::files::ReadFile(folder.filePath(name)) == crash) holding << name;
+        });
+        TypeNotes(QStringLiteral("abcdef"));
+        platform::files::SetBeforeFolderSync(nullptr);
+        platform::files::SetFileSystemLacks({});
+        ASSERT_TRUE(synced);
+        EXPECT_EQ(shell::NotesIn(copy), QStringLiteral("abcdef"));
+        ASSERT_EQ(holding.size(), 1) << holding.join(u'|').toStdString();
+        ExpectKeptName(holding.front(), QStringLiteral("AUTOSAVE.lbl"));
+        EXPECT_EQ(Kept(), holding);
+    }
 }
 
 // Another program's copy, moved out by this session's, is found as that program's own by its next

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QTest>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -340,7 +341,8 @@ TEST_F(FilesTest, AnEarlierCopyIsKeptUnderANameThatDatesItAndFits) {
 // A copy kept aside, deleted or replaced is judged as it lies at a name of the program's own, and
 // leaves nothing at such a name: what comes under the copy's name between the look and the move
 // is what is judged; another program's copy that cannot go back is named an earlier copy; and a
-// new copy that cannot take the name puts this session's copy before back under it.
+// new copy that cannot take the name puts this session's copy before back under it, or keeps it
+// as an earlier copy where the name was taken meanwhile.
 TEST_F(FilesTest, ACopyIsJudgedWhereItLiesOnceTakenAside) {
     const QString copy = Path(QStringLiteral("AUTOSAVE.lbl"));
     const auto hidden = [&] {
@@ -408,6 +410,28 @@ TEST_F(FilesTest, ACopyIsJudgedWhereItLiesOnceTakenAside) {
         EXPECT_EQ(ReadBytes(copy), "after");
         EXPECT_TRUE(kept().isEmpty());
         EXPECT_TRUE(hidden().isEmpty());
+        ASSERT_TRUE(QFile::remove(copy));
+
+        // Nor can this session's copy before go back, another program's having taken the name
+        // meanwhile: it is kept as an earlier copy, never deleted for a copy never placed.
+        WriteBytes(copy, "before");
+        const std::optional<platform::files::FileIdentity> mineBefore =
+            platform::files::IdentityOf(copy);
+        bool theirsCame = false;
+        platform::files::SetBeforeCommit([&](const QString&) {
+            if (QFile::exists(copy) || std::exchange(theirsCame, true)) return;
+            for (const QString& name : hidden())
+                if (ReadBytes(Path(name)) == "after") QFile::remove(Path(name));
+            WriteBytes(copy, "theirs");
+        });
+        EXPECT_FALSE(document::PlaceRecoveryCopy(copy, "after", copy, mineBefore));
+        platform::files::SetBeforeCommit(nullptr);
+        ASSERT_TRUE(theirsCame);
+        EXPECT_EQ(ReadBytes(copy), "theirs");
+        ASSERT_EQ(kept().size(), 1);
+        EXPECT_EQ(platform::files::IdentityOf(Path(kept().front())), mineBefore);
+        EXPECT_TRUE(hidden().isEmpty());
+        ASSERT_TRUE(QFile::remove(Path(kept().front())));
         ASSERT_TRUE(QFile::remove(copy));
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "support/bytes_read.h"
+#include "support/file_systems.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -128,9 +130,9 @@ TEST_F(FilesTest, ReadTextLinesReadsOverLongLinesWholeAndReportsMissingFiles) {
 TEST_F(FilesTest, WriteTextFileReplacesWholeOrLeavesTheOldFile) {
     const QString path = files::AppFile(QStringLiteral("doc.lbl"));
     ASSERT_TRUE(files::WriteTextFile(path, QString::fromUtf8("one\ntwo ü\n")));
-    EXPECT_EQ(*files::ReadTextLines(path), (QStringList{"one", QString::fromUtf8("two ü")}));
+    EXPECT_EQ(files::ReadTextLines(path), (QStringList{"one", QString::fromUtf8("two ü")}));
     ASSERT_TRUE(files::WriteTextFile(path, QStringLiteral("short")));
-    EXPECT_EQ(*files::ReadTextLines(path), QStringList{"short"});
+    EXPECT_EQ(files::ReadTextLines(path), QStringList{"short"});
 
     // A folder that cannot take the file: an error, and nothing half-written anywhere.
     QString error;
@@ -145,11 +147,11 @@ TEST_F(FilesTest, CopyOverwritesAndDeleteSucceedsForAbsentFiles) {
     const QString a = Put(QStringLiteral("a.bay"), "new\n");
     const QString b = Put(QStringLiteral("b.bay"), "old old old\n");
     ASSERT_TRUE(files::Copy(a, b));
-    EXPECT_EQ(*files::ReadTextLines(b), QStringList{"new"});
+    EXPECT_EQ(files::ReadTextLines(b), QStringList{"new"});
     QString error;
     EXPECT_FALSE(files::Copy(dir.filePath(QStringLiteral("none")), b, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(*files::ReadTextLines(b), QStringList{"new"});
+    EXPECT_EQ(files::ReadTextLines(b), QStringList{"new"});
     EXPECT_TRUE(files::Delete(a));
     EXPECT_FALSE(files::Exists(a));
     EXPECT_TRUE(files::Delete(a));
@@ -184,7 +186,7 @@ TEST_F(FilesTest, ANameWithANullCharacterIsNeitherReadNorWritten) {
     QString error;
     EXPECT_FALSE(files::WriteFile(cut, "lost", &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(*files::ReadFile(file), "kept");
+    EXPECT_EQ(files::ReadFile(file), "kept");
 }
 
 // A disk that fills up takes part of a write without an error of its own; a limit on the size of
@@ -203,7 +205,7 @@ TEST_F(FilesTest, AWriteCutShortSaysWhyAndLeavesTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_FALSE(written);
     EXPECT_EQ(error.toStdString(), "Not all of the file could be written: the disk may be full.");
-    EXPECT_EQ(*files::ReadFile(path), "old");
+    EXPECT_EQ(files::ReadFile(path), "old");
     EXPECT_EQ(Entries(), QStringList{"doc.lbl"});
 }
 
@@ -226,7 +228,7 @@ TEST_F(FilesTest, AWriteWhoseLastStepIsRefusedSaysWhyAtOnceAndLeavesNothingBehin
     files::SetBeforeCommit(nullptr);
     const QString other = dir.filePath(QStringLiteral("other.lbl"));
     ASSERT_TRUE(files::WriteFile(other, "landed"));
-    EXPECT_EQ(*files::ReadFile(other), "landed");
+    EXPECT_EQ(files::ReadFile(other), "landed");
 }
 
 // A write follows a chain of links as far as the system does, and no further: ResolvedPath names
@@ -256,12 +258,14 @@ TEST_F(FilesTest, AWriteFollowsAsManyLinksAsTheSystemAndNoMore) {
         EXPECT_EQ(files::WriteFile(start, c.name, &error), c.reaches);
         if (c.reaches) {
             EXPECT_EQ(files::ResolvedPath(start), QFileInfo(target).canonicalFilePath());
-            EXPECT_EQ(*files::ReadFile(target), c.name);
+            EXPECT_EQ(files::ReadFile(target), c.name);
             EXPECT_TRUE(files::IsLink(start));
         } else {
             EXPECT_TRUE(files::ResolvedPath(start).isEmpty());
             EXPECT_EQ(error.toStdString(), "Too many levels of symbolic links");
-            EXPECT_NE(*files::ReadFile(target), c.name);
+            const std::optional<QByteArray> kept = files::ReadFile(target);
+            ASSERT_TRUE(kept);
+            EXPECT_NE(*kept, c.name);
             EXPECT_FALSE(files::SameFile(start, dir.filePath(QStringLiteral("none"))));
         }
     }
@@ -283,7 +287,7 @@ TEST_F(FilesTest, DeleteIfStillLeavesAFileWrittenThereSince) {
 
     ASSERT_TRUE(files::WriteFile(path, "mine")); // another program's copy, even of the same bytes
     EXPECT_FALSE(files::DeleteIfStill(path, *mine));
-    EXPECT_EQ(*files::ReadFile(path), "mine");
+    EXPECT_EQ(files::ReadFile(path), "mine");
 
     const std::optional<files::FileIdentity> theirs = files::IdentityOf(path);
     ASSERT_TRUE(theirs);
@@ -311,8 +315,8 @@ TEST_F(FilesTest, RenameMovesALinkItselfAndNeverOverAnotherFile) {
     const QString other = Put(QStringLiteral("other"), "other");
     EXPECT_FALSE(files::Rename(other, taken));
     EXPECT_FALSE(files::Rename(other, moved)); // a dangling link takes its name too
-    EXPECT_EQ(*files::ReadFile(taken), "taken");
-    EXPECT_EQ(*files::ReadFile(other), "other");
+    EXPECT_EQ(files::ReadFile(taken), "taken");
+    EXPECT_EQ(files::ReadFile(other), "other");
     EXPECT_TRUE(files::IsLink(moved));
 }
 
@@ -703,6 +707,58 @@ TEST_F(FilesTest, APathFromOutsideIsMadeAbsoluteAsTheSystemReadsIt) {
     QDir::setCurrent(here);
 }
 
+namespace {
+
+// An access list as the system stores it: a version, then each entry's tag, permissions and id
+// (the owner, a user, the file's group, the mask and the others, in that order).
+QByteArray AccessList(std::initializer_list<std::tuple<quint16, quint16, quint32>> entries) {
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    for (const auto& [tag, permissions, id] : entries) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(permissions, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        acl += e;
+    }
+    return acl;
+}
+enum : quint16 { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Others = 0x20 };
+constexpr quint32 NoId = quint32(-1);
+
+std::optional<QByteArray> Attribute(const QString& path, const char* name) {
+    QByteArray value(4096, '\0');
+    const ssize_t n =
+        ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    if (n < 0) return std::nullopt;
+    value.truncate(n);
+    return value;
+}
+
+bool SetAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(),
+                      size_t(value.size()), 0) == 0;
+}
+
+// The names of a file's extended attributes, sorted.
+QList<QByteArray> AttributeNames(const QString& path) {
+    QByteArray names(65536, '\0');
+    const ssize_t n = ::listxattr(QFile::encodeName(path).constData(), names.data(), 65536);
+    names.truncate(std::max<ssize_t>(n, 0));
+    QList<QByteArray> split = names.split('\0');
+    split.removeAll(QByteArray());
+    std::sort(split.begin(), split.end());
+    return split;
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
 // A save keeps what a file manager or the user set on the file beside its bytes: a comment in an
 // extended attribute, and an access list that lets another user read and write it; the mode and
 // the list stay in agreement. Where the file system takes no such attributes, there is nothing to
@@ -711,64 +767,74 @@ TEST_F(FilesTest, AWriteKeepsTheFilesExtendedAttributesAndAccessList) {
     const QString path = Put(QStringLiteral("studio.lbl"), "old");
     const QByteArray native = QFile::encodeName(path);
     const QByteArray comment = "Live room, rack 2";
-    if (::setxattr(native.constData(), "user.xdg.comment", comment.constData(),
-                   size_t(comment.size()), 0) != 0)
+    if (!SetAttribute(path, "user.xdg.comment", comment))
         GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
-    // An access list as the system stores it: the owner, user 4242 and the group may read and
-    // write, the others nothing.
-    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-        QByteArray e(8, '\0');
-        qToLittleEndian(tag, e.data());
-        qToLittleEndian(perm, e.data() + 2);
-        qToLittleEndian(id, e.data() + 4);
-        return e;
-    };
-    QByteArray acl(4, '\0');
-    qToLittleEndian(quint32(2), acl.data());
-    acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, 4242) + entry(0x04, 6, quint32(-1)) +
-           entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
-    const bool withAcl = ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(),
-                                    size_t(acl.size()), 0) == 0;
-    const auto attribute = [&](const char* name) -> std::optional<QByteArray> {
-        QByteArray value(4096, '\0');
-        const ssize_t n = ::getxattr(native.constData(), name, value.data(), size_t(value.size()));
-        if (n < 0) return std::nullopt;
-        value.truncate(n);
-        return value;
-    };
-    const std::optional<QByteArray> aclBefore = attribute("system.posix_acl_access");
+    // The owner, user 4242 and the group may read and write, the others nothing.
+    const QByteArray acl = AccessList(
+        {{Owner, 6, NoId}, {User, 6, 4242}, {Group, 6, NoId}, {Mask, 6, NoId}, {Others, 0, NoId}});
+    const bool withAcl = SetAttribute(path, "system.posix_acl_access", acl);
+    const std::optional<QByteArray> aclBefore = Attribute(path, "system.posix_acl_access");
     struct stat before {};
     ASSERT_EQ(::stat(native.constData(), &before), 0);
 
     ASSERT_TRUE(files::WriteFile(path, "new"));
     EXPECT_EQ(files::ReadFile(path), "new");
-    EXPECT_EQ(attribute("user.xdg.comment"), comment);
-    if (withAcl) EXPECT_EQ(attribute("system.posix_acl_access"), aclBefore);
+    EXPECT_EQ(Attribute(path, "user.xdg.comment"), comment);
+    if (withAcl) EXPECT_EQ(Attribute(path, "system.posix_acl_access"), aclBefore);
     struct stat after {};
     ASSERT_EQ(::stat(native.constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
     EXPECT_NE(after.st_ino, before.st_ino);
 }
 
-// The file systems a write meets: this one; one whose renames take no flags; exFAT, whose renames
-// refuse to replace but do not exchange, with no second names and no nameless files; and one
-// with none of these calls.
-struct FileSystem {
-    const char* name;
-    files::FileSystemLacks lacks;
-};
-const FileSystem FileSystems[] = {
-    {"every call", {}},
-    {"renames without flags", {.exchange = true, .noReplace = true}},
-    {"exFAT", {.exchange = true, .secondNames = true, .namelessFiles = true}},
-    {"none of these calls",
-     {.exchange = true, .noReplace = true, .secondNames = true, .namelessFiles = true}},
-};
+// In a folder whose default access list lets another user read and write what is made there, a
+// save leaves the file's access as it was: a file without a list gets none and keeps its mode, one
+// with its own keeps it byte for byte, and neither gets an attribute it lacked. Only a file new to
+// the folder takes the default, as any program's new file does. Named and nameless new files alike.
+TEST_F(FilesTest, AWriteInAFolderWithADefaultAccessListLeavesTheFilesAccessAsItWas) {
+    const QString plain = Put(QStringLiteral("private.lbl"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(plain).constData(), 0640), 0);
+    const QString listed = Put(QStringLiteral("listed.lbl"), "old");
+    // User 4343 may read it too; the others nothing.
+    const QByteArray own = AccessList(
+        {{Owner, 6, NoId}, {User, 4, 4343}, {Group, 4, NoId}, {Mask, 4, NoId}, {Others, 0, NoId}});
+    const QByteArray folderDefault = AccessList(
+        {{Owner, 7, NoId}, {User, 6, 4242}, {Group, 5, NoId}, {Mask, 7, NoId}, {Others, 0, NoId}});
+    if (!SetAttribute(listed, "system.posix_acl_access", own) ||
+        !SetAttribute(dir.path(), "system.posix_acl_default", folderDefault))
+        GTEST_SKIP() << "no access lists on this file system: " << std::strerror(errno);
+    ASSERT_FALSE(Attribute(plain, "system.posix_acl_access"));
+    const QList<QByteArray> plainNames = AttributeNames(plain);
+    const QList<QByteArray> listedNames = AttributeNames(listed);
+    ASSERT_EQ(ModeOf(listed), 0640u);
+
+    for (const FileSystem& fs : FileSystems) {
+        SCOPED_TRACE(fs.name);
+        files::SetFileSystemLacks(fs.lacks);
+        ASSERT_TRUE(files::WriteFile(plain, fs.name));
+        EXPECT_FALSE(Attribute(plain, "system.posix_acl_access"));
+        EXPECT_EQ(AttributeNames(plain), plainNames);
+        EXPECT_EQ(ModeOf(plain), 0640u);
+
+        ASSERT_TRUE(files::WriteFile(listed, fs.name));
+        EXPECT_EQ(Attribute(listed, "system.posix_acl_access"), own);
+        EXPECT_EQ(AttributeNames(listed), listedNames);
+        EXPECT_EQ(ModeOf(listed), 0640u);
+
+        const QString fresh = dir.filePath(QStringLiteral("new.lbl"));
+        ASSERT_TRUE(files::WriteFile(fresh, fs.name));
+        EXPECT_TRUE(Attribute(fresh, "system.posix_acl_access"));
+        ASSERT_TRUE(QFile::remove(fresh));
+        EXPECT_EQ(files::ReadFile(plain), fs.name);
+    }
+    EXPECT_EQ(Entries(), (QStringList{"listed.lbl", "private.lbl"}));
+}
 
 // A new file takes its name in a step that replaces nothing unseen, on every file system: a file
 // of data or a link there comes out whole at a name of the program's own, one that comes the
-// instant before too; a folder there stays, and the file is not placed; where the name cannot be
-// taken after what lay there was moved aside, that goes back under it. Nothing else is left.
+// instant before too, or once what lay there was moved aside; a folder there stays, and the file is
+// not placed; where the name cannot be taken after what lay there was moved aside, that goes back
+// under it. Nothing else is left.
 TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
     for (const FileSystem& fs : FileSystems) {
         SCOPED_TRACE(fs.name);
@@ -790,6 +856,27 @@ TEST_F(FilesTest, ANewFileTakesItsNameReplacingNothingUnseen) {
         EXPECT_EQ(files::ReadFile(displaced.front()), "first");
         EXPECT_TRUE(QFileInfo(displaced.front()).fileName().startsWith(".quillmark-"));
         ASSERT_TRUE(QFile::remove(displaced.front()));
+
+        // Without the exchange: another program's file under the name once what lay there was
+        // moved aside, before the name is taken. It comes out too.
+        if (fs.lacks.exchange) {
+            bool theirsCame = false;
+            files::SetBeforeCommit([&](const QString&) {
+                if (!files::Exists(copy) && !std::exchange(theirsCame, true))
+                    Put(QStringLiteral("AUTOSAVE.lbl"), "theirs");
+            });
+            displaced.clear();
+            ASSERT_TRUE(place("after the move", displaced));
+            files::SetBeforeCommit(nullptr);
+            ASSERT_TRUE(theirsCame);
+            EXPECT_EQ(files::ReadFile(copy), "after the move");
+            QList<std::optional<QByteArray>> out;
+            for (const QString& o : std::as_const(displaced)) {
+                out << files::ReadFile(o);
+                ASSERT_TRUE(QFile::remove(o));
+            }
+            EXPECT_EQ(out, (QList<std::optional<QByteArray>>{"second", "theirs"}));
+        }
 
         // Another program's file under the name the instant before, after a look found nothing.
         ASSERT_TRUE(QFile::remove(copy));

@@ -24,7 +24,7 @@ protected:
         target = dir.filePath(QStringLiteral("system.bay"));
         ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
     }
-    QStringList Target() const { return *files::ReadTextLines(target); }
+    std::optional<QStringList> Target() const { return files::ReadTextLines(target); }
     QTemporaryDir dir;
     QString target;
 };
