@@ -3,11 +3,13 @@
 #include "document/files_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace {
 
 const QByteArray kStudioName = "Studio A";
+const QByteArray kStudioNotes = "desk returns";
 
 // studio.lbl with one field of patchbay 1's settings row in place of the text it holds there.
 QByteArray StudioWith(const QByteArray& field, const QByteArray& text) {
@@ -78,6 +80,50 @@ TEST_F(FieldTextTest, TypingIntoAClientNamePastQtsDefaultLimitGoesIn) {
     const QString copy = Path(QStringLiteral("copy.lbl"));
     SaveAs(copy);
     EXPECT_TRUE(ReadBytes(copy) == StudioWith(kStudioName, name + " Ltd"));
+}
+
+// Qt's plain text of a text area turns each no-break space into a blank. Notes holding them,
+// shown as the file opens and saved, come back byte for byte, with no unsaved mark on the way;
+// line breaks still go to the file as line separators.
+TEST_F(FieldTextTest, NoBreakSpacesInTheNotesAreKeptThroughShowingAndSaving) {
+    const QByteArray notes = "desk\xc2\xa0returns\xe2\x80\xa8"
+                             "12\xc2\xa0"
+                             "dB\xe2\x80\xa8\xe2\x80\xa8"
+                             "end";
+    const QString shown = QStringLiteral("desk\u00A0returns\n12\u00A0dB\n\nend");
+    const QByteArray bytes = StudioWith(kStudioNotes, notes);
+    ASSERT_FALSE(bytes.isEmpty());
+    Open(Written(bytes));
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), shown);
+    ed->CommitPatchbayONLY(); // as a save or a switch does
+    EXPECT_EQ(VG(9, 8), shown);
+    EXPECT_EQ(ed->TextPatchbayNotes()->Text(), shown);
+    EXPECT_EQ(ed->FileIsDirty, 0);
+
+    const QString copy = Path(QStringLiteral("copy.lbl"));
+    SaveAs(copy);
+    const QByteArray saved = ReadBytes(copy);
+    EXPECT_TRUE(saved == bytes);
+    EXPECT_EQ(platform::SplitLines(QString::fromUtf8(saved)).value(9),
+              platform::SplitLines(QString::fromUtf8(bytes)).value(9));
+}
+
+// A no-break space typed (as a keyboard's AltGr+Space gives it) or pasted goes into the file as
+// one.
+TEST_F(FieldTextTest, NoBreakSpacesTypedOrPastedIntoTheNotesAreSavedAsTyped) {
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    TypeInto(notes, QStringLiteral("12\u00A0dB "));
+    QApplication::clipboard()->setText(QStringLiteral("-10\u00A0dBV"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    const QString typed = QStringLiteral("12\u00A0dB -10\u00A0dBV");
+    EXPECT_EQ(notes->Text(), typed);
+    ShowPatchbay(2);
+    ShowPatchbay(1);
+    EXPECT_EQ(notes->Text(), typed);
+    const QString path = Path(QStringLiteral("typed.lbl"));
+    SaveAs(path);
+    const QStringList lines = platform::SplitLines(QString::fromUtf8(ReadBytes(path)));
+    EXPECT_EQ(lines.value(9).split(u',').value(8), typed);
 }
 
 } // namespace
