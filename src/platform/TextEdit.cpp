@@ -26,7 +26,14 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QString TextEdit::Text() const {
-    return toPlainText();
+    // toPlainText() would also turn each no-break space into a blank. The raw text keeps every
+    // character; only Qt's own marks of a line's end become the LF the program's texts use.
+    QString text = document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\uFDD0' ||
+            c == u'\uFDD1')
+            c = u'\n';
+    return text;
 }
 
 namespace {

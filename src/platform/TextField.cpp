@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -64,6 +65,9 @@ private:
 };
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
+    // Qt's default limit of 32767 characters would cut a longer text read from a file without a
+    // word, and the next save would write it cut: a field holds whatever the document holds.
+    setMaxLength(std::numeric_limits<int>::max());
     setValidator(new CharFilter(this));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this] {

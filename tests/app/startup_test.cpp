@@ -8,8 +8,16 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cstring>
+#include <filesystem>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -98,6 +106,50 @@ TEST_F(StartupTest, AProgramFolderNamedOtherThanInUtf8IsRefusedWithOneMessage) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("Config.dat")), configBefore);
+}
+
+// The program itself, started from such a folder: main() takes the folder's name from the bytes
+// the system gives, not from Qt's text of it (which holds a replacement character where the name
+// is not UTF-8, and so reads as UTF-8). It leaves with the folder's code before it writes anything,
+// in its folder or in the working folder.
+TEST_F(StartupTest, TheProgramStartedFromAFolderNamedOtherThanInUtf8LeavesAtOnce) {
+    const QByteArray bad = QFile::encodeName(folder.path()) + "/caf\xe9";
+    const QByteArray program = bad + "/quillmark";
+    const QString work = Path(QStringLiteral("work"));
+    ASSERT_EQ(::mkdir(bad.constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkdir(work));
+    if (::link(QM_PROGRAM, program.constData()) != 0) // another file system: a copy
+        std::filesystem::copy_file(QM_PROGRAM, program.toStdString());
+
+    std::vector<char*> env;
+    for (char** v = environ; *v; ++v)
+        if (std::strncmp(*v, "ASAN_OPTIONS=", 13) != 0) env.push_back(*v);
+    char noLeakCheck[] = "ASAN_OPTIONS=detect_leaks=0"; // as in the tests' own main()
+    env.push_back(noLeakCheck);
+    env.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(work).constData());
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0) << std::strerror(spawned);
+
+    int status = 0;
+    const bool ended =
+        QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30000);
+    if (!ended) { // past the check it would run on with its window
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the program ran on";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), App::FolderExitCode);
+    EXPECT_EQ(::unlink(program.constData()), 0);
+    EXPECT_EQ(::rmdir(bad.constData()), 0) << "the program's folder is not empty";
+    EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
 }
 
 // The same folder named in UTF-8 is taken without a word.

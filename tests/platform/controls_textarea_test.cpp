@@ -2,11 +2,13 @@
 #include "platform/TextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace platform;
 
@@ -60,6 +62,65 @@ TEST(TextAreaWrap, WordsStayWholeAndAWordOfManyLinesBreaksWhereEachLineEnds) {
 
     area->SetText(words);
     wholeWords();
+}
+
+// The area's layout, noting the wrap it is asked to lay a text holding `word` out with, each time
+// it is: when the text changes, and when the wrap changes under the text it holds.
+class WrapWatch : public QPlainTextDocumentLayout {
+public:
+    WrapWatch(QTextDocument* document, const QString& word)
+        : QPlainTextDocumentLayout(document), word_(word) {}
+    void documentChanged(int from, int removed, int added) override {
+        if (document()->toRawText().contains(word_))
+            wraps.push_back(document()->defaultTextOption().wrapMode());
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    }
+    std::vector<QTextOption::WrapMode> wraps;
+
+private:
+    QString word_;
+};
+
+// Qt's word wrap seeks the end of a word again at each line it starts inside that word: a word of
+// many lines takes time growing with its length squared. So such a word is only ever laid out
+// wrapping anywhere: given with the text, and never under a wrap at words, not even for the
+// moment the next text's wrap takes over from it. Ordinary text wraps at words again.
+TEST(TextAreaWrap, AWordOfManyLinesIsOnlyEverLaidOutWrappingAnywhere) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 200, 150);
+    const QString word = QString(3000, u'x');
+    auto* document = new QTextDocument(area);
+    auto* watch = new WrapWatch(document, word);
+    document->setDocumentLayout(watch);
+    area->setDocument(document);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString words = QStringLiteral("alpha beta gamma delta ").repeated(20).trimmed();
+
+    struct Step {
+        QString text;
+        QTextOption::WrapMode wrap;
+    };
+    const Step steps[] = {
+        {words, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {words + u' ' + word + u' ' + words, QTextOption::WrapAnywhere},
+        {words, QTextOption::WrapAtWordBoundaryOrAnywhere}, // the long word's text was shown
+        {word, QTextOption::WrapAnywhere},
+        {word + u'\n' + words, QTextOption::WrapAnywhere}, // from one long word to another
+        {QString(), QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text.size());
+        area->SetText(step.text);
+        EXPECT_EQ(area->Text(), step.text);
+        Lines(*area); // laid out, as a paint would
+        EXPECT_EQ(area->wordWrapMode(), step.wrap);
+    }
+    EXPECT_FALSE(watch->wraps.empty());
+    for (const QTextOption::WrapMode wrap : watch->wraps)
+        EXPECT_EQ(wrap, QTextOption::WrapAnywhere);
 }
 
 } // namespace
