@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QWidget>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -327,6 +328,47 @@ void BM_OpenLargestLabelFileAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_OpenLargestLabelFileAndRepaint)
     ->DenseRange(NotesWords, CellWords)
     ->Unit(benchmark::kMillisecond);
+
+// A character typed into the notes and taken out again, in turn, until the window is painted
+// again: each is measured against the label files' bound with the whole document, as every edit
+// is. 0: the full document; 1: the largest file, all of it in the notes, two bytes short of the
+// bound; 2: the same at the bound, where each character is refused and taken back. Beside it,
+// BM_LabelFileBytes: the document's bytes alone.
+void BM_KeyInTheNotesAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const int shape = int(state.range(0));
+    if (shape > 0) {
+        f.editor->FileIsDirty = 0;
+        document::SetFileItem(LargestFile(NotesWords));
+        f.editor->OpeningFiles();
+    }
+    platform::TextArea* notes = f.editor->TextPatchbayNotes();
+    QTextCursor end = notes->textCursor();
+    end.movePosition(QTextCursor::End);
+    notes->setTextCursor(end);
+    if (shape == 1)
+        for (int i = 0; i < 2; ++i)
+            end.deletePreviousChar();
+    bool typed = false;
+    for (auto _ : state) {
+        if (!typed || shape == 2) {
+            notes->insertPlainText(QStringLiteral("a"));
+        } else {
+            QTextCursor c = notes->textCursor();
+            c.deletePreviousChar();
+        }
+        typed = !typed;
+        Repaint(f);
+        BetweenCommands(state);
+    }
+    platform::dialogs::ResetTestSeam();
+    state.PauseTiming();
+    document::SetFileItem(f.path);
+    f.editor->FileIsDirty = 0;
+    f.editor->OpeningFiles();
+    state.ResumeTiming();
+}
+BENCHMARK(BM_KeyInTheNotesAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The reference: the bytes of the largest file read with a plain buffered stream.
 void BM_PlainReadLargestLabelFile(benchmark::State& state) {

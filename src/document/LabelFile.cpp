@@ -152,7 +152,7 @@ ReadResult ReadLabelBytes(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge) {
-    return platform::files::ReadFile(path, MaxLabelFileBytes, tooLarge);
+    return platform::files::ReadFile(path, MaxOpenedLabelFileBytes, tooLarge);
 }
 
 QString EditSizeRefusal() {

@@ -56,8 +56,12 @@ QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
 // save larger (see Opening.cpp); an edit that would take the document past it is refused as it
 // is made, so that every document the program holds is saved, and every file saved opens again.
 constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
-// The bytes of a label file; nullopt when it cannot be read or is larger than MaxLabelFileBytes
-// (`tooLarge`, when given, then set).
+// What an open takes. The settings a user picks rather than types (a font, a size, the label's
+// dimensions, the print offsets) are never refused at the bound, and take a document at it at
+// most a few hundred bytes past it: a file so saved opens again.
+constexpr qint64 MaxOpenedLabelFileBytes = MaxLabelFileBytes + (qint64(4) << 10);
+// The bytes of a label file; nullopt when it cannot be read or is larger than
+// MaxOpenedLabelFileBytes (`tooLarge`, when given, then set).
 std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge = nullptr);
 // Why an edit was not made: it would have taken the document's file past MaxLabelFileBytes.
 QString EditSizeRefusal();

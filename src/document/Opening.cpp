@@ -65,7 +65,7 @@ enum class ReadOutcome { Read, Unreadable, TooLarge, Corrupt };
 // an ordinary file is read once.
 bool SavedLarger(const QByteArray& bytes) {
     constexpr qint64 rowsAdded = qint64(document::LabelGrid::Rows) * 64;
-    if (bytes.size() * 2 + rowsAdded <= document::MaxLabelFileBytes) return false;
+    if (bytes.size() * 2 + rowsAdded <= document::MaxOpenedLabelFileBytes) return false;
     document::ReadResult read = document::ReadLabelBytes(bytes);
     if (read.status != document::ReadStatus::Ok) return false; // refused as corrupt, later
     if (read.olderLayout) {
@@ -75,7 +75,7 @@ bool SavedLarger(const QByteArray& bytes) {
     }
     return document::LabelFileBytes(read.grid.cells, document::LabelGrid::Rows,
                                     document::LabelGrid::Columns)
-               .size() > document::MaxLabelFileBytes;
+               .size() > document::MaxOpenedLabelFileBytes;
 }
 
 // Reads filename into the document; the older layout goes through OpenAndConvertFiles.

@@ -5,6 +5,8 @@
 // of label files, by every route, and no file over it is written.
 #include "autosave_session.h"
 #include "support/bytes_read.h"
+#include "support/file_bound.h"
+#include "support/popup_pick.h"
 
 #include <QClipboard>
 #include <QScopeGuard>
@@ -238,7 +240,7 @@ TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocu
              QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
          }},
     };
-    for (const qint64 size : {document::MaxLabelFileBytes + 1, qint64(3) << 30}) {
+    for (const qint64 size : {document::MaxOpenedLabelFileBytes + 1, qint64(3) << 30}) {
         {
             QFile f(over);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -370,6 +372,35 @@ TEST_F(SaveNamesAndLinks, NothingTakesTheLargestFilePastTheBoundAndEveryChangeIs
     SaveAsFromPanel();
     EXPECT_EQ(Read(largest).size(), document::MaxLabelFileBytes);
     EXPECT_TRUE(shell::NotesIn(largest) == QString(edited).replace(u'\n', QChar::LineSeparator));
+}
+
+// A font is picked, not typed, and is not refused at the bound: a document at it takes a longer
+// font's name, and the file so saved, a few bytes past the bound, opens again whole.
+TEST_F(SaveNamesAndLinks, AFontPickedAtTheBoundIsKeptAndItsFileOpensAgain) {
+    testsupport::FillNotesUpToTheBound(*ed, 0);
+    const QString notes = ed->TextPatchbayNotes()->Text();
+    platform::PopupMenu* fonts = ed->FontMenu();
+    const int longest = [&] {
+        int row = 0;
+        for (int i = 1; i < fonts->ListCount(); ++i)
+            if (fonts->List(i).size() > fonts->List(row).size()) row = i;
+        return row;
+    }();
+    const QString font = fonts->List(longest);
+    ASSERT_GT(font.size(), QStringLiteral("Arial").size());
+    testsupport::PickWithMouse(fonts, longest);
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_EQ(ed->LabelCurrentFont()->Text(), font);
+    const QString file = Docs(QStringLiteral("font.lbl"));
+    QueueFileAnswer(file);
+    Key(Qt::Key_S);
+    ASSERT_GT(QFileInfo(file).size(), document::MaxLabelFileBytes);
+
+    NextSession();
+    OpenWithKeys(file);
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_TRUE(ed->TextPatchbayNotes()->Text() == notes);
+    EXPECT_EQ(ed->LabelCurrentFont()->Text(), font);
 }
 
 // A path handed over from outside with ".." after a linked folder opens the file the system names
