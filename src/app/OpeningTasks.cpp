@@ -5,6 +5,7 @@
 #include "document/UndoRedoWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
+#include "platform/Listbox.h"
 #include "platform/Text.h"
 #include "presets/PresetTables.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
@@ -12,6 +13,7 @@
 #include "spacing/PatchbayModels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -91,4 +93,13 @@ void ContainerControl1::OpeningTasks() {
     if (!FileFoundPref)
         Caution(QStringLiteral("Cannot locate preferences file.  Please locate this file and put "
                                "it inside the folder where your program resides."));
+    // A file there but over the data files' bound was left unread, its table as it was.
+    const std::pair<const char*, const char*> files[] = {{"systemgear.dat", "systemgear.dat"},
+                                                         {"user.bay", "user.bay"},
+                                                         {"system.bay", "system.bay"},
+                                                         {"preferences.dat", "preferences file"},
+                                                         {"Config.dat", "Config.dat"}};
+    for (const auto& [name, shown] : files)
+        if (platform::DataFileTooLarge(QString::fromLatin1(name)))
+            Caution(platform::DataFileTooLargeMessage(QString::fromLatin1(shown)));
 }

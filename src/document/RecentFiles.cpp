@@ -4,6 +4,7 @@
 #include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Files.h"
+#include "platform/Listbox.h"
 #include "platform/Text.h"
 
 #include <optional>
@@ -20,7 +21,8 @@ QString ConfigPath() {
 // Reads the file into the list; false (the rows left alone) when there is no readable file.
 // bytes, when given, receives the file as it is.
 bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray* bytes = nullptr) {
-    const std::optional<QByteArray> raw = platform::files::ReadFile(ConfigPath());
+    const std::optional<QByteArray> raw =
+        platform::files::ReadFile(ConfigPath(), platform::MaxDataFileBytes);
     if (!raw) return false;
     if (bytes) *bytes = *raw;
     list.DeleteAllRows();

@@ -31,10 +31,10 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // failure the old file stays as it was and error, when given, says why.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
-// The largest file read or written where the caller sets no tighter bound (label files have one
-// of their own): a data file is at most a few megabytes, so a larger file is none of the
-// program's, and is refused at once instead of filling the memory; none is written either, so
-// that every file saved can be opened again.
+// The largest file read or written where the caller sets no tighter bound (label files and data
+// files have one of their own): a larger file is none of the program's, and is refused at once
+// instead of filling the memory; none is written either, so that every file saved can be opened
+// again.
 constexpr qint64 MaxFileBytes = qint64(64) << 20;
 
 // The bytes of a file as they are; nullopt when it cannot be opened, is larger than `limit`

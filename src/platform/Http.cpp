@@ -21,10 +21,17 @@ constexpr qsizetype MaxSizeLine = 4 * 1024;
 constexpr int MaxRedirects = 5;
 
 const QString CutShort = QStringLiteral("The server's answer was cut short.");
-const QString TooLarge = QStringLiteral("The server's answer is too large.");
 const QString NotHttp = QStringLiteral("The server's answer is not an HTTP answer.");
 const QString NoLength =
     QStringLiteral("The server's answer did not say its length, so it may have been cut short.");
+
+QString TooLarge(qint64 limit) {
+    const QString size = limit % 1024 == 0 ? QStringLiteral("%1 KiB").arg(limit >> 10)
+                                           : QStringLiteral("%1 bytes").arg(limit);
+    return QStringLiteral("The server's answer is larger than %1, far larger than any data file "
+                          "of this program.")
+        .arg(size);
+}
 
 QString Packed(const QByteArray& coding) {
     return QStringLiteral("The server's answer came packed (\"%1\"), not as the file.")
@@ -36,6 +43,7 @@ QString Packed(const QByteArray& coding) {
 // whole one, and writes the cut file.
 class AnswerReader {
 public:
+    explicit AnswerReader(qint64 maxBody) : maxBody_(maxBody) {}
     // Takes the next bytes; true once the answer is read, or refused (Error()).
     bool Take(const QByteArray& bytes) {
         if (!Finished()) {
@@ -153,7 +161,7 @@ private:
             if (!number || (bytes >= 0 && digits.toLongLong() != bytes)) return Fail(NotHttp);
             bytes = digits.toLongLong();
         }
-        if (bytes > MaxBody) return Fail(TooLarge);
+        if (bytes > maxBody_) return Fail(TooLarge(maxBody_));
         remaining_ = bytes;
         state_ = State::Length;
     }
@@ -183,7 +191,7 @@ private:
             number = number && digit >= 0;
             if (!number) break;
             size = size * 16 + digit;
-            if (size > MaxBody) return Fail(TooLarge);
+            if (size > maxBody_) return Fail(TooLarge(maxBody_));
         }
         if (!number) return Fail(NotHttp);
         // The last chunk: every byte of the body has come. What trailer fields follow it add
@@ -192,7 +200,7 @@ private:
             state_ = State::Done;
             return;
         }
-        if (size > MaxBody - body_.size()) return Fail(TooLarge);
+        if (size > maxBody_ - body_.size()) return Fail(TooLarge(maxBody_));
         remaining_ = size;
         state_ = State::ChunkData;
     }
@@ -246,6 +254,7 @@ private:
         }
     }
 
+    qint64 maxBody_;
     State state_ = State::Head;
     QByteArray in_;
     qsizetype at_ = 0;
@@ -258,6 +267,7 @@ private:
 
 // One GET of `url` on a connection of its own, until the answer has come, or the deadline.
 struct Asked {
+    explicit Asked(qint64 maxBody) : answer(maxBody) {}
     AnswerReader answer;
     QString error; // no answer: why
 };
@@ -316,12 +326,13 @@ bool SameServer(const QUrl& a, const QUrl& b) {
 
 } // namespace
 
-Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check) {
+Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, qint64 maxBody,
+                 const BodyCheck& check) {
     Result result;
     const QDeadlineTimer deadline(std::max(0, timeoutMs));
     QUrl at = url;
     for (int redirects = 0;; ++redirects) {
-        Asked asked;
+        Asked asked(maxBody);
         Ask(at, deadline, asked);
         const AnswerReader& answer = asked.answer;
         result.status = answer.Status();

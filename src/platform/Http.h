@@ -16,10 +16,6 @@ struct Result {
     bool saveFailed = false; // the answer was good, but the file could not be written
 };
 
-// Far above any data file of the program; a larger answer is not one of them and is refused
-// before anything is written.
-constexpr qint64 MaxBody = 16 * 1024 * 1024;
-
 // Says why the body of a 200 answer is not the file wanted; empty when it is.
 using BodyCheck = std::function<QString(const QByteArray& body)>;
 
@@ -29,9 +25,11 @@ using BodyCheck = std::function<QString(const QByteArray& body)>;
 // connection closes, and cannot be told from one broken off: it is refused. The body is asked for
 // as it is stored, uncompressed: a packed one is not the file. A redirect is followed on the
 // server asked alone; one to another host, port or scheme is refused before that server is asked.
-// Any other status, a body cut short, a refused connection, a larger answer than MaxBody or no
-// answer within timeoutMs (the whole transfer) leaves the file as it was, and so does a file that
-// cannot be written (saveFailed). Never throws for a network failure.
-Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, const BodyCheck& check = {});
+// Any other status, a body cut short, a refused connection, a body larger than maxBody (refused
+// by its announced length, or as soon as more has come) or no answer within timeoutMs (the whole
+// transfer) leaves the file as it was, and so does a file that cannot be written (saveFailed).
+// Never throws for a network failure.
+Result GetToFile(const QUrl& url, const QString& path, int timeoutMs, qint64 maxBody,
+                 const BodyCheck& check = {});
 
 } // namespace platform::http

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/TextEdit.h"
 
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -716,12 +717,23 @@ bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found) 
     const QString path = files::AppFile(name);
     const bool there = files::Exists(path);
     if (found) *found = there;
-    const std::optional<QStringList> lines =
-        there ? files::ReadTextLines(path) : std::optional<QStringList>();
-    if (!lines) return false;
+    const std::optional<QByteArray> bytes =
+        there ? files::ReadFile(path, MaxDataFileBytes) : std::optional<QByteArray>();
+    if (!bytes) return false;
     table.DeleteAllRows();
-    AddFieldRows(table, *lines, fields);
+    AddFieldRows(table, TextFileLines(*bytes), fields);
     return true;
+}
+
+bool DataFileTooLarge(const QString& name) {
+    return QFileInfo(files::AppFile(name)).size() > MaxDataFileBytes;
+}
+
+QString DataFileTooLargeMessage(const QString& shownName) {
+    return QStringLiteral("Cannot read %1.  It is larger than %2 KiB, far larger than any data "
+                          "file of this program.")
+        .arg(shownName)
+        .arg(MaxDataFileBytes >> 10);
 }
 
 } // namespace platform

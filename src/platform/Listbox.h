@@ -431,10 +431,22 @@ private:
 // Appends one row per line of a data file, as DataFileRow reads it.
 void AddFieldRows(Listbox& table, const QStringList& lines, int fields);
 
+// The largest data file read ("user.bay", "system.bay", "systemgear.dat", "preferences.dat",
+// "Config.dat") or downloaded. Real ones are a few kilobytes. Each row costs the start time and
+// memory, and empty lines make the most rows of their bytes: measured on a Release build, one
+// such file at this size brings the window within 0.3 s, all five at once within 0.9 s, where
+// 64 MiB held it for over a minute. A larger file is refused by its size before a byte is read.
+constexpr qint64 MaxDataFileBytes = qint64(256) << 10;
+
 // Reads the data file `name` of the program's folder into `table`, one row per line
-// (AddFieldRows); true when it did. Only a file that is there and can be read replaces the table's
-// rows; otherwise the table stays as it was. `found`, when given, is set to whether the file is
-// there.
+// (AddFieldRows); true when it did. Only a file that is there, can be read and is no larger than
+// MaxDataFileBytes replaces the table's rows; otherwise the table stays as it was. `found`, when
+// given, is set to whether the file is there.
 bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found);
+// Whether the data file `name` of the program's folder is there but larger than MaxDataFileBytes,
+// and so is not read.
+bool DataFileTooLarge(const QString& name);
+// The start's message for a data file larger than MaxDataFileBytes, shown as `shownName`.
+QString DataFileTooLargeMessage(const QString& shownName);
 
 } // namespace platform

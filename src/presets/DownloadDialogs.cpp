@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/Listbox.h"
 #include "presets/PresetTables.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
 #include "presets/UpdateServer.h"
@@ -67,9 +68,10 @@ void DownloadDialog::Download() {
     // Only an answer that reads as the whole file may replace it: an empty, foreign or cut one
     // would empty or shorten the lists built from it.
     const QString path = platform::files::AppFile(design_.fileName);
+    // A file the start would refuse is not taken either.
     if (!url.isEmpty())
-        got =
-            platform::http::GetToFile(url, path, presets::DownloadTimeoutMs, design_.whyNotTheFile);
+        got = platform::http::GetToFile(url, path, presets::DownloadTimeoutMs,
+                                        platform::MaxDataFileBytes, design_.whyNotTheFile);
     if (!got.ok) {
         // The old file, and all that was read from it, stay as they were. A file that could not
         // be saved (a program folder the user may not write to) is no matter of the server's.

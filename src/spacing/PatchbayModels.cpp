@@ -116,7 +116,17 @@ void UserPatchbays::OpenUserBays() {
 
 bool UserPatchbays::SaveUserBays() {
     const QString path = platform::files::AppFile(kUserFile);
-    if (!platform::files::WriteTextFile(path, spacing::ModelListText(*list_))) {
+    const QByteArray text = spacing::ModelListText(*list_).toUtf8();
+    // Imports and typing may grow the list past what the next start reads.
+    if (text.size() > platform::MaxDataFileBytes) {
+        platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
+            QStringLiteral("Cannot save user.bay.  It would be larger than %1 KiB, far larger "
+                           "than any data file of this program.")
+                .arg(platform::MaxDataFileBytes >> 10),
+            platform::dialogs::IconCaution);
+        return false;
+    }
+    if (!platform::files::WriteFile(path, text)) {
         CautionUserFile();
         return false;
     }
@@ -129,10 +139,11 @@ bool UserPatchbays::SaveUserBays() {
 void UserPatchbays::Import() {
     const QString path = platform::dialogs::GetOpenFile({TolvoFileTypes::BayFile()});
     if (path.isEmpty()) return;
-    const auto lines = platform::files::ReadTextLines(path);
-    if (!lines) {
+    // A file over the data files' bound is refused as one that cannot be opened.
+    const auto bytes = platform::files::ReadFile(path, platform::MaxDataFileBytes);
+    if (!bytes) {
         CautionUserFile();
         return;
     }
-    spacing::ReadModelList(*list_, *lines);
+    spacing::ReadModelList(*list_, platform::TextFileLines(*bytes));
 }

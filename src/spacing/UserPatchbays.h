@@ -29,9 +29,11 @@ public:
     // ReadUserBays, then selects the pop-up's first model, which loads it into the spacing fields.
     void OpenUserBays();
     // Writes the table to "user.bay", copies it to "userbackup.bay" and reads it back.
-    // False when "user.bay" could not be written, which the user has been told.
+    // False when "user.bay" could not be written, or would be larger than the data files' bound
+    // (platform::MaxDataFileBytes), which the user has been told; nothing is written then.
     bool SaveUserBays();
-    // Appends the models of a chosen ".bay" file to the table; nothing is saved.
+    // Appends the models of a chosen ".bay" file to the table; nothing is saved. A file larger
+    // than the data files' bound is refused as one that cannot be opened.
     void Import();
 
     // Opens the cell editor on (row, column), which becomes the current cell.

@@ -1,8 +1,10 @@
 // Start-up as the user meets it: the main window with the second system model, the missing-file
-// messages in their order, the placement, the sideways panning of the face and a program folder
-// the program cannot name.
+// messages in their order, data files at their bound and over it, the placement, the sideways
+// panning of the face and a program folder the program cannot name.
 #include "app/StartUp.h"
+#include "platform/Listbox.h"
 #include "shell_fixture.h"
+#include "support/data_file_rows.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QWheelEvent>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -189,6 +192,58 @@ TEST_F(StartupTest, MissingFilesAreToldInTheirOrder) {
             EXPECT_EQ(shown.flags, int(platform::dialogs::IconCaution));
         EXPECT_EQ(MainEditingWindow::instance().Title(),
                   QStringLiteral("Tolvo Quillmark Version 4.6"));
+    }
+}
+
+// Each data file read at start, filled with valid rows to the data files' bound, is read whole;
+// one byte more is refused by its size, told, and its table is left as a start without it leaves
+// it.
+TEST_F(StartupTest, ADataFileAtTheBoundIsReadAndOneByteOverIsRefusedWithAMessage) {
+    const QByteArray gearRecord = ",Maker,Mixer,7,,,2,Desk,MX-2,In,Out" + QByteArray(22, ',') +
+                                  "\n" + (QByteArray(32, ',') + "\n").repeated(7);
+    QFile prefs(shell::ShippedFile(QStringLiteral("preferences.dat")));
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    struct Case {
+        const char* name;
+        const char* shown; // as the message names it
+        QByteArray row;
+        std::function<const platform::Listbox*()> table;
+        int unread; // the rows of its table when the file is not read
+    } cases[] = {
+        {"user.bay", "user.bay", "Model,8,7,48,0\n",
+         [] { return UserPatchbays::instance().GridlistUserBays(); }, 1}, // one to type into
+        {"system.bay", "system.bay", "Standard,8,7,48,0\n",
+         [] { return SystemPatchbays::instance().GridlistSystemBays(); }, 0},
+        {"systemgear.dat", "systemgear.dat", gearRecord,
+         [] { return SystemPresetGear::instance().GridlistSystemPreset(); }, 0},
+        {"preferences.dat", "preferences file", prefs.readAll(),
+         [] { return PrefWindow::instance().ListboxPref(); }, PrefWindow::TableRows},
+        {"Config.dat", "Config.dat", "/home/someone/studio.lbl\n",
+         [this] { return Editor().RecentFilesListbox(); }, 0},
+    };
+    for (const Case& c : cases) {
+        for (const qint64 size : {platform::MaxDataFileBytes, platform::MaxDataFileBytes + 1}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << size << " bytes");
+            shell::DiscardWindows();
+            platform::dialogs::ResetTestSeam();
+            CopyAllShipped();
+            QFile::remove(Path(QStringLiteral("Config.dat")));
+            const QByteArray file = RowsFilling(size, c.row);
+            ASSERT_EQ(file.size(), size);
+            Write(QString::fromLatin1(c.name), file);
+            Start();
+            if (size == platform::MaxDataFileBytes) {
+                EXPECT_TRUE(shell::Messages().empty());
+                EXPECT_EQ(c.table()->ListCount(), file.count('\n'));
+            } else {
+                EXPECT_EQ(shell::Messages(),
+                          std::vector<QString>{QStringLiteral("Cannot read %1.  It is larger than "
+                                                              "256 KiB, far larger than any data "
+                                                              "file of this program.")
+                                                   .arg(QLatin1String(c.shown))});
+                EXPECT_EQ(c.table()->ListCount(), c.unread);
+            }
+        }
     }
 }
 

@@ -13,6 +13,9 @@ using namespace platform;
 
 namespace {
 
+// The bound the downloads here are given, far above their answers.
+constexpr qint64 Limit = 4096;
+
 const QByteArray& Models() {
     static const QByteArray models = "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n";
     return models;
@@ -35,7 +38,7 @@ TEST_F(HttpTest, AWholeAnswerReplacesTheFileWithTheBody) {
     const QByteArray body = "Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n";
     ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
     TinyServer server(HttpAnswer("200 OK", body));
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(server.request.startsWith("GET /gear/system.bay HTTP/1.1\r\n"));
@@ -48,7 +51,7 @@ TEST_F(HttpTest, AWholeAnswerReplacesTheFileWithTheBody) {
 TEST_F(HttpTest, AServerThatCompressesSendsTheBodyAsItIs) {
     const QByteArray body = QByteArray("Model A,10,5,24,2\r\nModel B,12,5,48,0\r\n").repeated(50);
     TinyServer server(CompressingAnswer(body));
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(files::ReadFile(target), body);
 
@@ -56,7 +59,8 @@ TEST_F(HttpTest, AServerThatCompressesSendsTheBodyAsItIs) {
         return CompressingAnswer("Model A,10,5,24,2\r\n")(
             QByteArray(request).replace("identity", "gzip"));
     });
-    const http::Result packed = http::GetToFile(packsAnyway.Url("/gear/system.bay"), target, 5000);
+    const http::Result packed =
+        http::GetToFile(packsAnyway.Url("/gear/system.bay"), target, 5000, Limit);
     EXPECT_FALSE(packed.ok);
     EXPECT_EQ(packed.error, QStringLiteral("The server's answer came packed (\"gzip\"), not as the "
                                            "file."));
@@ -68,7 +72,7 @@ TEST_F(HttpTest, AServerThatCompressesSendsTheBodyAsItIs) {
 TEST_F(HttpTest, AWholeChunkedAnswerReplacesTheFile) {
     const QByteArray body = Models().repeated(20);
     TinyServer server(HttpAnswerChunked("200 OK", body));
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(files::ReadFile(target), body);
 }
@@ -82,7 +86,7 @@ TEST_F(HttpTest, AChunkedAnswerBrokenOffBeforeItsLastChunkIsCutShort) {
     for (qsizetype cut = body; cut < lastChunk + 3; ++cut) {
         SCOPED_TRACE(whole.mid(body, cut - body).toStdString());
         TinyServer server(whole.left(cut));
-        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.status, 200);
         EXPECT_EQ(r.error, QStringLiteral("The server's answer was cut short."));
@@ -90,7 +94,7 @@ TEST_F(HttpTest, AChunkedAnswerBrokenOffBeforeItsLastChunkIsCutShort) {
     }
     // Its last chunk come, the body is whole, whatever trailer fields would follow.
     TinyServer server(whole.left(lastChunk + 3));
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(files::ReadFile(target), Models());
 }
@@ -135,7 +139,7 @@ TEST_F(HttpTest, AnswersAreReadAsHttpAllows) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
         TinyServer server(c.reply);
-        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
         EXPECT_EQ(r.ok, c.error.isEmpty());
         EXPECT_EQ(r.error, c.error);
         EXPECT_EQ(files::ReadFile(target), c.error.isEmpty() ? body : "old contents\n");
@@ -161,7 +165,8 @@ TEST_F(HttpTest, AnAnswerThatComesAByteAtATimeReadsTheSame) {
         ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
         TinyServer server(c.reply);
         server.piece = 1;
-        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 20000);
+        const http::Result r =
+            http::GetToFile(server.Url("/gear/system.bay"), target, 20000, Limit);
         EXPECT_EQ(r.ok, c.whole) << r.error.toStdString();
         EXPECT_EQ(r.error,
                   c.whole ? QString() : QStringLiteral("The server's answer was cut short."));
@@ -190,7 +195,7 @@ TEST_F(HttpTest, ARedirectIsFollowedOnlyOnTheSameServer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location.toStdString());
         TinyServer server(HttpRedirect(c.status, c.location));
-        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, QStringLiteral("The server redirected the download to another server, "
                                           "\"%1\", which was not asked.")
@@ -210,7 +215,7 @@ TEST_F(HttpTest, ARedirectIsFollowedOnlyOnTheSameServer) {
         return HttpRedirect("301 Moved Permanently", self->Url("/gear/v1/system.bay").toEncoded());
     });
     self = &moved;
-    const http::Result r = http::GetToFile(moved.Url("/gear/system.bay"), target, 5000);
+    const http::Result r = http::GetToFile(moved.Url("/gear/system.bay"), target, 5000, Limit);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(files::ReadFile(target), Models());
     EXPECT_EQ(moved.connections, 3) << moved.request.toStdString();
@@ -223,7 +228,7 @@ TEST_F(HttpTest, AnAnswerThatCannotBeSavedSaysSo) {
         QFile::remove(at);
         QDir().mkpath(at + QStringLiteral("/inside"));
     });
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
     files::SetBeforeCommit(nullptr);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.saveFailed);
@@ -247,16 +252,16 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
          200},
         {"created, not ok", HttpAnswer("201 Created", "Model A,10,5,24,2\r\n"), 201},
         // Refused on its announced length, before a body the size of it is read.
-        {"too large", HttpAnswer("200 OK", "Model A", http::MaxBody + 1), 200},
+        {"too large", HttpAnswer("200 OK", "Model A", Limit + 1), 200},
         {"too large, in chunks",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
-             QByteArray::number(http::MaxBody + 1, 16) + "\r\n" +
-             QByteArray(http::MaxBody + 1, 'a') + "\r\n0\r\n\r\n",
+             QByteArray::number(Limit + 1, 16) + "\r\n" + QByteArray(Limit + 1, 'a') +
+             "\r\n0\r\n\r\n",
          200},
     };
     for (const Case& c : cases) {
         TinyServer server(c.reply);
-        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000);
+        const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_FALSE(r.error.isEmpty()) << c.name;
@@ -269,7 +274,7 @@ TEST_F(HttpTest, FailedOrShortAnswersLeaveTheFileAlone) {
 TEST_F(HttpTest, ABodyItsCheckRefusesLeavesTheFileAndSaysWhy) {
     TinyServer server(HttpAnswer("200 OK", "<html>not a model list</html>"));
     QByteArray checked;
-    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000,
+    const http::Result r = http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit,
                                            [&checked](const QByteArray& body) {
                                                checked = body;
                                                return QStringLiteral("Not a model list.");
@@ -283,7 +288,7 @@ TEST_F(HttpTest, ABodyItsCheckRefusesLeavesTheFileAndSaysWhy) {
 
 TEST_F(HttpTest, SilentServerTimesOut) {
     TinyServer server{QByteArray()};
-    const http::Result r = http::GetToFile(server.Url("/gear/systemgear.dat"), target, 300);
+    const http::Result r = http::GetToFile(server.Url("/gear/systemgear.dat"), target, 300, Limit);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.error, QStringLiteral("The server did not answer in time."));
@@ -292,8 +297,33 @@ TEST_F(HttpTest, SilentServerTimesOut) {
 
 TEST_F(HttpTest, NoServerIsAnErrorNotAWait) {
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/gear/system.bay").arg(ClosedPort()));
-    const http::Result r = http::GetToFile(url, target, 5000);
+    const http::Result r = http::GetToFile(url, target, 5000, Limit);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(Target(), QStringList{"old contents"});
+}
+
+// A body of the bound's size is taken, by its length and in chunks; one byte more is refused and
+// told, in chunks too, where only the last chunk passes the bound.
+TEST_F(HttpTest, ABodyAtTheBoundIsTakenAndOneByteMoreIsRefused) {
+    for (const bool chunked : {false, true}) {
+        for (const qint64 size : {Limit, Limit + 1}) {
+            SCOPED_TRACE(testing::Message() << (chunked ? "chunked, " : "by length, ") << size);
+            ASSERT_TRUE(files::WriteTextFile(target, QStringLiteral("old contents\n")));
+            const QByteArray body = QByteArray(size - 1, 'a') + '\n';
+            TinyServer server(chunked ? HttpAnswerChunked("200 OK", body)
+                                      : HttpAnswer("200 OK", body));
+            const http::Result r =
+                http::GetToFile(server.Url("/gear/system.bay"), target, 5000, Limit);
+            if (size == Limit) {
+                EXPECT_TRUE(r.ok) << r.error.toStdString();
+                EXPECT_EQ(files::ReadFile(target), body);
+            } else {
+                EXPECT_FALSE(r.ok);
+                EXPECT_EQ(r.error, QStringLiteral("The server's answer is larger than 4 KiB, far "
+                                                  "larger than any data file of this program."));
+                EXPECT_EQ(Target(), QStringList{"old contents"});
+            }
+        }
+    }
 }

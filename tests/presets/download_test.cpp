@@ -1,15 +1,17 @@
 // The two preset downloads as the user meets them: "Update From Web" in the equipment search
 // window and "Web" in the spacing panel, against a small server of the test's own on 127.0.0.1
 // named in the update-server setting.
-#include "platform/Http.h"
+#include "platform/Listbox.h"
 #include "preset_windows_fixture.h"
 #include "presets/DownloadDialogs.h"
 #include "presets/UpdateServer.h"
+#include "support/data_file_rows.h"
 #include "support/tiny_http_server.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRandomGenerator>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 const QString Failed =
     QStringLiteral("The file is not available to download.  Please try again later.\n\n");
 const QString Succeeded = QStringLiteral("Download and update has been sucessful!");
+const QString TooLarge = QStringLiteral(
+    "The server's answer is larger than 256 KiB, far larger than any data file of this program.");
 const QString EndsInALine = QStringLiteral(
     "The server's answer ends in the middle of a line, so it may have been cut short.");
 
@@ -54,8 +58,7 @@ std::vector<BadAnswer> BadAnswers(const QByteArray& good, const QString& notTheF
         {"a web page",
          HttpAnswer("200 OK", "<html>\n<p>Moved, see a, b, c, 1, 2, 3</p>\n</html>\n"), true,
          notTheFile},
-        {"too large", HttpAnswer("200 OK", good, platform::http::MaxBody + 1), true,
-         "The server's answer is too large."},
+        {"too large", HttpAnswer("200 OK", good, platform::MaxDataFileBytes + 1), true, TooLarge},
         {"refused", {}, false, "Connection refused"},
         {"stalled", {}, true, "The server did not answer in time."},
     };
@@ -244,6 +247,48 @@ TEST_F(DownloadTest, AnAnswerThatIsNotAWholeModelListKeepsTheFileAndThePopup) {
         EXPECT_EQ(SystemModels(), oldModels);
         EXPECT_EQ(Editor().SystemBayCombo()->ListIndex(), chosen);
         EXPECT_EQ(SystemPatchbays::instance().GridlistSystemBays()->ListCount(), oldModels.size());
+    }
+}
+
+// Either download of valid rows filling the data files' bound is taken and read; one byte more,
+// still valid, is refused by its size, told, and leaves the file and its table as they were.
+TEST_F(DownloadTest, ADownloadAtTheDataFilesBoundIsTakenAndOneByteMoreIsRefused) {
+    struct Case {
+        const char* file;
+        QByteArray row;
+        std::function<void()> update;
+        std::function<int()> rows;
+    } cases[] = {
+        {"systemgear.dat", presets_test::Record({"Eastgate", "Reverb", "EG-R1", "Plate Reverb"}),
+         [this] { UpdateGearFromWeb(); },
+         [] { return SystemPresetGear::instance().GridlistSystemPreset()->ListCount(); }},
+        {"system.bay", "Tiny Bay,5,5,12,0\n", [this] { UpdateModelsFromWeb(); },
+         [] { return SystemPatchbays::instance().GridlistSystemBays()->ListCount(); }},
+    };
+    StartWithFixtureGear();
+    for (const Case& c : cases) {
+        const QString file = QString::fromLatin1(c.file);
+        for (const qint64 size : {platform::MaxDataFileBytes + 1, platform::MaxDataFileBytes}) {
+            SCOPED_TRACE(testing::Message() << c.file << ", " << size << " bytes");
+            platform::dialogs::ResetTestSeam();
+            const QByteArray oldFile = Read(file);
+            const int oldRows = c.rows();
+            const QByteArray body = RowsFilling(size, c.row);
+            ASSERT_EQ(body.size(), size);
+            TinyServer server(HttpAnswer("200 OK", body));
+            PointAt(server.HostAndPort());
+            ClickUpdate();
+            c.update();
+            if (size > platform::MaxDataFileBytes) {
+                EXPECT_EQ(Messages(), std::vector<QString>{Failed + TooLarge});
+                EXPECT_EQ(Read(file), oldFile);
+                EXPECT_EQ(c.rows(), oldRows);
+            } else {
+                EXPECT_EQ(Messages(), std::vector<QString>{Succeeded});
+                EXPECT_EQ(Read(file), body);
+                EXPECT_EQ(c.rows(), body.count('\n'));
+            }
+        }
     }
 }
 

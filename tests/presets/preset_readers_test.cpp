@@ -1,6 +1,7 @@
 // The equipment file and the system patchbay models come over plain HTTP from a server we do not
 // control: their readers take any bytes. Also the record reads that insertion relies on, which
 // never reach past the table.
+#include "platform/Listbox.h"
 #include "platform/Text.h"
 #include "preset_windows_fixture.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-// Inputs no server should send, each under the 16 MiB a download may bring.
+// Inputs no server should send, each as large as a download may bring (the data files' bound).
 struct Hostile {
     const char* name;
     QByteArray bytes;
@@ -26,14 +27,19 @@ QByteArray Binary() {
 std::vector<Hostile> HostileInputs() {
     const QByteArray binary = Binary();
     const int binaryLines = platform::TextFileLines(binary).size();
+    const qint64 bound = platform::MaxDataFileBytes;
+    const QByteArray nameAround = ",M,T,0,,,2,,Model\n" + QByteArray(7, '\n');
     return {
         {"binary", binary, binaryLines},
-        {"no line breaks, a million fields", QByteArray(2'000'000, ','), 1},
-        {"one huge field", QByteArray(15'000'000, 'x'), 1},
+        {"no line breaks, only fields", QByteArray(bound, ','), 1},
+        {"one huge field", QByteArray(bound, 'x'), 1},
         // A record named by it: the search list shows and paints the name.
         {"a huge name",
-         ",M,T,0,,,2," + QByteArray(15'000'000, 'x') + ",Model\n" + QByteArray(7, '\n'), 8},
-        {"a million short lines", QByteArray(1'000'000, '\n').replace("\n", "a,1\n"), 1'000'000},
+         ",M,T,0,,,2," + QByteArray(bound - nameAround.size(), 'x') + ",Model\n" +
+             QByteArray(7, '\n'),
+         8},
+        {"short lines", QByteArray(bound / 4, '\n').replace("\n", "a,1\n"), int(bound / 4)},
+        {"empty lines", QByteArray(bound, '\n'), int(bound)},
     };
 }
 

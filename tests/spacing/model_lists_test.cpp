@@ -4,8 +4,10 @@
 #include "editor/editor_fixture.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Listbox.h"
 #include "spacing/PatchbayModels.h"
 #include "support/app_folder.h"
+#include "support/data_file_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +126,50 @@ TEST_F(ModelListTest, SavingUserModelsWritesTheBackupAndReadsTheFileBack) {
     EXPECT_EQ(platform::dialogs::Log().back().text,
               QStringLiteral("Cannot locate user.bay.  Please locate this file and put it inside "
                              "the Folder where your program resides."));
+}
+
+// The user models never reach a "user.bay" the next start refuses: an import over the data files'
+// bound is refused as an unreadable one, and a list that would save larger than the bound is not
+// saved, and says why. Up to the bound, both go through.
+TEST_F(ModelListTest, UserModelsStayWithinTheDataFilesBound) {
+    const auto Messages = [] {
+        QStringList texts;
+        for (const auto& shown : platform::dialogs::Log())
+            if (shown.kind == platform::dialogs::Shown::Message) texts << shown.text;
+        return texts;
+    };
+    const QByteArray first = "First,8,7,48,0\n";
+    Write("user.bay", first);
+    UserPatchbays& models = UserPatchbays::instance();
+    models.OpenUserBays();
+    auto* table = models.GridlistUserBays();
+    const QByteArray row = "Model,8,7,48,0\n";
+    // One byte over the bound: refused, the list as it was.
+    Write("over.bay", RowsFilling(platform::MaxDataFileBytes + 1, row));
+    platform::dialogs::QueueFileAnswer(Path("over.bay"));
+    models.Import();
+    EXPECT_EQ(table->ListCount(), 1);
+    EXPECT_EQ(Messages(), QStringList{"Cannot locate user.bay.  Please locate this file and put it "
+                                      "inside the Folder where your program resides."});
+
+    // What brings the list to the bound exactly is imported, saved and read again.
+    const QByteArray rest = RowsFilling(platform::MaxDataFileBytes - first.size(), row);
+    Write("rest.bay", rest);
+    platform::dialogs::QueueFileAnswer(Path("rest.bay"));
+    models.Import();
+    EXPECT_EQ(table->ListCount(), 1 + rest.count('\n'));
+    EXPECT_TRUE(models.SaveUserBays());
+    EXPECT_EQ(Read("user.bay"), first + rest);
+    EXPECT_EQ(w->editor->UserBayCombo()->ListCount(), 1 + rest.count('\n'));
+    EXPECT_EQ(Messages().size(), 1); // the refused import's alone
+
+    // One character more is not saved.
+    platform::dialogs::ResetTestSeam();
+    table->SetCell(0, 0, QStringLiteral("Firsts"));
+    EXPECT_FALSE(models.SaveUserBays());
+    EXPECT_EQ(Messages(), QStringList{"Cannot save user.bay.  It would be larger than 256 KiB, "
+                                      "far larger than any data file of this program."});
+    EXPECT_EQ(Read("user.bay"), first + rest);
 }
 
 // Every model we ship passes the label limits and lays out without a message.
