@@ -18,8 +18,10 @@ work=$(mktemp -d)
 xvfb=""
 app=""
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  for pid in $app $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,13 +49,15 @@ app=$!
 geometry=""
 for _ in $(seq 600); do
   kill -0 "$app" 2>/dev/null || { cat "$work/program.log" >&2; exit 1; }
-  id=$(xwininfo -root -tree 2>/dev/null | awk '/"[^"]*example\.lbl[^"]*"/ {print $1; exit}')
-  if [ -n "$id" ] && xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
-    geometry=$(xwininfo -id "$id" | awk '
-      /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-      /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
-    break
-  fi
+  for id in $(xwininfo -root -tree 2>/dev/null | awk '/"[^"]*example\.lbl[^"]*"/ {print $1}'); do
+    if xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
+      geometry=$(xwininfo -id "$id" | awk '
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
+      break
+    fi
+  done
+  [ -n "$geometry" ] && break
   sleep 0.1
 done
 [ -n "$geometry" ] || { echo "The main window did not appear." >&2; exit 1; }
