@@ -2,10 +2,11 @@
 # Installs the Debian packages the project needs; the one place that lists them.
 set -euo pipefail
 # clang and its runtime libraries build the fuzz targets (libFuzzer); xvfb, xauth and
-# poppler-utils serve screenshots in a real X server and looking at printed PDFs.
+# poppler-utils serve screenshots in a real X server and looking at printed PDFs; x11-utils
+# (xwininfo) and python3 let scripts/screenshot.sh find the window and write its PNG.
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-  breeze-icon-theme clang libclang-rt-dev xvfb xauth poppler-utils)
+  breeze-icon-theme clang libclang-rt-dev xvfb xauth poppler-utils x11-utils python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
