@@ -245,6 +245,18 @@ void BM_LabelFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelFileBytes)->Unit(benchmark::kMicrosecond);
 
+// What every edit asks of the label files' bound on the full document, after an edit: known
+// within it without writing the file.
+void BM_LabelFileFits(benchmark::State& state) {
+    F();
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
+        benchmark::DoNotOptimize(document::GridLabelFileFits(document::ValueGrid()));
+    }
+}
+BENCHMARK(BM_LabelFileFits)->Unit(benchmark::kMicrosecond);
+
 // An open as the user makes it, the two documents in turn so that every open replaces every
 // text, merge, line and colour, until the window is painted again.
 void BM_OpenDocumentAndRepaint(benchmark::State& state) {
@@ -361,12 +373,11 @@ void BM_KeyInTheNotesAndRepaint(benchmark::State& state) {
         Repaint(f);
         BetweenCommands(state);
     }
+    // The full document again for the benchmarks after this one, outside the time measured.
     platform::dialogs::ResetTestSeam();
-    state.PauseTiming();
     document::SetFileItem(f.path);
     f.editor->FileIsDirty = 0;
     f.editor->OpeningFiles();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_KeyInTheNotesAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

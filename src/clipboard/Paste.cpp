@@ -84,11 +84,9 @@ void ContainerControl1::Paste() {
     const auto& from = clipboard::StripRows(GridCopied);
     const int firstColumn = mColumn;
     const bool cutting = IsCutting;
-    std::vector<int> blocks{CurrentValueRows};
-    if (cutting) blocks.push_back(PendingCut.blockRow);
     // One undo level for the paste and, when it moves cut cells, for their clearing as well;
     // none when the cells land where they were.
-    const bool changed = EditAsOneStep(blocks, [&] {
+    const bool changed = EditAsOneStep([&] {
         // Cleared before the write, so that cells pasted over their own place stay.
         if (cutting) clipboard::ClearCutSource(*this);
         for (int j = 0; j < RowstoPaste; ++j)

@@ -84,7 +84,6 @@ void ContainerControl1::ImportCopyLabel() {
     const platform::Listbox& source = *ImportValueWindow::instance().GridlistMerged();
     bool refused = false;
     EditAsOneStep(
-        {CopyBayLabelTo},
         [&] {
             for (int c = 0; c < ValueWindow::Columns; ++c) {
                 for (int r = 0; r <= 33; ++r) {

@@ -93,7 +93,7 @@ void ContainerControl1::CopyLabel() {
                (r == ValueWindow::SettingsRow && (c == 6 || c == 9 || c == 10 || c == 11));
     };
     // A label copied onto the same label changes nothing: no undo step, no unsaved mark.
-    const bool changed = EditAsOneStep({CopyBayLabelTo}, [&] {
+    const bool changed = EditAsOneStep([&] {
         for (int c = 0; c < ValueWindow::Columns; ++c)
             for (int r = 0; r <= 33; ++r)
                 if (!keep(r, c))

@@ -30,8 +30,7 @@ bool ContainerControl1::FileFitsAsTyped(int strip, int row, int column) {
                  StorableText(editor->Text())});
         }
     }
-    return document::GridLabelFileBytes(document::ValueGrid(), typed).size() <=
-           document::MaxLabelFileBytes;
+    return document::GridLabelFileFits(document::ValueGrid(), typed);
 }
 
 void ContainerControl1::RefuseLargerFile() {

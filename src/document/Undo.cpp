@@ -61,6 +61,12 @@ bool FitsAfterStep(const document::GridSnapshot& grid,
                    const std::vector<document::CellAt>& replaced) {
     if (grid.Empty()) return true;
     const std::vector<document::CellAt>& outside = document::ValuesOutsideUndo();
+    // Nothing typed since the step: the grid put back is one the document has been.
+    if (std::all_of(outside.begin(), outside.end(), [&](const document::CellAt& cell) {
+            return document::VG(cell.row, cell.column) == grid.At(cell.row, cell.column) ||
+                   std::find(replaced.begin(), replaced.end(), cell) != replaced.end();
+        }))
+        return true;
     const auto left = [&](int r, int c) {
         const document::CellAt cell{r, c};
         return std::find(outside.begin(), outside.end(), cell) != outside.end() &&
@@ -109,45 +115,29 @@ void ContainerControl1::TempFileUndoMethod() {
     store.PushLevel(document::TakeSnapshot(document::ValueGrid()));
 }
 
-// The edit runs on the value grid as it is; only when it changed a cell of the given blocks is
-// the grid before it kept as an undo level. Notes and the client name go in first, as the undo
-// snapshot would take them.
-bool ContainerControl1::EditAsOneStep(const std::vector<int>& blocks,
-                                      const std::function<void()>& edit, bool* refused) {
+// The edit runs on the value grid as it is; only when it changed a cell is the grid before it
+// kept as an undo level. Notes and the client name go in first, as the undo snapshot would take
+// them.
+bool ContainerControl1::EditAsOneStep(const std::function<void()>& edit, bool* refused) {
     if (refused) *refused = false;
     CommitPatchbayONLY();
-    std::vector<int> firsts;
-    for (int first : blocks)
-        if (first >= 0 && first + ValueWindow::BlockRows <= ValueWindow::Rows &&
-            std::find(firsts.begin(), firsts.end(), first) == firsts.end())
-            firsts.push_back(first);
-    const int cellsPerBlock = ValueWindow::BlockRows * ValueWindow::Columns;
-    std::vector<QString> before;
-    before.reserve(firsts.size() * size_t(cellsPerBlock));
-    for (int first : firsts)
-        for (int r = first; r < first + ValueWindow::BlockRows; ++r)
-            for (int c = 0; c < ValueWindow::Columns; ++c)
-                before.push_back(document::VG(r, c));
-    edit();
     struct Changed {
         int row, column;
-        QString after;
-        size_t before;
+        QString before, after;
     };
     std::vector<Changed> changed;
-    size_t i = 0;
-    for (int first : firsts)
-        for (int r = first; r < first + ValueWindow::BlockRows; ++r)
-            for (int c = 0; c < ValueWindow::Columns; ++c, ++i)
-                if (document::VG(r, c) != before[i])
-                    changed.push_back({r, c, document::VG(r, c), i});
+    {
+        const document::GridWrites writes;
+        edit();
+        for (const document::GridWrites::Write& write : writes.Writes())
+            if (QString after = document::VG(write.row, write.column); after != write.before)
+                changed.push_back({write.row, write.column, write.before, std::move(after)});
+    }
     if (changed.empty()) return false;
     // The fields went in first, so the grid is the whole document: measured with the edit in.
-    const bool tooLarge =
-        document::GridLabelFileBytes(document::ValueGrid()).size() > document::MaxLabelFileBytes;
-    for (const Changed& cell : changed)
-        document::SetVG(cell.row, cell.column, before[cell.before]);
-    if (tooLarge) {
+    if (!document::GridLabelFileFits(document::ValueGrid())) {
+        for (const Changed& cell : changed)
+            document::SetVG(cell.row, cell.column, cell.before);
         // The strips may show what the edit gave them: they show the document again.
         {
             const QScopedValueRollback keep(document::KeepUnchangedStrips(), true);
@@ -157,9 +147,15 @@ bool ContainerControl1::EditAsOneStep(const std::vector<int>& blocks,
         if (refused) *refused = true;
         return false;
     }
+    // The undo level keeps the grid as it was before the edit: it is put back for the snapshot.
+    const bool keepsGrid = document::UndoRecordingOn();
+    if (keepsGrid)
+        for (const Changed& cell : changed)
+            document::SetVG(cell.row, cell.column, cell.before);
     TempFileUndoMethod();
-    for (const Changed& cell : changed)
-        document::SetVG(cell.row, cell.column, cell.after);
+    if (keepsGrid)
+        for (const Changed& cell : changed)
+            document::SetVG(cell.row, cell.column, cell.after);
     KeepWhatTheStepReplaced();
     return true;
 }

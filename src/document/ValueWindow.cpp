@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <QFont>
+#include <utility>
 
 ValueWindow::ValueWindow() {
     Layout();
@@ -135,6 +136,33 @@ void ValueWindow::GridlistMerged_Open() {
 }
 
 namespace document {
+
+namespace {
+GridWrites*& OpenWrites() {
+    static GridWrites* open = nullptr;
+    return open;
+}
+} // namespace
+
+GridWrites::GridWrites() : outer_(std::exchange(OpenWrites(), this)) {}
+
+GridWrites::~GridWrites() {
+    OpenWrites() = outer_;
+    if (outer_)
+        for (Write& write : writes_)
+            outer_->Note(write.row, write.column, write.before);
+}
+
+GridWrites* GridWrites::Open() {
+    return OpenWrites();
+}
+
+void GridWrites::Note(int row, int column, const QString& before) {
+    const quint64 cell = quint64(quint32(row)) << 32 | quint32(column);
+    if (noted_.contains(cell)) return;
+    noted_.insert(cell);
+    writes_.push_back({row, column, before});
+}
 
 ValueGridList& ValueGrid() {
     return *ValueWindow::instance().GridlistMerged();

@@ -7,6 +7,7 @@
 #include "platform/Listbox.h"
 #include "platform/Window.h"
 
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -71,7 +72,34 @@ ValueGridList& ValueGrid();
 inline QString VG(int row, int column) {
     return ValueGrid().Cell(row, column);
 }
+
+// While one lives, every value-grid cell that SetVG writes is noted once, with its text from
+// before the first write: an edit run inside one can be put back, or kept as an undo step,
+// whatever it wrote. One opened inside another hands its notes on to it as it ends.
+class GridWrites {
+public:
+    struct Write {
+        int row;
+        int column;
+        QString before;
+    };
+    GridWrites();
+    ~GridWrites();
+    GridWrites(const GridWrites&) = delete;
+    GridWrites& operator=(const GridWrites&) = delete;
+    const std::vector<Write>& Writes() const { return writes_; }
+    // The one open now, or null.
+    static GridWrites* Open();
+    void Note(int row, int column, const QString& before);
+
+private:
+    std::vector<Write> writes_;
+    QSet<quint64> noted_; // row and column of each write noted
+    GridWrites* outer_;
+};
+
 inline void SetVG(int row, int column, const QString& text) {
+    if (GridWrites* open = GridWrites::Open()) open->Note(row, column, VG(row, column));
     ValueGrid().SetCell(row, column, CellText(text, true));
 }
 

@@ -799,12 +799,10 @@ public:
     // The current cell and the anchor put on the cells the strip shows for them: the first column
     // of a run that covers them, which is the cell every command then reads and writes.
     void KeepSelectionOnShownCells();
-    // Runs an edit that writes cells of the patchbay blocks starting at the given value-grid rows,
-    // and makes it one undo step only when it changed one of their cells. True when it did.
-    // An edit that would take the document's label file past its bound is put back and refused
-    // with the reason: false then too, and `refused` set.
-    bool EditAsOneStep(const std::vector<int>& blocks, const std::function<void()>& edit,
-                       bool* refused = nullptr);
+    // Runs an edit that writes cells of the value grid, and makes it one undo step only when it
+    // changed one of them. True when it did. An edit that would take the document's label file
+    // past its bound is put back and refused with the reason: false then too, and `refused` set.
+    bool EditAsOneStep(const std::function<void()>& edit, bool* refused = nullptr);
     // Ends a step that may have replaced values no undo takes back otherwise (notes a label copied
     // or imported brought): its undo and redo take those with it.
     void KeepWhatTheStepReplaced();

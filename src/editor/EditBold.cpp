@@ -39,7 +39,7 @@ void BoldRange(ContainerControl1& ed, bool on) {
                   document::VG(ed.CurrentValueRows + ed.StripValueBold + row, c) != Flag(on) ||
                   strip->CellBold(row, c) != on;
     if (changes)
-        changes = ed.EditAsOneStep({ed.CurrentValueRows}, [&] {
+        changes = ed.EditAsOneStep([&] {
             for (const auto& [row, c] : cells)
                 SetBold(ed, *strip, row, c, on);
         });
@@ -60,7 +60,7 @@ void ContainerControl1::BoldMultiple() {
         // The strip's style decides; the whole run the cell lies in takes the new flag.
         const bool on = !strip->CellBold(mRow, mColumn);
         const grid::CellInfo run = strip->CellInfo(mRow, mColumn);
-        if (EditAsOneStep({CurrentValueRows}, [&] {
+        if (EditAsOneStep([&] {
                 for (int c = run.LeftColumn; c < run.LeftColumn + run.Columns && c < EditColumns();
                      ++c)
                     SetBold(*this, *strip, mRow, c, on);

@@ -35,7 +35,7 @@ void ContainerControl1::ColorSelect() {
     for (const auto& [r, c] : cells)
         changes = changes || document::VG(r, c) != code;
     if (changes) {
-        changes = EditAsOneStep({CurrentValueRows}, [&] {
+        changes = EditAsOneStep([&] {
             for (const auto& [r, c] : cells)
                 document::SetVG(r, c, code);
         });

@@ -44,7 +44,6 @@ void ContainerControl1::Insert() {
     const int textRow = CurrentValueRows + StripValueText + std::clamp(mRow, 0, 1);
     bool refused = false;
     const bool changed = EditAsOneStep(
-        {CurrentValueRows},
         [&] {
             for (const auto& [c, label] : writes)
                 document::SetVG(textRow, c, label);

@@ -101,7 +101,6 @@ void ContainerControl1::InsertGear() {
     const int rowWas = mRow, columnWas = mColumn;
     bool refused = false;
     const bool changed = EditAsOneStep(
-        {CurrentValueRows},
         [&] {
             for (int r = 0; r < 2; ++r) {
                 const PlacedRow& row = rows[r];

@@ -40,8 +40,7 @@ void ContainerControl1::DrawMultiple() {
     if (!GridlistValue) return;
     if (shift == 0) {
         if (!CurrentCellOnStrip()) return;
-        if (EditAsOneStep({CurrentValueRows},
-                          [&] { SetLine(*this, mRow, mColumn, !HasLine(*this, mRow, mColumn)); }))
+        if (EditAsOneStep([&] { SetLine(*this, mRow, mColumn, !HasLine(*this, mRow, mColumn)); }))
             TitleUnsavedChanges();
         CellHighlightingButtons();
     } else if (shift == 1) {
@@ -56,7 +55,7 @@ void ContainerControl1::DrawMultiple() {
                 changes = changes || !HasLine(*this, rows[i], c);
             }
         if (changes)
-            changes = EditAsOneStep({CurrentValueRows}, [&] {
+            changes = EditAsOneStep([&] {
                 for (const auto& [row, c] : cells)
                     SetLine(*this, row, c, true);
             });
@@ -79,7 +78,7 @@ void ContainerControl1::RemoveDrawMultiple() {
                       !document::VG(CurrentValueRows + StripValueBorder + row, c).isEmpty() ||
                       GridlistValue->CellBorderLeft(row, c) != platform::BorderDefault;
     if (changes)
-        changes = EditAsOneStep({CurrentValueRows}, [&] {
+        changes = EditAsOneStep([&] {
             for (int c = range.first; c <= range.last; ++c)
                 for (int row : rows)
                     SetLine(*this, row, c, false);

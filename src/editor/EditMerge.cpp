@@ -34,7 +34,7 @@ void ContainerControl1::CenterMergeMultiple() {
     const int textRow = CurrentValueRows + StripValueText + r;
     const int colourRow = CurrentValueRows + StripValueColor + r;
     // A merge that leaves the label as it was (a range merged again) takes no undo step.
-    const bool changed = EditAsOneStep({CurrentValueRows}, [&] {
+    const bool changed = EditAsOneStep([&] {
         int n = 2;
         if (!rangeForm) {
             if (!VG(MergeRow(*this, r), f).isEmpty()) {

@@ -146,19 +146,21 @@ TEST_F(PresetInsert, APresetFillsTheRowFromTheCellPassingOverTheGap) {
     EXPECT_EQ(ed->mColumn, 48);
 }
 
-// A preset or an equipment label that would take the label file past its bound is refused as
-// it is inserted, with the reason: the document, the strips, the current cell and the undo levels
+// A preset, an equipment label or bold that would take the label file past its bound is refused
+// as it is set, with the reason: the document, the strips, the current cell and the undo levels
 // stay as they were, and nothing more is marked changed.
-TEST_F(PresetInsert, AnInsertionThatWouldPassTheBoundIsRefusedWhole) {
+TEST_F(PresetInsert, AnInsertionOrBoldThatWouldPassTheBoundIsRefusedWhole) {
     Dimensions("48", "0");
     document::SetUndoRecording(true);
-    testsupport::FillNotesUpToTheBound(*ed, 1);
+    testsupport::FillNotesUpToTheBound(*ed, 0);
     const struct {
         const char* name;
         std::function<void()> insert;
     } cases[] = {
         {"numbering preset", [this] { InsertPreset(QStringLiteral("L-R")); }},
         {"equipment label", [this] { InsertGear(QStringLiteral("FOUR")); }},
+        // One byte more, and a flag like any other text.
+        {"bold", [] { shell::KeyAtFocus(Qt::Key_B); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +170,7 @@ TEST_F(PresetInsert, AnInsertionThatWouldPassTheBoundIsRefusedWhole) {
         EXPECT_EQ(ed->GridList()->Cell(0, 5), QString());
         EXPECT_EQ(ed->GridList()->Cell(1, 5), QString());
         EXPECT_EQ(ed->GridList()->CellBorderLeft(0, 5), platform::BorderDefault);
+        EXPECT_FALSE(ed->GridList()->CellBold(0, 5));
         EXPECT_EQ(ed->mColumn, 5);
         EXPECT_EQ(ed->FileIsDirty, dirty);
     }
