@@ -48,8 +48,8 @@ void DiscardWindows() {
     QCoreApplication::processEvents();
 }
 
-void StartUpToMainWindowShown(benchmark::State& state) {
-    Application();
+// The main window made, shown and painted, each round; the windows go between rounds.
+void MainWindowRounds(benchmark::State& state) {
     for (auto _ : state) {
         MainEditingWindow& window = MainEditingWindow::instance();
         App::instance()._ApplicationAddMenuHandlers();
@@ -60,6 +60,11 @@ void StartUpToMainWindowShown(benchmark::State& state) {
         DiscardWindows();
         state.ResumeTiming();
     }
+}
+
+void StartUpToMainWindowShown(benchmark::State& state) {
+    Application();
+    MainWindowRounds(state);
 }
 BENCHMARK(StartUpToMainWindowShown)->Unit(benchmark::kMillisecond);
 
@@ -102,16 +107,7 @@ void StartUpWithDataFilesAtTheirBound(benchmark::State& state) {
     }
     state.SetLabel(which == kAllDataFiles ? "all" : kDataFiles[which]);
     platform::files::SetAppFolder(folder.path());
-    for (auto _ : state) {
-        MainEditingWindow& window = MainEditingWindow::instance();
-        App::instance()._ApplicationAddMenuHandlers();
-        window.Show();
-        QCoreApplication::processEvents(); // shown and painted
-        benchmark::DoNotOptimize(window.isVisible());
-        state.PauseTiming();
-        DiscardWindows();
-        state.ResumeTiming();
-    }
+    MainWindowRounds(state);
     platform::files::SetAppFolder(QString());
 }
 BENCHMARK(StartUpWithDataFilesAtTheirBound)
