@@ -2,6 +2,7 @@
 // arrive, no line break or tab in a cell, and every edit committed to the cell it was made in.
 #include "strips_fixture.h"
 #include "support/context_menu_paste.h"
+#include "support/file_bound.h"
 #include "support/real_message_boxes.h"
 
 #include <QClipboard>
@@ -99,6 +100,30 @@ TEST_F(StripsEditing, ACommaToldByARealBoxLeavesTheCellEditorOpen) {
         EXPECT_EQ(VG(0, column), QStringLiteral("abc"));
     }
     EXPECT_EQ(boxes.answered, QStringList({"Comma is not allowed", "Comma is not allowed"}));
+}
+
+// A key that would take the label file past its bound is refused in a real modal box, which takes
+// the focus from the cell's editor as it does for the user: the editor stays open with what fitted,
+// and typing goes on in it once room is made.
+TEST_F(StripsEditing, AKeyPastTheBoundToldByARealBoxLeavesTheCellEditorOpen) {
+    testsupport::FillNotesUpToTheBound(*ed, 2);
+    RealMessageBoxes boxes;
+    Click(1, 0, 1);
+    Type('a');
+    platform::TextEdit* editor = Strip(1)->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    const std::function<void()> keys[] = {[] { Type('b'); }, [] { Type('c'); },
+                                          [] { Type(Qt::Key_Backspace); }, [] { Type('d'); }};
+    for (const auto& key : keys) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }))
+            << "the editor did not get the focus back";
+        key();
+    }
+    ASSERT_EQ(Strip(1)->ActiveCell(), editor);
+    EXPECT_EQ(editor->Text(), QStringLiteral("ad"));
+    Type(Qt::Key_Return);
+    EXPECT_EQ(VG(0, 1), QStringLiteral("ad"));
+    EXPECT_EQ(boxes.answered, QStringList{document::EditSizeRefusal()});
 }
 
 // A paste chosen from a cell editor's own context menu runs from the menu, outside the editor's

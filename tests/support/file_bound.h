@@ -23,7 +23,9 @@ inline void FillNotesUpToTheBound(ContainerControl1& ed, qint64 shortBy) {
                         document::GridLabelFileBytes(document::ValueGrid()).size();
     ASSERT_GT(room, 0);
     const QString word = QStringLiteral("abcdefghi ");
-    QString text = word.repeated(room / word.size()) + QString(room % word.size(), u'z');
+    // Ending in a letter: the notes are stored without blanks at their ends.
+    QString text = word.repeated(room / word.size() + 1).left(room);
+    text.back() = u'z';
     platform::TextArea* notes = ed.TextPatchbayNotes();
     QTest::mouseClick(notes->viewport(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), notes);
