@@ -8,6 +8,7 @@
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 
+#include <QScopedValueRollback>
 #include <vector>
 
 bool ContainerControl1::FileFitsAsTyped(int strip, int row, int column) {
@@ -35,4 +36,12 @@ bool ContainerControl1::FileFitsAsTyped(int strip, int row, int column) {
 
 void ContainerControl1::RefuseLargerFile() {
     platform::dialogs::MsgBox(document::EditSizeRefusal(), 48);
+}
+
+void ContainerControl1::RefuseLargerFile(const std::function<void()>& takeBack) {
+    {
+        const QScopedValueRollback cleaning(cleaningText_, true);
+        takeBack();
+    }
+    RefuseLargerFile();
 }

@@ -873,6 +873,9 @@ private:
     bool FileFitsAsTyped(int strip = 0, int row = 0, int column = 0);
     // Tells why an edit was not made: the file would have passed its bound.
     void RefuseLargerFile();
+    // The same for a change typed, pasted or dropped into a field: `takeBack` puts the field's
+    // text back as it was before the change, which the field's own handlers then leave alone.
+    void RefuseLargerFile(const std::function<void()>& takeBack);
     bool cleaningText_ = false;
     // Set by whatever shows another patchbay's or another document's notes (a switch, an open, a
     // label copied or imported over the shown one), and for another document's client name: the

@@ -13,11 +13,7 @@
 void ContainerControl1::TextPatchbayNotes_TextChange() {
     if (cleaningText_) return;
     if (!IsRecalling && !FileFitsAsTyped()) {
-        {
-            const QScopedValueRollback cleaning(cleaningText_, true);
-            TextPatchbayNotes()->TakeBackChange();
-        }
-        RefuseLargerFile();
+        RefuseLargerFile([this] { TextPatchbayNotes()->TakeBackChange(); });
         return;
     }
     bool comma = false;
@@ -75,11 +71,7 @@ void ContainerControl1::TextClientName_TextChange() {
     if (cleaningText_) return;
     if (!IsRecalling && !FileFitsAsTyped()) {
         clientCommaRefused_ = false; // the paste that brought the comma is gone whole
-        {
-            const QScopedValueRollback cleaning(cleaningText_, true);
-            TextClientName()->TakeBackChange();
-        }
-        RefuseLargerFile();
+        RefuseLargerFile([this] { TextClientName()->TakeBackChange(); });
         return;
     }
     if (clientCommaRefused_) {

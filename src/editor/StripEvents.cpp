@@ -249,11 +249,7 @@ void ContainerControl1::StripCellTextChange(int number, int row, int column) {
     platform::TextEdit* editor = Strip(number)->ActiveCell();
     if (!editor) return;
     if (!FileFitsAsTyped(number, row, column)) {
-        {
-            const QScopedValueRollback cleaning(cleaningText_, true);
-            editor->TakeBackChange();
-        }
-        RefuseLargerFile();
+        RefuseLargerFile([editor] { editor->TakeBackChange(); });
         return;
     }
     bool comma = false;
