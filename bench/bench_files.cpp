@@ -2,6 +2,7 @@
 // rename, the open with the repaint of the window it changed. Each beside a plain reference of
 // the same bytes: a synced write renamed into place, and a plain read.
 #include "BenchSupport.h"
+#include "document/FileReach.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
@@ -245,17 +246,30 @@ void BM_LabelFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelFileBytes)->Unit(benchmark::kMicrosecond);
 
-// What every edit asks of the label files' bound on the full document, after an edit: known
-// within it without writing the file.
+// What every edit asks of the label files' bound on the full document, after an edit: the own
+// writes at their most, and the reach known within the bound without writing the file.
 void BM_LabelFileFits(benchmark::State& state) {
-    F();
+    Fixture& f = F();
     int n = 0;
     for (auto _ : state) {
         document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
-        benchmark::DoNotOptimize(document::GridLabelFileFits(document::ValueGrid()));
+        const document::OwnWrites own = f.editor->OwnWritesAtMost();
+        benchmark::DoNotOptimize(document::GridReachAtMost(document::ValueGrid(), own));
     }
 }
 BENCHMARK(BM_LabelFileFits)->Unit(benchmark::kMicrosecond);
+
+// The exact reach, which an edit asks only near the bound: the file's bytes and the own writes.
+void BM_LabelFileReachExact(benchmark::State& state) {
+    Fixture& f = F();
+    int n = 0;
+    for (auto _ : state) {
+        document::SetVG(0, 0, QStringLiteral("Kick %1").arg(++n % 2));
+        benchmark::DoNotOptimize(f.editor->DocumentReach());
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+BENCHMARK(BM_LabelFileReachExact)->Unit(benchmark::kMicrosecond);
 
 // An open as the user makes it, the two documents in turn so that every open replaces every
 // text, merge, line and colour, until the window is painted again.

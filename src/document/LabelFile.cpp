@@ -33,13 +33,6 @@ int LineOfRow(bool olderLayout, int lineCount, int row) {
     return row < lineCount ? row : -1;
 }
 
-// A cell's text as its field: its line breaks as line separators, so the row stays one line.
-QString Field(const QString& text) {
-    QString field = CellText(text, true);
-    if (field.contains(u'\n')) field.replace(u'\n', QChar::LineSeparator);
-    return field;
-}
-
 // A field as its cell's text: trimmed of white space but for line separators, which are the
 // cell's own line breaks, and those turned back; whatever else a cell may not hold (a tab) goes
 // as CellText says.
@@ -54,7 +47,36 @@ QString Cell(QStringView field) {
     return CellText(field.sliced(begin, end - begin).toString(), true);
 }
 
+// Old colour indexes 1..6; 0 is white, which is stored as nothing.
+const char* const ColourCodes[] = {"&h00FCEE21", "&h00FFB03B", "&h008CC144",
+                                   "&h0029ABE2", "&h008080C0", "&h00FF0000"};
+
+QString ConvertedColour(const QString& text) {
+    if (text == QLatin1String("0")) return QString();
+    for (int i = 0; i < 6; ++i)
+        if (text == QString::number(i + 1)) return QString::fromLatin1(ColourCodes[i]);
+    return text;
+}
+
+QString ConvertedMerge(const QString& text) {
+    if (text == QLatin1String("0")) return QString();
+    if (text == QLatin1String("1")) return QStringLiteral("2");
+    return text;
+}
+
 } // namespace
+
+QString OtherVersionCell(int blockRow, const QString& text) {
+    if (blockRow >= 4 && blockRow <= 7) return ConvertedMerge(text);
+    if (blockRow >= 22 && blockRow <= 25) return ConvertedColour(text);
+    return text;
+}
+
+QString LabelFileField(const QString& text) {
+    QString field = CellText(text, true);
+    if (field.contains(u'\n')) field.replace(u'\n', QChar::LineSeparator);
+    return field;
+}
 
 QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int column)>& cell) {
     const QString& eol = platform::EndOfLine();
@@ -62,7 +84,7 @@ QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int col
     text.reserve(qsizetype(rows) * 128);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < LabelGrid::Columns; ++c) {
-            text += Field(cell(r, c));
+            text += LabelFileField(cell(r, c));
             text += u',';
         }
         // Field 49 is empty: the line ends with its separator.
@@ -156,9 +178,9 @@ std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge) {
 }
 
 QString EditSizeRefusal() {
-    return QStringLiteral("This change would make the label file larger than %1 KiB, the largest "
-                          "label file the program can open, so it was not made. Please shorten "
-                          "the notes or the labels first.")
+    return QStringLiteral("This change would make the label file larger than %1 KiB, so it was "
+                          "not made. Please shorten the notes, the labels or the client name "
+                          "first.")
         .arg(MaxLabelFileBytes >> 10);
 }
 

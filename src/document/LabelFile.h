@@ -41,6 +41,8 @@ struct LabelGrid {
     QString& At(int row, int column) { return cells[size_t(row) * Columns + column]; }
 };
 
+// A cell's text as its field: its line breaks as line separators, so the row stays one line.
+QString LabelFileField(const QString& text);
 // The whole file, UTF-8, one line per row: `cell(row, column)` gives the texts of columns 0 to
 // 48 (column 49 is always empty). Each text is written as a cell holds it (CellText, its line
 // breaks kept), so a comma still in a text is left out.
@@ -49,21 +51,23 @@ QByteArray LabelFileBytes(int rows, const std::function<QString(int row, int col
 QByteArray LabelFileBytes(const std::vector<QString>& cells, int rows, int columns);
 QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
 
-// The largest label file opened, imported or saved. A full project of 19 patchbays is about a
-// hundred kilobytes; a file of this size with all of it in one field (the notes, a label cell)
-// still opens within two seconds, where the time to lay such a field out grows faster than its
-// text. A larger file is refused before a byte of it is read, and so is one the program would
-// save larger (see Opening.cpp); an edit that would take the document past it is refused as it
-// is made, so that every document the program holds is saved, and every file saved opens again.
+// The bound of a label file's reach (FileReach.h), which an edit may not take it past: a full
+// project of 19 patchbays is about a hundred kilobytes; a file of this size with all of it in one
+// field (the notes, a label cell) still opens within two seconds, where the time to lay such a
+// field out grows faster than its text. An edit that would take the document's reach past it,
+// and make it larger than it was, is refused as it is made; one that leaves it no larger never
+// is, so a document past it can always be shortened.
 constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
-// What an open takes. The settings a user picks rather than types (a font, a size, the label's
-// dimensions, the print offsets) are never refused at the bound, and take a document at it at
-// most a few hundred bytes past it: a file so saved opens again.
-constexpr qint64 MaxOpenedLabelFileBytes = MaxLabelFileBytes + (qint64(4) << 10);
+// What an open takes, a file's reach as much as its size. The 12 KiB over the edits' bound are
+// for the files an earlier version saved up to 516 KiB (it let a picked setting take a document
+// at the bound past it) together with what the program writes into them by itself (about 3.5 KiB
+// and the client name in each patchbay): they open, and every file this version saves opens
+// again, its reach being kept within this.
+constexpr qint64 MaxOpenedLabelFileBytes = MaxLabelFileBytes + (qint64(12) << 10);
 // The bytes of a label file; nullopt when it cannot be read or is larger than
 // MaxOpenedLabelFileBytes (`tooLarge`, when given, then set).
 std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge = nullptr);
-// Why an edit was not made: it would have taken the document's file past MaxLabelFileBytes.
+// Why an edit was not made: it would have taken the document's reach past MaxLabelFileBytes.
 QString EditSizeRefusal();
 
 // Files of 99 lines or fewer hold the older single-patchbay layout.
@@ -110,6 +114,10 @@ bool IsProgramDataFile(const QString& fileName);
 // Those and the program's other data files ("system.bay", "userbackup.bay", "systemgear.dat",
 // "preferences.dat"), in any letter case: never saved over, which would break the next start.
 bool IsProgramOwnFile(const QString& fileName);
+
+// A cell of block row `blockRow` of a document of another version as the current version holds
+// it: merge flags become spans, colour indexes colour codes (a code is longer than its index).
+QString OtherVersionCell(int blockRow, const QString& text);
 
 // Messages of the label-file commands.
 QString NotALabelFileMessage();

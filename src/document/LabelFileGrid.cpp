@@ -46,25 +46,6 @@ QByteArray GridLabelFileBytes(const platform::Listbox& grid,
     });
 }
 
-bool GridLabelFileFits(const platform::Listbox& grid, const std::vector<CellOverride>& instead) {
-    // At most three bytes for each UTF-16 unit of a text (a line break, written as U+2028, among
-    // them), a comma for each field and a line end for each row: read in place, nothing copied.
-    const platform::ListboxModel& model = grid.Model();
-    const int columns = std::min(model.ColumnCount(), LabelGrid::Columns);
-    qint64 atMost =
-        qint64(model.RowCount()) * (LabelGrid::Columns + 1 + platform::EndOfLine().size() * 3);
-    for (int r = 0; r < model.RowCount(); ++r) {
-        const auto& cells = model.Row(r).cells;
-        const int n = std::min(columns, int(cells.size()));
-        for (int c = 0; c < n; ++c)
-            atMost += 3 * qint64(cells[size_t(c)].text.size());
-    }
-    for (const CellOverride& cell : instead)
-        atMost += 3 * qint64(cell.text.size());
-    if (atMost <= MaxLabelFileBytes) return true;
-    return GridLabelFileBytes(grid, instead).size() <= MaxLabelFileBytes;
-}
-
 void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8) {
     if (row8)
         for (int c = 0; c < LabelGrid::Columns; ++c)

@@ -22,12 +22,6 @@ struct CellOverride {
 QByteArray GridLabelFileBytes(const platform::Listbox& grid,
                               const std::vector<CellOverride>& instead);
 
-// Whether the grid's label file, with those cells as they are about to be, stays within
-// MaxLabelFileBytes. Most documents are far within it, and are known to be without writing the
-// file: only one near the bound is measured byte for byte.
-bool GridLabelFileFits(const platform::Listbox& grid,
-                       const std::vector<CellOverride>& instead = {});
-
 // Gives the grid the read texts, 960 rows of 49 cells; `row8`, when given, replaces row 8.
 void PutLabelGrid(platform::Listbox& grid, LabelGrid&& read, const QStringList* row8 = nullptr);
 

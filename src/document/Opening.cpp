@@ -58,38 +58,56 @@ void SwapInOlder(document::LabelGrid&& read) {
 
 enum class ReadOutcome { Read, Unreadable, TooLarge, Corrupt };
 
-// Whether the document read from these bytes would be saved larger than a label file may be: a
-// file not in UTF-8 is read as Latin-1, whose letters past ASCII take two bytes each when saved,
-// and a file of the older layout gains the rows of the current one. A document the program
-// could not save is never taken in. Only a file within reach of the bound can grow past it, so
-// an ordinary file is read once.
-bool SavedLarger(const QByteArray& bytes) {
-    constexpr qint64 rowsAdded = qint64(document::LabelGrid::Rows) * 64;
-    if (bytes.size() * 2 + rowsAdded <= document::MaxOpenedLabelFileBytes) return false;
-    document::ReadResult read = document::ReadLabelBytes(bytes);
-    if (read.status != document::ReadStatus::Ok) return false; // refused as corrupt, later
-    if (read.olderLayout) {
-        const QStringList& captions = ValueWindow::SettingsCaptions();
+// Whether the document read from a file would reach past what an open takes (FileReach.h): as
+// the open leaves it in the value grid (an older file's row 8 the settings captions, another
+// version's colour indexes turned into longer colour codes), with a file not in UTF-8 read as
+// Latin-1, whose letters past ASCII take two bytes each when saved, and with the program's own
+// writes to come. A document the program could not save as a file it opens again is never taken
+// in. Most files are known far within it from an estimate.
+bool ReachesTooFar(const ContainerControl1& ed, const document::ReadResult& read) {
+    const bool otherVersion = read.grid.At(ValueWindow::SettingsRow, 9) != ed.CurrentVersion;
+    const QStringList& captions = ValueWindow::SettingsCaptions();
+    const auto cell = [&](int r, int c) -> QString {
+        if (read.olderLayout && r == 8) return c < captions.size() ? captions.at(c) : QString();
+        const QString& text = read.grid.At(r, c);
+        return otherVersion ? document::OtherVersionCell(r % ValueWindow::BlockRows, text) : text;
+    };
+    // The own writes go by the name the file holds: the open shows it in the client-name field.
+    const document::OwnWrites own = ed.OwnWritesAtMost({read.grid.At(ValueWindow::SettingsRow, 6)});
+    constexpr qint64 CodeGrowth = 10; // the longest colour code, for each colour index
+    qint64 atMost = qint64(document::LabelGrid::Rows) *
+                    (document::LabelGrid::Columns + 1 + 3 * platform::EndOfLine().size());
+    for (int r = 0; r < document::LabelGrid::Rows; ++r) {
+        const int blockRow = r % ValueWindow::BlockRows;
+        const qint64 growth = otherVersion && blockRow >= 22 && blockRow <= 25 ? CodeGrowth : 0;
         for (int c = 0; c < document::LabelGrid::Columns; ++c)
-            read.grid.At(8, c) = c < captions.size() ? captions.at(c) : QString();
+            atMost += 3 * (qint64(read.grid.At(r, c).size()) + growth);
     }
-    return document::LabelFileBytes(read.grid.cells, document::LabelGrid::Rows,
-                                    document::LabelGrid::Columns)
-               .size() > document::MaxOpenedLabelFileBytes;
+    for (const QString& caption : captions)
+        atMost += 3 * qint64(caption.size());
+    for (int c = 0; c < document::LabelGrid::Columns; ++c)
+        atMost += ValueWindow::Patchbays * own.everyPatchbay[size_t(c)] + own.project[size_t(c)];
+    if (atMost <= document::MaxOpenedLabelFileBytes) return false;
+    return document::Reach(document::LabelGrid::Rows, cell, own) >
+           document::MaxOpenedLabelFileBytes;
 }
 
-// Reads filename into the document; the older layout goes through OpenAndConvertFiles.
+// Reads filename into the document; the older layout goes through OpenAndConvertFiles. Nothing
+// of the document changes before the whole file was read and found within the bound.
 ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
     bool tooLarge = false;
     const std::optional<QByteArray> bytes = document::ReadLabelFile(path, &tooLarge);
     if (!bytes) return tooLarge ? ReadOutcome::TooLarge : ReadOutcome::Unreadable;
-    if (SavedLarger(*bytes)) return ReadOutcome::TooLarge;
+    document::ReadResult read = document::ReadLabelBytes(*bytes);
+    if (read.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
+    if (ReachesTooFar(ed, read)) return ReadOutcome::TooLarge;
     state.shown.emplace(ed);
     ed.LabelSpacingTemporary();
-    const document::ReadShape shape = document::PutLabelFile(document::ValueGrid(), *bytes);
-    if (shape.olderLayout)
-        return ed.OpenAndConvertFiles() ? ReadOutcome::Read : ReadOutcome::Corrupt;
-    if (shape.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
+    if (read.olderLayout) {
+        ed.OpenAndConvertFiles(std::move(read.grid));
+        return ReadOutcome::Read;
+    }
+    document::PutLabelGrid(document::ValueGrid(), std::move(read.grid));
     return ReadOutcome::Read;
 }
 
@@ -171,15 +189,10 @@ void ContainerControl1::OpeningFilesFromRecentList() {
     OpenChosenFile(*this, state, QString::fromLatin1(CannotBeFound), 48);
 }
 
-bool ContainerControl1::OpenAndConvertFiles() {
+void ContainerControl1::OpenAndConvertFiles(document::LabelGrid&& read) {
     platform::dialogs::MsgBox(document::OlderFormatMessage(), 48);
-    const std::optional<QByteArray> bytes = document::ReadLabelFile(filename->absoluteFilePath());
-    if (!bytes) return false;
-    document::ReadResult result = document::ReadLabelBytes(*bytes);
-    if (result.status != document::ReadStatus::Ok || !result.olderLayout) return false;
-    SwapInOlder(std::move(result.grid));
+    SwapInOlder(std::move(read));
     ConvertedFile = 1;
-    return true;
 }
 
 void ContainerControl1::OpeningFilesAfter() {

@@ -227,7 +227,11 @@ void ContainerControl1::RecallPatchbay() {
         SetVG(settings, 1, TextFieldWidth()->Text());
         SetVG(settings, 2, TextFieldPoints()->Text());
         SetVG(settings, 3, TextFieldGaps()->Text());
-        SetVG(settings, 6, TextClientName()->Text());
+        // The project's name: while another document's still shows in the field (an open), the
+        // one the document holds, never the one it replaces.
+        SetVG(settings, 6,
+              nameFromElsewhere_ ? VG(ValueWindow::SettingsRow, 6)
+                                 : StorableText(TextClientName()->Text()));
     }
     if (VG(settings, 4).isEmpty()) {
         const QString font = LabelCurrentFont()->Text();

@@ -1,5 +1,6 @@
 // Undo and redo: whole copies of the value grid, ten undo levels and one redo. A disabled
 // button shows its "Disabled" picture by itself, so the buttons keep their plain pictures.
+#include "document/FileReach.h"
 #include "document/LabelFileGrid.h"
 #include "document/Recalling.h"
 #include "document/StripRows.h"
@@ -54,11 +55,11 @@ private:
     std::vector<QString> values_;
 };
 
-// Whether the document stays within the label files' bound with `grid` put back and the values
-// outside undo left as they stand, but for those in `replaced`: notes typed since a step may
-// make its undo larger than anything the document ever was.
-bool FitsAfterStep(const document::GridSnapshot& grid,
-                   const std::vector<document::CellAt>& replaced) {
+// Whether the bound lets `grid` be put back, with the values outside undo left as they stand but
+// for those in `replaced`: notes typed since a step may make its undo larger than anything the
+// document ever was.
+bool StepAllowed(const ContainerControl1& editor, const document::GridSnapshot& grid,
+                 const std::vector<document::CellAt>& replaced) {
     if (grid.Empty()) return true;
     const std::vector<document::CellAt>& outside = document::ValuesOutsideUndo();
     // Nothing typed since the step: the grid put back is one the document has been.
@@ -72,12 +73,21 @@ bool FitsAfterStep(const document::GridSnapshot& grid,
         return std::find(outside.begin(), outside.end(), cell) != outside.end() &&
                std::find(replaced.begin(), replaced.end(), cell) == replaced.end();
     };
-    return document::LabelFileBytes(int(grid.rows.size()), [&](int r, int c) {
-               // Only these columns hold values outside undo: the rest is looked up no further.
-               if ((c == 6 || c == 8 || c == 10 || c == 11) && left(r, c))
-                   return document::VG(r, c);
-               return grid.At(r, c);
-           }).size() <= document::MaxLabelFileBytes;
+    const document::OwnWrites own = editor.OwnWritesAtMost();
+    return document::EditAllowed(
+        [&](bool) {
+            return document::Reach(
+                int(grid.rows.size()),
+                [&](int r, int c) {
+                    // Only these columns hold values outside undo: the rest is looked up no
+                    // further.
+                    if ((c == 6 || c == 8 || c == 10 || c == 11) && left(r, c))
+                        return document::VG(r, c);
+                    return grid.At(r, c);
+                },
+                own);
+        },
+        [&] { return document::GridReach(document::ValueGrid(), own); });
 }
 
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing
@@ -134,8 +144,23 @@ bool ContainerControl1::EditAsOneStep(const std::function<void()>& edit, bool* r
                 changed.push_back({write.row, write.column, write.before, std::move(after)});
     }
     if (changed.empty()) return false;
-    // The fields went in first, so the grid is the whole document: measured with the edit in.
-    if (!document::GridLabelFileFits(document::ValueGrid())) {
+    // The fields went in first, so the grid is the whole document: measured with the edit in,
+    // and where that passes the bound, without it.
+    const document::OwnWrites own = OwnWritesAtMost();
+    const document::ValueGridList& grid = document::ValueGrid();
+    const auto reachBefore = [&] {
+        std::vector<document::CellOverride> before;
+        before.reserve(changed.size());
+        for (const Changed& cell : changed)
+            before.push_back({cell.row, cell.column, cell.before});
+        return document::GridReach(grid, own, before);
+    };
+    if (!document::EditAllowed(
+            [&](bool exact) {
+                return exact ? document::GridReach(grid, own)
+                             : document::GridReachAtMost(grid, own);
+            },
+            reachBefore)) {
         for (const Changed& cell : changed)
             document::SetVG(cell.row, cell.column, cell.before);
         // The strips may show what the edit gave them: they show the document again.
@@ -185,7 +210,7 @@ void ContainerControl1::UndoRecallFromTempfile() {
     }
     UndoRedoWindow& store = UndoRedoWindow::instance();
     CommitPatchbayONLY(); // what was typed comes back with the redo
-    if (!FitsAfterStep(store.levels[0].grid, store.levels[0].replaced)) {
+    if (!StepAllowed(*this, store.levels[0].grid, store.levels[0].replaced)) {
         RefuseLargerFile();
         return;
     }
@@ -216,8 +241,8 @@ void ContainerControl1::RedoRecallFromTempfile() {
     EndStripEdits();
     if (RedoCurrentLevel == 0) return;
     CommitPatchbayONLY();
-    if (!FitsAfterStep(UndoRedoWindow::instance().CurrentSnapshotListbox,
-                       UndoRedoWindow::instance().RedoReplaced)) {
+    if (!StepAllowed(*this, UndoRedoWindow::instance().CurrentSnapshotListbox,
+                     UndoRedoWindow::instance().RedoReplaced)) {
         RefuseLargerFile();
         return;
     }

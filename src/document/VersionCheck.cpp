@@ -1,5 +1,6 @@
 // Converting a document of another version: merge flags become spans, colour indexes become
 // colour codes, and every patchbay with dimensions is marked used.
+#include "document/LabelFile.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
@@ -28,23 +29,6 @@ QString VersionQuestion() {
            eol + eol + QStringLiteral("Click OK to automatically update this file  ");
 }
 
-// Old colour indexes 1..6; 0 is white, which is stored as nothing.
-const char* const ColourCodes[] = {"&h00FCEE21", "&h00FFB03B", "&h008CC144",
-                                   "&h0029ABE2", "&h008080C0", "&h00FF0000"};
-
-QString ConvertedColour(const QString& text) {
-    if (text == QLatin1String("0")) return QString();
-    for (int i = 0; i < 6; ++i)
-        if (text == QString::number(i + 1)) return QString::fromLatin1(ColourCodes[i]);
-    return text;
-}
-
-QString ConvertedMerge(const QString& text) {
-    if (text == QLatin1String("0")) return QString();
-    if (text == QLatin1String("1")) return QStringLiteral("2");
-    return text;
-}
-
 } // namespace
 
 void ContainerControl1::VersionCheck() {
@@ -58,14 +42,9 @@ void ContainerControl1::VersionCheck() {
         if (!VG(b + ValueWindow::SettingsRow, 0).isEmpty())
             SetVG(b + ValueWindow::SettingsRow, 19, QStringLiteral("1"));
         for (int c = 0; c < ValueWindow::Columns; ++c) {
-            for (int r = 4; r <= 7; ++r) {
+            for (int r : {4, 5, 6, 7, 22, 23, 24, 25}) {
                 const QString text = VG(b + r, c);
-                const QString converted = ConvertedMerge(text);
-                if (converted != text) SetVG(b + r, c, converted);
-            }
-            for (int r = 22; r <= 25; ++r) {
-                const QString text = VG(b + r, c);
-                const QString converted = ConvertedColour(text);
+                const QString converted = document::OtherVersionCell(r, text);
                 if (converted != text) SetVG(b + r, c, converted);
             }
         }

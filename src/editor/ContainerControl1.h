@@ -6,6 +6,7 @@
 // Each area of the program defines the editor members whose behaviour it owns in its own folder;
 // this header declares the class once. Controls are reached by name through an accessor named
 // like the control; event handlers are named after the control and the event.
+#include "document/FileReach.h"
 #include "grid/ListboxMergable.h"
 #include "grid/MergedLBEF.h"
 #include "platform/Canvas.h"
@@ -29,6 +30,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -570,10 +572,10 @@ public:
     void FitRecentFilesList(platform::Listbox& list);
     void OpeningFiles();               // the handed-over file, or one chosen in the open dialog
     void OpeningFilesFromRecentList(); // the path in RecentFileClicked
-    bool OpenAndConvertFiles();        // an older single-patchbay file; false when unreadable
-    void OpeningFilesAfter();          // patchbay 1 shown, file bound, listed, clean
-    void VersionCheck();               // converts merges and colours of another version
-    void BeforeClosing();              // the unsaved-changes prompt; sets CancelClicked
+    void OpenAndConvertFiles(document::LabelGrid&& read); // an older single-patchbay file
+    void OpeningFilesAfter(); // patchbay 1 shown, file bound, listed, clean
+    void VersionCheck();      // converts merges and colours of another version
+    void BeforeClosing();     // the unsaved-changes prompt; sets CancelClicked
     // Deletes the recovery copy this session last wrote, once the document it was made for has
     // been replaced or is ending; never before, so a document that stays keeps its copy.
     void DeleteAutosave();
@@ -803,6 +805,13 @@ public:
     // changed one of them. True when it did. An edit that would take the document's label file
     // past its bound is put back and refused with the reason: false then too, and `refused` set.
     bool EditAsOneStep(const std::function<void()>& edit, bool* refused = nullptr);
+    // The document's reach (document/FileReach.h), with the client name and the notes as their
+    // fields show them: how large its label file can grow by what the program writes by itself.
+    qint64 DocumentReach() const;
+    // The most the program writes by itself into the settings rows, the client name being one of
+    // `names` (as typed, as stored); without them, the name as its field shows it and as stored.
+    document::OwnWrites OwnWritesAtMost(std::initializer_list<QString> names) const;
+    document::OwnWrites OwnWritesAtMost() const;
     // Ends a step that may have replaced values no undo takes back otherwise (notes a label copied
     // or imported brought): its undo and redo take those with it.
     void KeepWhatTheStepReplaced();
@@ -867,10 +876,25 @@ private:
     // selected.
     void ShowCurrentCellText();
     void RefuseComma();
-    // Whether the document's label file stays within its bound with the texts as the fields
-    // show them (notes, client name and, when `strip` is 1 or 2, the cell open at `row`,
-    // `column` in that strip): every document the program holds can then be saved.
-    bool FileFitsAsTyped(int strip = 0, int row = 0, int column = 0);
+    // The texts typed and not stored yet: the client name, the shown patchbay's notes and, with
+    // `strip` 1 or 2, the text of the cell open in that strip (its run's first column).
+    struct TypedTexts {
+        QString name;
+        QString notes;
+        int strip = 0;
+        int row = 0;
+        int column = 0;
+        QString cell;
+    };
+    // As the fields show them, with the cell open at `row`, `column` of `strip` when there is one.
+    TypedTexts TypedNow(int strip = 0, int row = 0, int column = 0) const;
+    // The document's reach with the typed texts as a commit would store them (exact, or an
+    // estimate never smaller).
+    qint64 TypedReach(const TypedTexts& typed, bool exact) const;
+    // Whether a change of the typed texts from `prior` to `now` is made: the bound's rule.
+    bool TypedChangeAllowed(const TypedTexts& now, const TypedTexts& prior) const;
+    // The same for the notes alone.
+    bool NotesChangeAllowed(const QString& now, const QString& prior) const;
     // Tells why an edit was not made: the file would have passed its bound.
     void RefuseLargerFile();
     // The same for a change typed, pasted or dropped into a field: `takeBack` puts the field's

@@ -12,7 +12,8 @@
 // that arrived any other way (an input method), by the same rule.
 void ContainerControl1::TextPatchbayNotes_TextChange() {
     if (cleaningText_) return;
-    if (!IsRecalling && !FileFitsAsTyped()) {
+    if (!IsRecalling &&
+        !NotesChangeAllowed(TextPatchbayNotes()->Text(), TextPatchbayNotes()->PriorText())) {
         RefuseLargerFile([this] { TextPatchbayNotes()->TakeBackChange(); });
         return;
     }
@@ -29,11 +30,29 @@ void ContainerControl1::TextPatchbayNotes_TextChange() {
 // comma cleaned out afterwards would come back with the first Ctrl+Z. A paste of nothing but
 // commas changes nothing, not even the selection it would have replaced.
 bool ContainerControl1::TextPatchbayNotes_Insert(QString& text) {
-    if (text.contains(u',')) RefuseComma();
     const QString clean = document::NotesText(text);
+    // Judged before it goes in: a text the bound refuses is never laid out, which for a long
+    // paste would take longer than the refusal itself.
+    platform::TextArea* notes = TextPatchbayNotes();
+    const QString now = notes->Text();
+    const int start = notes->SelStart();
+    QString after = now;
+    after.replace(start, notes->SelLength(), clean);
+    if (!NotesChangeAllowed(after, now)) {
+        RefuseLargerFile();
+        return false;
+    }
+    if (text.contains(u',')) RefuseComma();
     const bool nothingLeft = clean.isEmpty() && !text.isEmpty();
     text = clean;
     return !nothingLeft;
+}
+
+bool ContainerControl1::NotesChangeAllowed(const QString& now, const QString& prior) const {
+    TypedTexts after = TypedNow(), before = after;
+    after.notes = now;
+    before.notes = prior;
+    return TypedChangeAllowed(after, before);
 }
 
 bool ContainerControl1::TextPatchbayNotes_KeyDown(const QString& key) {
@@ -69,7 +88,9 @@ bool ContainerControl1::BeingTypedIn(const QWidget* field) {
 
 void ContainerControl1::TextClientName_TextChange() {
     if (cleaningText_) return;
-    if (!IsRecalling && !FileFitsAsTyped()) {
+    TypedTexts prior = TypedNow();
+    prior.name = TextClientName()->PriorText();
+    if (!IsRecalling && !TypedChangeAllowed(TypedNow(), prior)) {
         clientCommaRefused_ = false; // the paste that brought the comma is gone whole
         RefuseLargerFile([this] { TextClientName()->TakeBackChange(); });
         return;

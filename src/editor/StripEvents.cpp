@@ -23,7 +23,7 @@ bool ContainerControl1::CleanEditor(platform::TextEdit& editor, bool keepLineBre
 }
 
 void ContainerControl1::RefuseComma() {
-    platform::dialogs::MsgBox(QStringLiteral("Comma is not allowed"));
+    platform::dialogs::Tell(QStringLiteral("Comma is not allowed"));
 }
 
 grid::ListboxMergable* ContainerControl1::Strip(int number) const {
@@ -248,7 +248,10 @@ void ContainerControl1::StripCellTextChange(int number, int row, int column) {
     if (cleaningText_) return;
     platform::TextEdit* editor = Strip(number)->ActiveCell();
     if (!editor) return;
-    if (!FileFitsAsTyped(number, row, column)) {
+    const TypedTexts now = TypedNow(number, row, column);
+    TypedTexts prior = now;
+    prior.cell = editor->PriorText();
+    if (!TypedChangeAllowed(now, prior)) {
         RefuseLargerFile([editor] { editor->TakeBackChange(); });
         return;
     }

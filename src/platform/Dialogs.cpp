@@ -231,6 +231,54 @@ int& MessageBoxHandler() {
     return answer;
 }
 
+namespace {
+
+struct Told {
+    QString text;
+    int flags = 0;
+    QString title;
+};
+
+// Messages told and not shown yet; the front one is showing while `telling` is set.
+std::deque<Told>& Waiting() {
+    static std::deque<Told> waiting;
+    return waiting;
+}
+
+bool telling = false;
+
+// One after another: a message told while another shows waits for it to close.
+void ShowTold() {
+    if (telling) return;
+    telling = true;
+    while (!Waiting().empty()) {
+        const Told told = Waiting().front();
+        ShowMessageBox(told.text, told.flags, told.title);
+        if (!Waiting().empty()) Waiting().pop_front();
+    }
+    telling = false;
+}
+
+} // namespace
+
+void Tell(const QString& text, int flags, const QString& title) {
+    const std::optional<int> queued = Take(S().answers);
+    const bool show = !queued && (!TestMode() || S().realMessageBoxes);
+    Shown shown{Shown::Message, text, flags, title};
+    shown.answer = QString::number(queued ? *queued : DefaultResult(flags));
+    Record(shown);
+    if (!show) return;
+    for (const Told& waiting : Waiting())
+        if (waiting.text == text) return;
+    Waiting().push_back({text, flags, title});
+    if (Waiting().size() == 1 && !telling)
+        QMetaObject::invokeMethod(qApp, &ShowTold, Qt::QueuedConnection);
+}
+
+bool Telling() {
+    return telling;
+}
+
 int MsgBox(const QString& text, int flags, const QString& title) {
     std::optional<int> result = Take(S().answers);
     if (!result)
@@ -350,6 +398,7 @@ void Record(Shown shown) {
 
 void ResetTestSeam() {
     S() = Seam{};
+    Waiting().clear();
 }
 
 } // namespace platform::dialogs

@@ -35,6 +35,16 @@ enum MsgBoxResults { ResultOK = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7
 // Multi-line texts come joined by the caller. Returns one of MsgBoxResults.
 int MsgBox(const QString& text, int flags = 0, const QString& title = {});
 
+// A message whose answer nobody waits for (a refusal): logged at once, a queued answer taken as
+// MsgBox takes it, but the box shows only once the program is back in its event loop. A box
+// runs an event loop of its own, which may end an edit and delete its editor; told this way,
+// nothing that raised the message still holds what the box's loop may delete. A text already
+// waiting to be shown is not shown twice.
+void Tell(const QString& text, int flags = 0, const QString& title = {});
+// True while a told message shows: it gives the focus back when it closes, so an editor it took
+// the focus from keeps its edit open.
+bool Telling();
+
 // The answer of the latest message box whose answer was kept (0 before any): the application's
 // MessageBoxHandler, kept here so that every part of the program can store it.
 int& MessageBoxHandler();

@@ -1,6 +1,7 @@
 #include "platform/TextEdit.h"
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Keyboard.h"
 #include "platform/Text.h"
@@ -19,7 +20,8 @@ namespace platform {
 TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(false);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!settingText_ && TextChange) Guarded([&] { TextChange(); });
+        if (settingText_) return; // SetText raises the change itself, once the text is in
+        if (TextChange) Guarded([&] { TextChange(); });
         // After the handler: while it runs, this is still the text before the change.
         shown_ = Text();
     });
@@ -73,6 +75,7 @@ void TextEdit::SetText(const QString& text) {
         setPlainText(filtered);
     }
     if (TextChange) Guarded([&] { TextChange(); });
+    shown_ = Text();
 }
 
 QString TextEdit::SelText() const {
@@ -243,11 +246,12 @@ void TextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TextEdit::focusOutEvent(QFocusEvent* e) {
     QPlainTextEdit::focusOutEvent(e);
-    // A modal box shown from inside one of this editor's own handlers (a refusal while typing or
-    // pasting) has the focus only while it shows; the box gives it back and the edit goes on.
+    // A modal box shown from inside one of this editor's own handlers, or a refusal told once
+    // the handler returned, has the focus only while it shows; the box gives it back and the
+    // edit goes on.
     const QWidget* modal = QApplication::activeModalWidget();
-    const bool ownBox = HandlersRunning(this) > 1 && e->reason() == Qt::ActiveWindowFocusReason &&
-                        modal && modal != window();
+    const bool ownBox = (HandlersRunning(this) > 1 || dialogs::Telling()) &&
+                        e->reason() == Qt::ActiveWindowFocusReason && modal && modal != window();
     if (ownBox) return;
     if (LostFocus) Guarded([&] { LostFocus(e->reason()); });
 }

@@ -28,6 +28,8 @@ public:
     // From a TextChange handler: the text goes back to what it was before the change being
     // handled, as though the change (typed, pasted, dropped, undone) had never come.
     void TakeBackChange();
+    // In TextChange, the text before the change being handled.
+    const QString& PriorText() const { return shown_; }
 
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool on);

@@ -33,6 +33,8 @@ public:
     // From a TextChange handler: the text goes back to what it was before the change being
     // handled, the caret where the change began.
     void TakeBackChange();
+    // In TextChange, the text before the change being handled.
+    const QString& PriorText() const { return prior_; }
 
     int Alignment() const; // 0 left, 1 centred, 2 right
     void SetAlignment(int code);

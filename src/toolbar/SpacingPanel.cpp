@@ -1,6 +1,7 @@
 // The spacing panel's controls on the toolbar: the key filter of the four spacing fields, and the
 // small Save, Edit and Web buttons. Apply is with the other command buttons; the panel's opening
 // and closing with the other drop-down panels.
+#include "document/FileReach.h"
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
@@ -33,6 +34,10 @@ void ContainerControl1::ConnectSpacingFields() {
         // that kept the rest would change the number ("1,25" to 125).
         field->AcceptChar = IsDimensionCharacter;
         field->RefuseWholeInsert = true;
+        // A dimension is a number of a few characters, stored as the field holds it: typed,
+        // pasted or set from a model, the field takes no more. The program writes the fields
+        // into every patchbay it shows for the first time, and this keeps that within reach.
+        field->setMaxLength(document::MaxDimensionLength);
         // However the text changed, by a key or by the field's context menu, the fields no longer
         // show either pop-up's model.
         field->Edited = [this] { ForgetPickedModels(); };

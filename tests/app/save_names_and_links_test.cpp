@@ -278,7 +278,8 @@ TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocu
 }
 
 // The largest label file, all of it in patchbay 1's notes (words, a word many lines long, line
-// breaks), opens and saves again byte for byte. Nothing takes the document past it: a character
+// breaks): its reach (the file with what the program writes by itself) at the bound. It opens and
+// saves again byte for byte. Nothing takes the document past it: a character
 // typed into the notes, the client name or a cell, or text pasted into any of them, is refused as
 // it comes, with the reason, and the document stays as it was. Room made, typing goes on, and
 // every save and recovery copy is written: a kill after the sixth change leaves a copy with it.
@@ -297,10 +298,23 @@ TEST_F(SaveNamesAndLinks, NothingTakesTheLargestFilePastTheBoundAndEveryChangeIs
     };
     const QString line = QStringLiteral("abcdefghi ").repeated(6) + u'\n'; // 63 bytes in the file
     QString notes = QString(5000, u'w') + u'\n';
-    const qint64 room = document::MaxLabelFileBytes - withNotes(notes).size();
+    // What the program would still write into this file by itself, as opened.
+    const qint64 ownWrites = [&] {
+        const QString probe = Docs(QStringLiteral("probe.lbl"));
+        QFile f(probe);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray small = withNotes(notes);
+        EXPECT_EQ(f.write(small), small.size());
+        f.close();
+        NextSession();
+        OpenWithKeys(probe);
+        return ed->DocumentReach() - small.size();
+    }();
+    ASSERT_GT(ownWrites, 0);
+    const qint64 room = document::MaxLabelFileBytes - ownWrites - withNotes(notes).size();
     notes += line.repeated(room / 63) + QString(room % 63, u'x');
     const QByteArray bytes = withNotes(notes);
-    ASSERT_EQ(bytes.size(), document::MaxLabelFileBytes);
+    ASSERT_EQ(bytes.size() + ownWrites, document::MaxLabelFileBytes);
     {
         QFile f(largest);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -311,6 +325,7 @@ TEST_F(SaveNamesAndLinks, NothingTakesTheLargestFilePastTheBoundAndEveryChangeIs
     OpenWithKeys(largest);
     ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
     ASSERT_EQ(ed->TextPatchbayNotes()->Text(), notes);
+    ASSERT_EQ(ed->DocumentReach(), document::MaxLabelFileBytes);
     Key(Qt::Key_S);
     EXPECT_TRUE(shell::Messages().empty());
     EXPECT_TRUE(Read(largest) == bytes);
@@ -370,12 +385,13 @@ TEST_F(SaveNamesAndLinks, NothingTakesTheLargestFilePastTheBoundAndEveryChangeIs
     QueueFileAnswer(largest);
     QueueAnswer(platform::dialogs::ResultYes); // replace it
     SaveAsFromPanel();
-    EXPECT_EQ(Read(largest).size(), document::MaxLabelFileBytes);
+    EXPECT_EQ(Read(largest).size(), bytes.size());
     EXPECT_TRUE(shell::NotesIn(largest) == QString(edited).replace(u'\n', QChar::LineSeparator));
 }
 
-// A font is picked, not typed, and is not refused at the bound: a document at it takes a longer
-// font's name, and the file so saved, a few bytes past the bound, opens again whole.
+// A font is picked, not typed, and is not refused at the bound: a document at it takes the
+// longest font's name, which its reach counted all along, and the file so saved opens again
+// whole.
 TEST_F(SaveNamesAndLinks, AFontPickedAtTheBoundIsKeptAndItsFileOpensAgain) {
     testsupport::FillNotesUpToTheBound(*ed, 0);
     const QString notes = ed->TextPatchbayNotes()->Text();
@@ -391,10 +407,11 @@ TEST_F(SaveNamesAndLinks, AFontPickedAtTheBoundIsKeptAndItsFileOpensAgain) {
     testsupport::PickWithMouse(fonts, longest);
     EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
     EXPECT_EQ(ed->LabelCurrentFont()->Text(), font);
+    EXPECT_EQ(ed->DocumentReach(), document::MaxLabelFileBytes);
     const QString file = Docs(QStringLiteral("font.lbl"));
     QueueFileAnswer(file);
     Key(Qt::Key_S);
-    ASSERT_GT(QFileInfo(file).size(), document::MaxLabelFileBytes);
+    ASSERT_LE(QFileInfo(file).size(), document::MaxLabelFileBytes);
 
     NextSession();
     OpenWithKeys(file);

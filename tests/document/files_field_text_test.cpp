@@ -40,46 +40,28 @@ protected:
     }
 };
 
-// Qt's line edit cuts a text past 32767 characters unless told otherwise. A name that long, and
-// one that fills the whole file to its bound, opens whole and saves back byte for byte.
-TEST_F(FieldTextTest, AClientNameOfAnyLengthAFileMayHoldOpensWholeAndSavesBack) {
-    const qsizetype studioSize = ReadBytes(FixturePath(QStringLiteral("studio.lbl"))).size();
-    const qsizetype filling = document::MaxLabelFileBytes - studioSize + kStudioName.size();
-    ASSERT_EQ(StudioWith(kStudioName, LongName(filling)).size(), document::MaxLabelFileBytes);
-    for (const qsizetype length : {qsizetype(40000), filling}) {
-        SCOPED_TRACE(length);
-        const QByteArray name = LongName(length);
-        const QByteArray bytes = StudioWith(kStudioName, name);
-        ASSERT_LE(bytes.size(), document::MaxLabelFileBytes);
-        Open(Written(bytes));
-        EXPECT_TRUE(Messages().empty());
-        ASSERT_EQ(ed->TextClientName()->Text().size(), length);
-        EXPECT_TRUE(ed->TextClientName()->Text() == QString::fromLatin1(name));
-        EXPECT_EQ(ed->FileIsDirty, 0);
-
-        const QString copy = Path(QStringLiteral("copy.lbl"));
-        SaveAs(copy);
-        const QByteArray saved = ReadBytes(copy);
-        EXPECT_EQ(saved.size(), bytes.size());
-        EXPECT_TRUE(saved == bytes);
-    }
-}
-
-// Typing goes on in a name already longer than 32767 characters, and is saved.
-TEST_F(FieldTextTest, TypingIntoAClientNamePastQtsDefaultLimitGoesIn) {
-    const QByteArray name = LongName(40000);
-    Open(Written(StudioWith(kStudioName, name)));
-    platform::TextField* client = ed->TextClientName();
-    TypeInto(client, QString());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Ltd"));
-    EXPECT_EQ(client->Text().size(), name.size() + 4);
-    EXPECT_TRUE(client->Text().endsWith(QStringLiteral("Z Ltd")));
-    EXPECT_EQ(ed->FileIsDirty, 1);
-
+// The program writes the client name into every patchbay it shows, so a file opens only where
+// its name still fits there 19 times. A name of thousands of characters opens whole and saves back
+// byte for byte; one of 40,000 (past the 32767 a line edit of Qt's would keep) is refused at the
+// open, and the document on screen stays as it was.
+TEST_F(FieldTextTest, AClientNameOpensWholeWhereEveryPatchbayCanHoldIt) {
+    const QByteArray name = LongName(20000);
+    const QByteArray bytes = StudioWith(kStudioName, name);
+    Open(Written(bytes));
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(ed->TextClientName()->Text().size(), name.size());
+    EXPECT_TRUE(ed->TextClientName()->Text() == QString::fromLatin1(name));
+    EXPECT_EQ(ed->FileIsDirty, 0);
     const QString copy = Path(QStringLiteral("copy.lbl"));
     SaveAs(copy);
-    EXPECT_TRUE(ReadBytes(copy) == StudioWith(kStudioName, name + " Ltd"));
+    EXPECT_TRUE(ReadBytes(copy) == bytes);
+
+    const QString title = ed->window()->windowTitle();
+    platform::dialogs::ResetTestSeam();
+    Open(Written(StudioWith(kStudioName, LongName(40000))));
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("The file could not be opened.")});
+    EXPECT_TRUE(ed->TextClientName()->Text() == QString::fromLatin1(name));
+    EXPECT_EQ(ed->window()->windowTitle(), title);
 }
 
 // Qt's plain text of a text area turns each no-break space into a blank. Notes holding them,

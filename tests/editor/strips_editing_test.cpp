@@ -89,9 +89,12 @@ TEST_F(StripsEditing, ACommaToldByARealBoxLeavesTheCellEditorOpen) {
         platform::TextEdit* editor = Strip(1)->ActiveCell();
         ASSERT_NE(editor, nullptr);
         for (char c : {'b', ',', 'c'}) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }))
-                << "the editor did not get the focus back";
+            const qsizetype told = boxes.answered.size() + (c == ',' ? 1 : 0);
             Type(c);
+            // The box comes once the key's handling is over, and gives the focus back.
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return boxes.answered.size() == told && QApplication::focusWidget() == editor;
+            })) << "no box, or the editor did not get the focus back";
         }
         ASSERT_EQ(Strip(1)->ActiveCell(), editor);
         EXPECT_TRUE(editor->isVisible());
@@ -112,18 +115,55 @@ TEST_F(StripsEditing, AKeyPastTheBoundToldByARealBoxLeavesTheCellEditorOpen) {
     Type('a');
     platform::TextEdit* editor = Strip(1)->ActiveCell();
     ASSERT_NE(editor, nullptr);
-    const std::function<void()> keys[] = {[] { Type('b'); }, [] { Type('c'); },
-                                          [] { Type(Qt::Key_Backspace); }, [] { Type('d'); }};
-    for (const auto& key : keys) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }))
-            << "the editor did not get the focus back";
+    // Each key with the boxes told so far after it: 'b' fits, 'c' does not.
+    const std::pair<std::function<void()>, qsizetype> keys[] = {
+        {[] { Type('b'); }, 0},
+        {[] { Type('c'); }, 1},
+        {[] { Type(Qt::Key_Backspace); }, 1},
+        {[] { Type('d'); }, 1}};
+    for (const auto& [key, told] : keys) {
         key();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return boxes.answered.size() == told && QApplication::focusWidget() == editor;
+        })) << "the box did not come, or the editor did not get the focus back";
     }
     ASSERT_EQ(Strip(1)->ActiveCell(), editor);
     EXPECT_EQ(editor->Text(), QStringLiteral("ad"));
     Type(Qt::Key_Return);
     EXPECT_EQ(VG(0, 1), QStringLiteral("ad"));
     EXPECT_EQ(boxes.answered, QStringList{document::EditSizeRefusal()});
+}
+
+// A letter typed on a selected cell opens its editor with the letter in place of the cell's name.
+// With the document at the bound, that is refused in a real box when the letter would lengthen
+// the file, and taken when it shortens it. The box comes once the key's handling is over: closed,
+// the program goes on, the editor open on what fitted, and the document as it was.
+TEST_F(StripsEditing, ALetterOnASelectedCellAtTheBoundIsRefusedOnlyWhereItLengthensTheFile) {
+    Strip(1)->SetCell(0, 5, QStringLiteral("Kick"));
+    SetVG(0, 5, QStringLiteral("Kick"));
+    testsupport::FillNotesUpToTheBound(*ed, 0);
+    RealMessageBoxes boxes;
+    struct Case {
+        int column;
+        QString stored;
+        qsizetype told;
+    };
+    // Twice on the empty cell: a second refusal is told as the first was.
+    for (const Case& c :
+         {Case{1, QString(), 1}, Case{1, QString(), 2}, Case{5, QStringLiteral("a"), 2}}) {
+        SCOPED_TRACE(c.column);
+        Click(1, 0, c.column);
+        Type('a');
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return boxes.answered.size() == c.told && Strip(1)->ActiveCell() &&
+                   QApplication::focusWidget() == Strip(1)->ActiveCell();
+        })) << "no box, or no editor with the focus after it";
+        EXPECT_EQ(Strip(1)->ActiveCell()->Text(), c.stored);
+        Type(Qt::Key_Return);
+        EXPECT_EQ(VG(0, c.column), c.stored);
+        EXPECT_LE(ed->DocumentReach(), document::MaxLabelFileBytes);
+    }
+    EXPECT_EQ(boxes.answered, QStringList(2, document::EditSizeRefusal()));
 }
 
 // A paste chosen from a cell editor's own context menu runs from the menu, outside the editor's

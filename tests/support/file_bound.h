@@ -16,11 +16,11 @@
 
 namespace testsupport {
 
-// Pastes words at the end of the notes until the file lacks `shortBy` bytes of the bound.
+// Pastes words at the end of the notes until the document's reach (what its file can grow to by
+// the program's own writes) lacks `shortBy` bytes of the bound.
 inline void FillNotesUpToTheBound(ContainerControl1& ed, qint64 shortBy) {
     ed.CommitPatchbayONLY();
-    const qint64 room = document::MaxLabelFileBytes - shortBy -
-                        document::GridLabelFileBytes(document::ValueGrid()).size();
+    const qint64 room = document::MaxLabelFileBytes - shortBy - ed.DocumentReach();
     ASSERT_GT(room, 0);
     const QString word = QStringLiteral("abcdefghi ");
     // Ending in a letter: the notes are stored without blanks at their ends.
@@ -33,8 +33,7 @@ inline void FillNotesUpToTheBound(ContainerControl1& ed, qint64 shortBy) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
     ed.CommitPatchbayONLY();
-    ASSERT_EQ(document::GridLabelFileBytes(document::ValueGrid()).size(),
-              document::MaxLabelFileBytes - shortBy);
+    ASSERT_EQ(ed.DocumentReach(), document::MaxLabelFileBytes - shortBy);
 }
 
 // Runs `edit` and checks that it was refused as the bound has it: the reason told, nothing else,

@@ -1,0 +1,78 @@
+#pragma once
+// How large a document's label file can grow with no further edit of the user's: its reach.
+//
+// Besides what the user types, the program writes some cells of the document by itself, and
+// never refuses those writes:
+//   - the client name goes into the settings row of every patchbay it shows or leaves
+//     (column 6), whatever name that row held;
+//   - a patchbay shown for the first time gets the four spacing fields (columns 0 to 3), the
+//     font shown (4) and its size (5);
+//   - a font or a size picked from its menu, dimensions applied (a model picked, or Apply), and
+//     the edited mark "1" (column 19) after any edit;
+//   - patchbay 1's settings row also holds the project's version (column 9, written at every
+//     save and recovery copy) and the two print offsets (10 and 11, written by the preview).
+// The reach counts each of those cells of every patchbay at the most the program may write there
+// (or at the cell's own text, when that is longer), on top of the file as it stands. No own write
+// ever takes the file past its reach, so a document whose reach is within what an open takes is
+// saved, and its recovery copy written, as a file that opens again, whatever is shown or picked
+// meanwhile.
+//
+// The most, in bytes of the file (UTF-8, at most three bytes for each UTF-16 unit):
+//   Height, Width, Points, Group Spacing  MaxDimensionLength (12) units each: 36 bytes
+//   font                                  the longest name in the font menu, or shown
+//   size                                  a whole number of at most 7 digits and a sign: 8
+//   edited mark                           1
+//   client name                           the name as typed and as stored, the longer
+//   version, the two offsets (patchbay 1) the program's version; "-128": 4 each
+// With the fonts of an ordinary system (names up to some 30 bytes) that is about 19 x 183 bytes,
+// some 3.5 KiB, and the client name 19 times.
+#include "document/LabelFile.h"
+#include "document/LabelFileGrid.h"
+#include "platform/Listbox.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace document {
+
+// The longest text a spacing field takes: a dimension is a number of a few characters.
+constexpr int MaxDimensionLength = 12;
+// The longest size the program writes: a whole number within a million, with its sign.
+constexpr int MaxSizeLength = 8;
+// The longest print offset it writes ("-128").
+constexpr int MaxOffsetLength = 4;
+
+// The bytes of a text as its field in the label file.
+qint64 FieldBytes(const QString& text);
+
+// The most bytes the program writes by itself into each column of a settings row.
+struct OwnWrites {
+    // Of every patchbay's settings row.
+    std::array<qint64, LabelGrid::Columns> everyPatchbay{};
+    // Of patchbay 1's alone, which also holds the project's own cells.
+    std::array<qint64, LabelGrid::Columns> project{};
+};
+
+using CellReader = std::function<QString(int row, int column)>;
+
+// The reach of the label file of `rows` rows whose cells `cell` gives, exact.
+qint64 Reach(int rows, const CellReader& cell, const OwnWrites& own);
+// The reach of a grid's label file with the cells `instead` as they are about to be: exact, or
+// (AtMost) an estimate never smaller, read in place without writing the file, which tells most
+// documents far within the bound at once.
+qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
+                 const std::vector<CellOverride>& instead = {});
+qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
+                       const std::vector<CellOverride>& instead = {});
+
+// Whether an edit is made: it is when the document's reach with it stays within
+// MaxLabelFileBytes, and also when it leaves the reach no larger than it was, so that a document
+// past the bound can always be shortened. `after` gives the reach with the edit (exactly, or an
+// estimate never smaller), `before` the reach without it, exactly; each is asked only when the
+// answer needs it.
+bool EditAllowed(const std::function<qint64(bool exact)>& after,
+                 const std::function<qint64()>& before);
+
+} // namespace document
