@@ -46,6 +46,13 @@ ContainerControl1::TypedTexts ContainerControl1::TypedNow(int strip, int row, in
     TypedTexts typed;
     typed.name = TextClientName()->Text();
     typed.notes = TextPatchbayNotes()->Text();
+    // Without a strip named, whichever cell is open: its text is the document's too.
+    if (strip == 0)
+        for (int s : {1, 2})
+            if (Strip(s)->EditedCell(row, column)) {
+                strip = s;
+                break;
+            }
     if (strip == 1 || strip == 2) {
         grid::ListboxMergable* list = Strip(strip);
         platform::TextEdit* editor = list->ActiveCell();

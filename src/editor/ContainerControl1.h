@@ -886,7 +886,8 @@ private:
         int column = 0;
         QString cell;
     };
-    // As the fields show them, with the cell open at `row`, `column` of `strip` when there is one.
+    // As the fields show them, with the cell open at `row`, `column` of `strip` (without a strip,
+    // the cell open in either).
     TypedTexts TypedNow(int strip = 0, int row = 0, int column = 0) const;
     // The document's reach with the typed texts as a commit would store them (exact, or an
     // estimate never smaller).

@@ -33,7 +33,7 @@ enum EventType {
 
 // How a block edit field reaches the grid that contains it.
 class MergeableLB {
-  public:
+public:
     virtual ~MergeableLB() = default;
     virtual bool EFEvent(EventType kind, MergedLBEF* field) = 0;
     virtual void RegisterEF(MergedLBEF* field) = 0;
@@ -77,7 +77,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
     friend struct MergableProbe;
     friend class MLB_DragTimer;
 
-  public:
+public:
     enum EditStatus {
         NotEditing = 0,
         PlatformEditing = 1,
@@ -164,8 +164,10 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
     void EditCell(int row, int column) override;
     // The block edit field in use, or the platform's cell editor.
     platform::TextEdit* ActiveCell() const override;
+    // The cell an open editor edits, as its run's first column: false when none is open.
+    bool EditedCell(int& row, int& column) const;
 
-  protected:
+protected:
     // MergeableLB
     bool EFEvent(EventType kind, MergedLBEF* field) override;
     void RegisterEF(MergedLBEF* field) override;
@@ -238,7 +240,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
     virtual bool RaiseMergableKeyDown(const QString& key);
     virtual int RaiseMergableEditingMode(int row, int column);
 
-  private:
+private:
     // Shared helpers.
     std::shared_ptr<MergedCells> BlockAt(int row, int column) const;
     std::shared_ptr<MergableRowInfo> RowRecord(int row) const; // null when the row has none

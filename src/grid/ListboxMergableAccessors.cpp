@@ -86,18 +86,26 @@ void ListboxMergable::SetCellBold(int row, int column, bool on) {
     QM_TOP_LEFT_IF_CELL(row, column);
     ListboxClass::SetCellBold(row, column, on);
     // An editor open over the cell shows the new weight at once, as the cell will.
+    int editRow = 0, editColumn = 0;
+    if (!EditedCell(editRow, editColumn) || editRow != row || editColumn != column) return;
     platform::TextEdit* editor = ActiveCell();
-    if (!editor) return;
+    QFont f = editor->font();
+    f.setBold(on || font().bold());
+    editor->setFont(f);
+}
+
+bool ListboxMergable::EditedCell(int& row, int& column) const {
+    platform::TextEdit* editor = ActiveCell();
+    if (!editor) return false;
     int editRow = EditRow(), editColumn = EditColumn();
     if (const MergedLBEF* field = EF(); field && editor == field) {
         editRow = field->Row;
         editColumn = field->column;
     }
     QM_TOP_LEFT_IF_CELL(editRow, editColumn);
-    if (editRow != row || editColumn != column) return;
-    QFont f = editor->font();
-    f.setBold(on || font().bold());
-    editor->setFont(f);
+    row = editRow;
+    column = editColumn;
+    return true;
 }
 
 bool ListboxMergable::CellItalic(int row, int column) const {

@@ -276,7 +276,7 @@ void Tell(const QString& text, int flags, const QString& title) {
 }
 
 bool Telling() {
-    return telling;
+    return telling || !Waiting().empty();
 }
 
 int MsgBox(const QString& text, int flags, const QString& title) {

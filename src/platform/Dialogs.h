@@ -41,8 +41,8 @@ int MsgBox(const QString& text, int flags = 0, const QString& title = {});
 // nothing that raised the message still holds what the box's loop may delete. A text already
 // waiting to be shown is not shown twice.
 void Tell(const QString& text, int flags = 0, const QString& title = {});
-// True while a told message shows: it gives the focus back when it closes, so an editor it took
-// the focus from keeps its edit open.
+// True while a told message waits or shows: it gives the focus back when it closes, so an editor
+// it takes the focus from keeps its edit open.
 bool Telling();
 
 // The answer of the latest message box whose answer was kept (0 before any): the application's
