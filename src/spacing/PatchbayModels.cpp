@@ -3,6 +3,7 @@
 
 #include "document/LabelFile.h"
 #include "editor/ContainerControl1.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -126,7 +127,8 @@ bool UserPatchbays::SaveUserBays() {
             platform::dialogs::IconCaution);
         return false;
     }
-    if (!platform::files::WriteFile(path, text)) {
+    // A "user.bay" that could not be read is kept under a name of its own first.
+    if (!platform::WriteDataFile(kUserFile, text)) {
         CautionUserFile();
         return false;
     }
