@@ -101,6 +101,7 @@ bool UserPatchbays::ReadUserBays() {
     ContainerControl1* editor =
         ReadModelFile(*list_, kUserFile, &ContainerControl1::FileFoundUserBay);
     if (!editor) return false;
+    read_ = true;
     auto* combo = editor->UserBayCombo();
     UserPatchbayRows += spacing::ListModelNames(*combo, *list_);
     // The same name with other dimensions is not the model the fields were filled from.
@@ -147,5 +148,7 @@ void UserPatchbays::Import() {
         CautionUserFile();
         return;
     }
-    spacing::ReadModelList(*list_, platform::TextFileLines(*bytes));
+    const QStringList lines = platform::TextFileLines(*bytes);
+    if (!lines.isEmpty()) DropStartRow();
+    spacing::ReadModelList(*list_, lines);
 }
