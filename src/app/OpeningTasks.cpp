@@ -4,6 +4,7 @@
 #include "clipboard/PasteWindow.h"
 #include "document/UndoRedoWindow.h"
 #include "editor/ContainerControl1.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Listbox.h"
 #include "platform/Text.h"
@@ -13,7 +14,6 @@
 #include "spacing/PatchbayModels.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -93,13 +93,20 @@ void ContainerControl1::OpeningTasks() {
     if (!FileFoundPref)
         Caution(QStringLiteral("Cannot locate preferences file.  Please locate this file and put "
                                "it inside the folder where your program resides."));
-    // A file there but over the data files' bound was left unread, its table as it was.
-    const std::pair<const char*, const char*> files[] = {{"systemgear.dat", "systemgear.dat"},
-                                                         {"user.bay", "user.bay"},
-                                                         {"system.bay", "system.bay"},
-                                                         {"preferences.dat", "preferences file"},
-                                                         {"Config.dat", "Config.dat"}};
-    for (const auto& [name, shown] : files)
-        if (platform::DataFileTooLarge(QString::fromLatin1(name)))
-            Caution(platform::DataFileTooLargeMessage(QString::fromLatin1(shown)));
+    // A file there that could not be read was left unread, its table as it was. The files the
+    // program writes back are kept under a name of their own before they are written over.
+    const struct {
+        const char* name;
+        const char* shown;
+        bool writtenBack;
+    } files[] = {{"systemgear.dat", "systemgear.dat", false},
+                 {"user.bay", "user.bay", true},
+                 {"system.bay", "system.bay", false},
+                 {"preferences.dat", "preferences file", true},
+                 {"Config.dat", "Config.dat", true}};
+    for (const auto& file : files) {
+        const QString text = platform::DataFileUnreadMessage(
+            QString::fromLatin1(file.name), QString::fromLatin1(file.shown), file.writtenBack);
+        if (!text.isEmpty()) Caution(text);
+    }
 }

@@ -4,8 +4,8 @@
 #include "document/LabelFiles.h"
 #include "document/UndoRedoWindow.h"
 #include "editor/ContainerControl1.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 #include <QScopedValueRollback>
@@ -209,7 +209,7 @@ void PrefWindow::Save() {
         text += cells.join(QLatin1Char(',')) + platform::EndOfLine();
     }
     QString error;
-    if (!platform::files::WriteTextFile(platform::files::AppFile(kFile), text, &error)) {
+    if (!platform::WriteDataFile(kFile, text.toUtf8(), &error)) {
         App::instance().MessageBoxHandler = platform::dialogs::MsgBox(
             QStringLiteral("The preferences could not be saved.  ") + error,
             platform::dialogs::IconCaution);

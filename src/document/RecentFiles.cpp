@@ -3,7 +3,7 @@
 #include "document/LabelFile.h"
 #include "document/LabelFiles.h"
 #include "editor/ContainerControl1.h"
-#include "platform/Files.h"
+#include "platform/DataFiles.h"
 #include "platform/Listbox.h"
 #include "platform/Text.h"
 
@@ -14,15 +14,12 @@ namespace {
 constexpr int MostFiles = 16;
 constexpr int RowHeight = 40; // the list's rows are 40 pixels high, so every row is reachable
 
-QString ConfigPath() {
-    return platform::files::AppFile(QStringLiteral("Config.dat"));
-}
+const QString kConfigFile = QStringLiteral("Config.dat");
 
 // Reads the file into the list; false (the rows left alone) when there is no readable file.
 // bytes, when given, receives the file as it is.
 bool ReadList(platform::Listbox& list, bool measure, double& widest, QByteArray* bytes = nullptr) {
-    const std::optional<QByteArray> raw =
-        platform::files::ReadFile(ConfigPath(), platform::MaxDataFileBytes);
+    const std::optional<QByteArray> raw = platform::ReadDataFileBytes(kConfigFile);
     if (!raw) return false;
     if (bytes) *bytes = *raw;
     list.DeleteAllRows();
@@ -66,5 +63,6 @@ void ContainerControl1::OpenRecent() {
     const QByteArray bytes = text.toUtf8();
     // Saving the same file again leaves the list as it was: the file is not written for nothing.
     // A list that cannot be written is not told of: the document itself was saved or opened.
-    if (!read || bytes != before) platform::files::WriteFile(ConfigPath(), bytes);
+    // One there that could not be read is kept under a name of its own first.
+    if (!read || bytes != before) platform::WriteDataFile(kConfigFile, bytes);
 }

@@ -499,8 +499,9 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error) {
     return WriteBytes(path, text.toUtf8(), error);
 }
 
-std::optional<QByteArray> ReadFile(const QString& path, qint64 limit, bool* tooLarge) {
-    return CurrentBytes(path, nullptr, limit, tooLarge);
+std::optional<QByteArray> ReadFile(const QString& path, qint64 limit, bool* tooLarge,
+                                   QString* error) {
+    return CurrentBytes(path, error, limit, tooLarge);
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error,

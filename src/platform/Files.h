@@ -37,11 +37,12 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error = nu
 // again.
 constexpr qint64 MaxFileBytes = qint64(64) << 20;
 
-// The bytes of a file as they are; nullopt when it cannot be opened, is larger than `limit`
-// (`tooLarge`, when given, then set; judged by its size before a byte of it is read, and again
-// while it is read) or is no file of data (a folder, a pipe, a device), which is never waited on.
+// The bytes of a file as they are; nullopt when it cannot be opened or read, is larger than
+// `limit` (`tooLarge`, when given, then set; judged by its size before a byte of it is read, and
+// again while it is read) or is no file of data (a folder, a pipe, a device), which is never
+// waited on. `error`, when given, then says why.
 std::optional<QByteArray> ReadFile(const QString& path, qint64 limit = MaxFileBytes,
-                                   bool* tooLarge = nullptr);
+                                   bool* tooLarge = nullptr, QString* error = nullptr);
 
 // Writes bytes in place of the file, whole or not at all: written into a new file beside it under
 // a short name, synced to disk and put in the old file's place, its folder synced too, before it

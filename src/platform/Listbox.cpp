@@ -1,12 +1,11 @@
 // The list box's data operations: rows, tags, cells, columns and selection.
 #include "platform/Listbox.h"
 
+#include "platform/DataFiles.h"
 #include "platform/Exceptions.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/TextEdit.h"
 
-#include <QFileInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -714,26 +713,11 @@ void AddFieldRows(Listbox& table, const QStringList& lines, int fields) {
 }
 
 bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found) {
-    const QString path = files::AppFile(name);
-    const bool there = files::Exists(path);
-    if (found) *found = there;
-    const std::optional<QByteArray> bytes =
-        there ? files::ReadFile(path, MaxDataFileBytes) : std::optional<QByteArray>();
+    const std::optional<QByteArray> bytes = ReadDataFileBytes(name, found);
     if (!bytes) return false;
     table.DeleteAllRows();
     AddFieldRows(table, TextFileLines(*bytes), fields);
     return true;
-}
-
-bool DataFileTooLarge(const QString& name) {
-    return QFileInfo(files::AppFile(name)).size() > MaxDataFileBytes;
-}
-
-QString DataFileTooLargeMessage(const QString& shownName) {
-    return QStringLiteral("Cannot read %1.  It is larger than %2 KiB, far larger than any data "
-                          "file of this program.")
-        .arg(shownName)
-        .arg(MaxDataFileBytes >> 10);
 }
 
 } // namespace platform

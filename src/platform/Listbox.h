@@ -440,13 +440,9 @@ constexpr qint64 MaxDataFileBytes = qint64(256) << 10;
 
 // Reads the data file `name` of the program's folder into `table`, one row per line
 // (AddFieldRows); true when it did. Only a file that is there, can be read and is no larger than
-// MaxDataFileBytes replaces the table's rows; otherwise the table stays as it was. `found`, when
-// given, is set to whether the file is there.
+// MaxDataFileBytes replaces the table's rows; otherwise the table stays as it was, and the file
+// is remembered as unread (ReadDataFileBytes). `found`, when given, is set to whether the file is
+// there.
 bool ReadDataFile(Listbox& table, const QString& name, int fields, bool* found);
-// Whether the data file `name` of the program's folder is there but larger than MaxDataFileBytes,
-// and so is not read.
-bool DataFileTooLarge(const QString& name);
-// The start's message for a data file larger than MaxDataFileBytes, shown as `shownName`.
-QString DataFileTooLargeMessage(const QString& shownName);
 
 } // namespace platform

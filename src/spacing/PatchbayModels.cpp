@@ -3,6 +3,7 @@
 
 #include "document/LabelFile.h"
 #include "editor/ContainerControl1.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -100,6 +101,7 @@ bool UserPatchbays::ReadUserBays() {
     ContainerControl1* editor =
         ReadModelFile(*list_, kUserFile, &ContainerControl1::FileFoundUserBay);
     if (!editor) return false;
+    read_ = true;
     auto* combo = editor->UserBayCombo();
     UserPatchbayRows += spacing::ListModelNames(*combo, *list_);
     // The same name with other dimensions is not the model the fields were filled from.
@@ -126,7 +128,8 @@ bool UserPatchbays::SaveUserBays() {
             platform::dialogs::IconCaution);
         return false;
     }
-    if (!platform::files::WriteFile(path, text)) {
+    // A "user.bay" that could not be read is kept under a name of its own first.
+    if (!platform::WriteDataFile(kUserFile, text)) {
         CautionUserFile();
         return false;
     }
@@ -145,5 +148,7 @@ void UserPatchbays::Import() {
         CautionUserFile();
         return;
     }
-    spacing::ReadModelList(*list_, platform::TextFileLines(*bytes));
+    const QStringList lines = platform::TextFileLines(*bytes);
+    if (!lines.isEmpty()) DropStartRow();
+    spacing::ReadModelList(*list_, lines);
 }

@@ -349,6 +349,22 @@ void UserPatchbays::ButtonDelete_Action() {
     FitCurrentCell();
 }
 
+// The empty row a new dialog starts with is a place to type a model, not a model: where no file
+// filled the list and nothing was typed into it, the first models added take its place, so that a
+// save writes no empty model the user never made.
+void UserPatchbays::DropStartRow() {
+    list_->EndEdit(); // a name being typed is in the row
+    if (read_ || list_->ListCount() != 1) return;
+    for (int c = 0; c <= LastColumn; ++c)
+        if (!list_->Cell(0, c).isEmpty()) return;
+    list_->RemoveRow(0);
+}
+
+void UserPatchbays::AddModel(const QStringList& fields) {
+    DropStartRow();
+    list_->AddRow(fields);
+}
+
 void UserPatchbays::ButtonImport_Action() {
     list_->EndEdit();
     Import();

@@ -35,6 +35,8 @@ public:
     // Appends the models of a chosen ".bay" file to the table; nothing is saved. A file larger
     // than the data files' bound is refused as one that cannot be opened.
     void Import();
+    // Adds a model below the others; nothing is saved.
+    void AddModel(const QStringList& fields);
 
     // Opens the cell editor on (row, column), which becomes the current cell.
     void EditCurrentCell(int row, int column);
@@ -75,11 +77,15 @@ private:
     void FitCurrentCell();
     void GridlistUserBays_Change();
     void PutBackShownList();
+    void DropStartRow();
 
     platform::Listbox* list_ = nullptr;
     int mRow = 0;
     int mColumn = 0;
     bool mEditing = false;
+    // Whether the list was ever read from "user.bay"; until then its one empty row is the row a
+    // new dialog starts with to type into.
+    bool read_ = false;
     // The list and its current cell as they were when the dialog was shown, until Save and Exit
     // keeps the changes or a Cancel puts this back.
     struct ShownList {

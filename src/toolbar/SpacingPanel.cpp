@@ -101,9 +101,8 @@ void ContainerControl1::ToolButtonSmallSave_MouseUp(platform::Canvas& button, in
     UserPatchbays& dialog = UserPatchbays::instance();
     dialog.ReadUserBays();
     dialog.Show();
-    dialog.GridlistUserBays()->AddRow(
-        QStringList{QString(), TextFieldHeight()->Text(), TextFieldWidth()->Text(),
-                    TextFieldPoints()->Text(), TextFieldGaps()->Text()});
+    dialog.AddModel(QStringList{QString(), TextFieldHeight()->Text(), TextFieldWidth()->Text(),
+                                TextFieldPoints()->Text(), TextFieldGaps()->Text()});
     dialog.SetCurrentRow();
     dialog.Hide();
     dialog.ShowModal();

@@ -197,7 +197,7 @@ TEST_F(StartupTest, MissingFilesAreToldInTheirOrder) {
 
 // Each data file read at start, filled with valid rows to the data files' bound, is read whole;
 // one byte more is refused by its size, told, and its table is left as a start without it leaves
-// it.
+// it. Of a file the program writes back, the message names what it will be kept as.
 TEST_F(StartupTest, ADataFileAtTheBoundIsReadAndOneByteOverIsRefusedWithAMessage) {
     const QByteArray gearRecord = ",Maker,Mixer,7,,,2,Desk,MX-2,In,Out" + QByteArray(22, ',') +
                                   "\n" + (QByteArray(32, ',') + "\n").repeated(7);
@@ -208,18 +208,21 @@ TEST_F(StartupTest, ADataFileAtTheBoundIsReadAndOneByteOverIsRefusedWithAMessage
         const char* shown; // as the message names it
         QByteArray row;
         std::function<const platform::Listbox*()> table;
-        int unread; // the rows of its table when the file is not read
+        int unread;       // the rows of its table when the file is not read
+        const char* kept; // where the program writes it back, the name it is kept under first
     } cases[] = {
         {"user.bay", "user.bay", "Model,8,7,48,0\n",
-         [] { return UserPatchbays::instance().GridlistUserBays(); }, 1}, // one to type into
+         [] { return UserPatchbays::instance().GridlistUserBays(); }, 1, // one to type into
+         "user (not read).bay"},
         {"system.bay", "system.bay", "Standard,8,7,48,0\n",
-         [] { return SystemPatchbays::instance().GridlistSystemBays(); }, 0},
+         [] { return SystemPatchbays::instance().GridlistSystemBays(); }, 0, nullptr},
         {"systemgear.dat", "systemgear.dat", gearRecord,
-         [] { return SystemPresetGear::instance().GridlistSystemPreset(); }, 0},
+         [] { return SystemPresetGear::instance().GridlistSystemPreset(); }, 0, nullptr},
         {"preferences.dat", "preferences file", prefs.readAll(),
-         [] { return PrefWindow::instance().ListboxPref(); }, PrefWindow::TableRows},
+         [] { return PrefWindow::instance().ListboxPref(); }, PrefWindow::TableRows,
+         "preferences (not read).dat"},
         {"Config.dat", "Config.dat", "/home/someone/studio.lbl\n",
-         [this] { return Editor().RecentFilesListbox(); }, 0},
+         [this] { return Editor().RecentFilesListbox(); }, 0, "Config (not read).dat"},
     };
     for (const Case& c : cases) {
         for (const qint64 size : {platform::MaxDataFileBytes, platform::MaxDataFileBytes + 1}) {
@@ -236,11 +239,14 @@ TEST_F(StartupTest, ADataFileAtTheBoundIsReadAndOneByteOverIsRefusedWithAMessage
                 EXPECT_TRUE(shell::Messages().empty());
                 EXPECT_EQ(c.table()->ListCount(), file.count('\n'));
             } else {
-                EXPECT_EQ(shell::Messages(),
-                          std::vector<QString>{QStringLiteral("Cannot read %1.  It is larger than "
-                                                              "256 KiB, far larger than any data "
-                                                              "file of this program.")
-                                                   .arg(QLatin1String(c.shown))});
+                QString told = QStringLiteral("Cannot read %1.  It is larger than 256 KiB, far "
+                                              "larger than any data file of this program.")
+                                   .arg(QLatin1String(c.shown));
+                if (c.kept)
+                    told += QStringLiteral("  It is left as it is; should the program save %1, "
+                                           "the old file is first renamed \"%2\".")
+                                .arg(QLatin1String(c.name), QLatin1String(c.kept));
+                EXPECT_EQ(shell::Messages(), std::vector<QString>{told});
                 EXPECT_EQ(c.table()->ListCount(), c.unread);
             }
         }

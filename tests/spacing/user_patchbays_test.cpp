@@ -723,3 +723,78 @@ TEST_F(FiveUserModels, TheToolbarsSaveKeepsTheModelsAnotherCopySaved) {
 }
 
 } // namespace
+
+namespace {
+
+// The one empty row a new dialog starts with is a place to type a model, not a model. Where no
+// "user.bay" filled the list (none there, or one that could not be read), the first models added,
+// by the toolbar's Save or by Import, take its place, so Save and Exit writes no empty model the
+// user never made; a Cancel puts the row back. Where the file filled the list, its rows are the
+// user's, an empty one too, and stay.
+TEST_F(SpacingTest, TheEmptyRowANewDialogStartsWithGivesWayToTheFirstModelsAdded) {
+    const QByteArray older = "Old A,8,7,48,0\nOld B,9,6,32,0\n";
+    Write(QStringLiteral("older.bay"), older);
+    const auto typeName = [] { QTest::keyClicks(Focused(), QStringLiteral("Rack")); };
+    const auto import = [this] {
+        platform::dialogs::QueueFileAnswer(Path(QStringLiteral("older.bay")));
+        QTest::mouseClick(Dialog().ButtonImport(), Qt::LeftButton);
+    };
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file; // "user.bay" as the dialog reads it; none: not there
+        const char* button;
+        std::function<void()> add;
+        QByteArray saved;
+        QStringList told; // by the save
+    } cases[] = {
+        {"none there, the toolbar's Save",
+         std::nullopt,
+         "ToolButtonSmallSave",
+         typeName,
+         "Rack,10,6,24,2\n",
+         {}},
+        {"none there, Import", std::nullopt, "ToolButtonSmallEdit", import, older, {}},
+        // No start told what it would be kept as: the save says it.
+        {"over the bound, the toolbar's Save",
+         QByteArray(platform::MaxDataFileBytes + 1, '\n'),
+         "ToolButtonSmallSave",
+         typeName,
+         "Rack,10,6,24,2\n",
+         {"user.bay could not be read, so the program kept it as \"user (not read).bay\" before "
+          "saving user.bay."}},
+        {"an empty model read, the toolbar's Save",
+         ",,,,\n",
+         "ToolButtonSmallSave",
+         typeName,
+         ",,,,\nRack,10,6,24,2\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserPatchbays::discard(); // a new dialog, as at start
+        QFile::remove(Path(QStringLiteral("user.bay")));
+        if (c.file) Write(QStringLiteral("user.bay"), *c.file);
+        Dialog().OpenUserBays();
+        w->window->activateWindow(); // back from the dialog of the case before
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
+        OpenPanel();
+        TypeDimensions("10", "6", "24", "2");
+        WorkTheDialog(Button(c.button), [&] {
+            c.add();
+            QTest::mouseClick(Dialog().ButtonCancel(), Qt::LeftButton);
+        });
+        EXPECT_EQ(UserTable()->ListCount(), 1);
+        RealMessageBoxes boxes;
+        WorkTheDialog(Button(c.button), [&] {
+            c.add();
+            QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
+        });
+        EXPECT_EQ(boxes.answered, c.told);
+        EXPECT_EQ(Read(QStringLiteral("user.bay")), c.saved);
+        EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), c.saved);
+        if (c.file && c.file->size() > platform::MaxDataFileBytes)
+            EXPECT_EQ(Read(QStringLiteral("user (not read).bay")), *c.file);
+    }
+}
+
+} // namespace

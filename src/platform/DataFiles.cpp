@@ -1,0 +1,146 @@
+#include "platform/DataFiles.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Listbox.h"
+
+#include <QHash>
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// A data file that was there at its last read and could not be read.
+struct Unread {
+    QString reason; // a sentence
+    QString told;   // the name its start's message said it would be kept under
+};
+
+// By path, so that a test's folder never answers for another's.
+QHash<QString, Unread>& UnreadFiles() {
+    static QHash<QString, Unread> files;
+    return files;
+}
+
+QString Sentence(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("It could not be read.");
+    return text.endsWith(u'.') ? text : text + u'.';
+}
+
+// "user (not read).bay", then "user (not read 2).bay" and on.
+QString KeptName(const QString& name, int n) {
+    const int dot = name.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    const QString mark =
+        n > 1 ? QStringLiteral(" (not read %1)").arg(n) : QStringLiteral(" (not read)");
+    return stem + mark + extension;
+}
+
+constexpr int MostKeptNames = 1000;
+
+// The first kept name that nothing lies at now (a link counts, wherever it leads).
+QString FreeKeptName(const QString& name) {
+    for (int n = 1; n < MostKeptNames; ++n) {
+        const QString kept = KeptName(name, n);
+        if (!files::IdentityOf(files::AppFile(kept))) return kept;
+    }
+    return QString();
+}
+
+// Moves the entry at `path` itself (a link is not followed) to the name told, or to the first
+// free kept name, in one move that takes no name already taken: whatever lies there at that
+// instant goes, and nothing else is touched. The name it took; empty when nothing was moved.
+QString KeepAside(const QString& path, const QString& name, const QString& told) {
+    if (!told.isEmpty() && files::Rename(path, files::AppFile(told))) return told;
+    for (int n = 1; n < MostKeptNames; ++n) {
+        const QString kept = KeptName(name, n);
+        if (files::Rename(path, files::AppFile(kept))) return kept;
+        if (errno != EEXIST) break; // gone meanwhile, or it cannot be moved
+    }
+    return QString();
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadDataFileBytes(const QString& name, bool* there) {
+    const QString path = files::AppFile(name);
+    const bool found = files::Exists(path);
+    if (there) *there = found;
+    if (!found) {
+        UnreadFiles().remove(path);
+        return std::nullopt;
+    }
+    bool tooLarge = false;
+    QString error;
+    std::optional<QByteArray> bytes = files::ReadFile(path, MaxDataFileBytes, &tooLarge, &error);
+    if (bytes) {
+        UnreadFiles().remove(path);
+        return bytes;
+    }
+    // A name told already stays told.
+    UnreadFiles()[path].reason =
+        tooLarge ? QStringLiteral("It is larger than %1 KiB, far larger than any data file of "
+                                  "this program.")
+                       .arg(MaxDataFileBytes >> 10)
+                 : Sentence(error);
+    return std::nullopt;
+}
+
+QString DataFileUnread(const QString& name) {
+    const auto unread = UnreadFiles().constFind(files::AppFile(name));
+    return unread == UnreadFiles().constEnd() ? QString() : unread->reason;
+}
+
+QString DataFileUnreadMessage(const QString& name, const QString& shownName, bool writtenBack) {
+    const QString path = files::AppFile(name);
+    const auto unread = UnreadFiles().find(path);
+    if (unread == UnreadFiles().end()) return QString();
+    QString text = QStringLiteral("Cannot read %1.  %2").arg(shownName, unread->reason);
+    // A folder, a pipe or a device is never written over: a save there fails and says so.
+    if (writtenBack && files::IsFile(path)) {
+        unread->told = FreeKeptName(name);
+        if (!unread->told.isEmpty())
+            text += QStringLiteral("  It is left as it is; should the program save %1, the old "
+                                   "file is first renamed \"%2\".")
+                        .arg(name, unread->told);
+    }
+    return text;
+}
+
+bool WriteDataFile(const QString& name, const QByteArray& bytes, QString* error) {
+    const QString path = files::AppFile(name);
+    const auto unread = UnreadFiles().constFind(path);
+    const bool keep = unread != UnreadFiles().constEnd() && files::IsFile(path);
+    const QString told = keep ? unread->told : QString();
+    QString kept;
+    if (keep) {
+        kept = KeepAside(path, name, told);
+        const int why = errno;
+        // Still there and not moved: it is not written over unseen.
+        if (kept.isEmpty() && files::IsFile(path)) {
+            if (error)
+                *error = QStringLiteral("The file there could not be read, nor renamed to keep "
+                                        "it: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(why)));
+            return false;
+        }
+    }
+    if (!files::WriteFile(path, bytes, error)) {
+        if (!kept.isEmpty()) files::Rename(files::AppFile(kept), path); // never over another
+        return false;
+    }
+    UnreadFiles().remove(path);
+    if (!kept.isEmpty() && kept != told) {
+        dialogs::MessageBoxHandler() = dialogs::MsgBox(
+            QStringLiteral("%1 could not be read, so the program kept it as \"%2\" before saving "
+                           "%1.")
+                .arg(name, kept),
+            dialogs::IconCaution);
+    }
+    return true;
+}
+
+} // namespace platform
