@@ -203,7 +203,7 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (tab && (!AcceptsTabs || !multiLine_)) {
+    if (tab && (!AcceptsTabs || !multiLine_ || !TabKeyTypesTab)) {
         e->ignore();
         return;
     }

@@ -41,6 +41,9 @@ public:
     // keeps them out of its data turns them off.
     bool AcceptsLineEnds = true;
     bool AcceptsTabs = true;
+    // Off, the Tab key types no tab even where tabs are accepted, and goes on as in a field that
+    // refuses them; a tab pasted, dropped or set stays.
+    bool TabKeyTypesTab = true;
     // An editor that ends its edit on Escape takes the key before the window's Escape command.
     bool OwnsEscape = false;
     // Ctrl with a key goes to the window's shortcuts (its menu commands) before the editor's own
