@@ -13,27 +13,76 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// What the document shows as a line's end: its paragraph breaks (U+2029 in its raw text, also
+// where U+FDD0 or U+FDD1 went in) and U+2028, which Shift+Return types.
+bool EndsALine(QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\uFDD0' ||
+           c == u'\uFDD1';
+}
+
+// The text as the document shows it, character for character: each mark of a line's end an LF.
+QString LaidOut(QString text) {
+    for (QChar& c : text)
+        if (EndsALine(c)) c = u'\n';
+    return text;
+}
+
+} // namespace
 
 TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(false);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        FollowDocument();
         if (!settingText_ && TextChange) Guarded([&] { TextChange(); });
         // After the handler: while it runs, this is still the text before the change.
         shown_ = Text();
     });
 }
 
-QString TextEdit::Text() const {
+QString TextEdit::DocumentText() const {
     // toPlainText() would also turn each no-break space into a blank. The raw text keeps every
     // character; only Qt's own marks of a line's end become the LF the program's texts use.
-    QString text = document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\uFDD0' ||
-            c == u'\uFDD1')
-            c = u'\n';
+    return LaidOut(document()->toRawText());
+}
+
+QString TextEdit::Text() const {
+    return Kept(DocumentText());
+}
+
+// Both texts have a character for each of the document's positions. What the user changed since
+// the document last showed the program's text comes from the document; the rest is the
+// program's, characters the document shows as line breaks included.
+QString TextEdit::Kept(const QString& now) const {
+    if (!expected_.isNull() && LaidOut(expected_) == now) return expected_;
+    if (!hides_) return now;
+    if (now == laidOut_) return kept_;
+    const auto [head, tail] = ChangedSpan(laidOut_, now);
+    QString text = kept_.left(head);
+    text += QStringView(now).sliced(head, now.size() - head - tail);
+    text += QStringView(kept_).last(tail);
     return text;
+}
+
+void TextEdit::FollowDocument() {
+    if (!hides_ && expected_.isNull()) return; // the program's text is the document's
+    const QString now = DocumentText();
+    const QString text = Kept(now);
+    expected_ = QString();
+    hides_ = text != now;
+    kept_ = hides_ ? text : QString();
+    laidOut_ = hides_ ? now : QString();
+}
+
+void TextEdit::ExpectInsert(const QTextCursor& cursor, const QString& text) {
+    if (std::none_of(text.begin(), text.end(), EndsALine)) return; // the document holds it all
+    const QString before = Text();
+    expected_ = before.left(cursor.selectionStart()) + text + before.mid(cursor.selectionEnd());
 }
 
 namespace {
@@ -59,6 +108,9 @@ void TextEdit::SetText(const QString& text) {
     {
         const QScopedValueRollback setting(settingText_, true);
         const QString filtered = Filter(text);
+        // Nothing of the text being replaced is kept.
+        hides_ = false;
+        kept_ = laidOut_ = expected_ = QString();
         // Qt's word wrap seeks the end of the word again at every line that starts inside it, so
         // a word many lines long takes time growing with its length squared. Such a word breaks
         // where the line ends either way: text holding one wraps anywhere. The old text goes
@@ -71,17 +123,26 @@ void TextEdit::SetText(const QString& text) {
             setWordWrapMode(wrap);
         }
         setPlainText(filtered);
+        // Whatever the document made of the text, the program's is the text given.
+        const QString laidOut = DocumentText();
+        if (filtered != laidOut && LaidOut(filtered) == laidOut) {
+            hides_ = true;
+            kept_ = filtered;
+            laidOut_ = laidOut;
+        }
+        shown_ = Text();
     }
     if (TextChange) Guarded([&] { TextChange(); });
 }
 
 QString TextEdit::SelText() const {
-    // QTextCursor hands paragraph breaks back as U+2029; the program's texts use plain line ends.
-    return textCursor().selectedText().replace(QChar(0x2029), u'\n');
+    const QTextCursor c = textCursor();
+    return Text().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
 }
 
 void TextEdit::SetSelText(const QString& text) {
     QTextCursor c = textCursor();
+    ExpectInsert(c, text);
     c.insertText(text);
     setTextCursor(c);
 }
@@ -100,7 +161,9 @@ void TextEdit::ReplaceChanged(const QString& text) {
     QTextCursor cursor(document());
     cursor.setPosition(int(head));
     cursor.setPosition(int(before.size() - tail), QTextCursor::KeepAnchor);
-    cursor.insertText(text.mid(head, text.size() - head - tail));
+    const QString changed = text.mid(head, text.size() - head - tail);
+    ExpectInsert(cursor, changed);
+    cursor.insertText(changed);
 }
 
 // The last edit is taken back and made again together with the change, as one new step.
@@ -217,7 +280,16 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
     QString text = Filter(source->text());
     if (AcceptInsert && !Guarded([&] { return AcceptInsert(text); })) return;
+    ExpectInsert(textCursor(), text);
     insertPlainText(text);
+}
+
+// What is copied, cut or dragged is the program's text: Qt's own plain text would make a blank of
+// each no-break space and a line break of each character the document shows as one.
+QMimeData* TextEdit::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(SelText());
+    return data;
 }
 
 void TextEdit::focusInEvent(QFocusEvent* e) {

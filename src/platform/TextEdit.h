@@ -12,6 +12,10 @@ class TextEdit : public QPlainTextEdit {
 public:
     explicit TextEdit(QWidget* parent = nullptr);
 
+    // The text as the program gave it and the user changed it, each line break typed an LF. Qt's
+    // document makes a paragraph break of U+2029, U+FDD0 and U+FDD1: given to the editor (set,
+    // pasted, dropped, put back), such a character is kept here beside it and given back where
+    // the user has not changed it, while the editor shows a line break in its place.
     QString Text() const;
     void SetText(const QString& text);
     QString SelText() const;
@@ -74,10 +78,25 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
     bool event(QEvent* e) override;
 
 private:
     QString Filter(const QString& text) const;
+    // The document's text, each mark of a line's end an LF.
+    QString DocumentText() const;
+    // The program's text for the document's text `now` (Text()).
+    QString Kept(const QString& now) const;
+    // After a change of the document: the program's text follows it.
+    void FollowDocument();
+    // Before an insert of `text` at the cursor: the program's text it makes, characters the
+    // document cannot hold included.
+    void ExpectInsert(const QTextCursor& cursor, const QString& text);
+    // Whether the program's text differs from the document's (kept_ and laidOut_ are set).
+    bool hides_ = false;
+    QString kept_;     // the program's text while it differs from the document's,
+    QString laidOut_;  // and the document's text then
+    QString expected_; // the program's text an insert of the program's own is about to make
     bool multiLine_ = true;
     bool settingText_ = false;
     bool pressedSinceFocus_ = false; // a press of the editor's own since it got the focus

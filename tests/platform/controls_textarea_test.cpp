@@ -1,7 +1,9 @@
-// TextArea: how its text wraps into lines.
+// TextArea: how its text wraps into lines, and the characters its document cannot hold.
 #include "platform/TextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -121,6 +123,54 @@ TEST(TextAreaWrap, AWordOfManyLinesIsOnlyEverLaidOutWrappingAnywhere) {
     EXPECT_FALSE(watch->wraps.empty());
     for (const QTextOption::WrapMode wrap : watch->wraps)
         EXPECT_EQ(wrap, QTextOption::WrapAnywhere);
+}
+
+// Qt's document makes a paragraph break of U+2029, U+FDD0 and U+FDD1. The area shows each as a
+// line break but gives it back as given, through keys typed elsewhere in the text, an undo, a
+// copy and a paste; only an edit of that very spot takes it away. A text given afterwards keeps
+// nothing of the one before.
+TEST(TextAreaText, CharactersShownAsLineBreaksAreGivenBackWhereTheUserLeftThem) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 200, 150);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    area->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->hasFocus(); }));
+    const QString given = QStringLiteral("one\uFDD0two\u00A0\u2029three\uFDD1");
+    area->SetText(given);
+    EXPECT_EQ(area->document()->blockCount(), 4) << "each shows as a line break";
+    EXPECT_EQ(area->Text(), given);
+
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(area, QStringLiteral("!"));
+    EXPECT_EQ(area->Text(), given + u'!');
+    QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(area, QStringLiteral("X"));
+    EXPECT_EQ(area->Text(), u'X' + given + u'!');
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->Text(), given + u'!');
+
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), given + u'!');
+
+    // The break after "one" deleted, and another character of the kind pasted in its place.
+    QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(area, Qt::Key_Right);
+    QTest::keyClick(area, Qt::Key_Delete);
+    EXPECT_EQ(area->Text(), QStringLiteral("onetwo\u00A0\u2029three\uFDD1!"));
+    QApplication::clipboard()->setText(QStringLiteral("\uFDD1"));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(area->Text(), QStringLiteral("one\uFDD1two\u00A0\u2029three\uFDD1!"));
+
+    for (const QString& next : {QStringLiteral("one\ntwo\u00A0\nthree\n!"), QString()}) {
+        area->SetText(next);
+        EXPECT_EQ(area->Text(), next);
+    }
 }
 
 } // namespace
