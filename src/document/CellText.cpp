@@ -4,8 +4,20 @@
 
 namespace document {
 
-QString CellText(const QString& text, bool keepLineBreaks) {
-    if (std::none_of(text.begin(), text.end(), RefusedInCell)) return text; // shared, not copied
+QStringView WithoutEndBlanks(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsEndBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsEndBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString CellText(const QString& text, bool multiLine) {
+    const auto changes = [multiLine](QChar c) {
+        return multiLine ? c == u',' || (IsLineBreak(c) && c != u'\n') : RefusedInCell(c);
+    };
+    if (std::none_of(text.begin(), text.end(), changes)) return text; // shared, not copied
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -13,22 +25,17 @@ QString CellText(const QString& text, bool keepLineBreaks) {
         if (c == u',') continue;
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
         if (IsLineBreak(c))
-            out += keepLineBreaks ? QChar(u'\n') : QChar(u' ');
+            out += multiLine ? QChar(u'\n') : QChar(u' ');
         else
-            out += c == u'\t' ? QChar(u' ') : c;
+            out += c == u'\t' && !multiLine ? QChar(u' ') : c;
     }
     return out;
 }
 
-QString StoredText(const QString& text, bool keepLineBreaks) {
-    const QString clean = CellText(text, keepLineBreaks);
-    const auto blank = [](QChar c) { return c.isSpace() && c != u'\n'; };
-    qsizetype begin = 0, end = clean.size();
-    while (begin < end && blank(clean[begin]))
-        ++begin;
-    while (end > begin && blank(clean[end - 1]))
-        --end;
-    return begin == 0 && end == clean.size() ? clean : clean.sliced(begin, end - begin);
+QString StoredText(const QString& text, bool multiLine) {
+    const QString clean = CellText(text, multiLine);
+    const QStringView kept = WithoutEndBlanks(clean);
+    return kept.size() == clean.size() ? clean : kept.toString();
 }
 
 } // namespace document

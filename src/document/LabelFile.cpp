@@ -33,18 +33,12 @@ int LineOfRow(bool olderLayout, int lineCount, int row) {
     return row < lineCount ? row : -1;
 }
 
-// A field as its cell's text: trimmed of white space but for line separators, which are the
-// cell's own line breaks, and those turned back; whatever else a cell may not hold (a tab) goes
-// as CellText says.
+// A field as its cell's text: without the blanks and tabs at its ends (IsEndBlank), which are the
+// file's layout, its line separators turned back into the cell's line breaks.
 QString Cell(QStringView field) {
-    const auto blank = [](QChar c) { return c.isSpace() && c != QChar::LineSeparator; };
-    qsizetype begin = 0, end = field.size();
-    while (begin < end && blank(field[begin]))
-        ++begin;
-    while (end > begin && blank(field[end - 1]))
-        --end;
-    if (begin == end) return QString(); // most fields are empty
-    return CellText(field.sliced(begin, end - begin).toString(), true);
+    const QStringView text = WithoutEndBlanks(field);
+    if (text.isEmpty()) return QString(); // most fields are empty
+    return CellText(text.toString(), true);
 }
 
 // Old colour indexes 1..6; 0 is white, which is stored as nothing.

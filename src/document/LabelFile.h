@@ -3,8 +3,9 @@
 // a line end after every line. No header, no quoting: a cell never holds a comma (see CellText.h),
 // so the reader splits at every comma. A line break inside a field (the notes may hold them) is
 // written as U+2028 LINE SEPARATOR, and the reader turns each back into a line break; a file
-// without one reads as it always did. What a cell may not hold (CellText.h) is left out of the
-// cells read too.
+// without one reads as it always did, and a U+2029 PARAGRAPH SEPARATOR reads as the line break it
+// is. The reader trims the blanks and tabs at a field's ends and keeps every other character
+// (CellText.h).
 //
 // Reading fills a fresh grid, which replaces the document only once the whole file was read: a
 // file that cannot be read leaves the document exactly as it was.

@@ -68,7 +68,8 @@ public:
 // The value grid of the one ValueWindow.
 ValueGridList& ValueGrid();
 // Cell text and cell write of the value grid; out-of-range rows throw OutOfBoundsException. A text
-// goes in as a cell holds it (CellText, line breaks kept), so the document shown is the one saved.
+// goes in as the file holds it (CellText, line breaks and tabs kept), so the document shown is the
+// one saved.
 inline QString VG(int row, int column) {
     return ValueGrid().Cell(row, column);
 }

@@ -716,12 +716,12 @@ public:
     void TextClientName_LostFocus();
     void TextClientName_TextChange();
     bool TextClientName_KeyDown(const QString& key);
-    // A text as a commit stores it (document::StoredText): line breaks become blanks, commas are
-    // dropped, and so are the blanks at either end.
+    // A one-line text as a commit stores it (document::StoredText): line breaks and tabs become
+    // blanks, commas are dropped, and so are the blanks and tabs at either end.
     static QString StorableText(const QString& text);
     // Makes the text of an open editor what a cell may hold (document::CellText, or with
-    // `keepLineBreaks` what the notes may hold). True when a comma was taken out.
-    static bool CleanEditor(platform::TextEdit& editor, bool keepLineBreaks);
+    // `multiLine` what the notes may hold). True when a comma was taken out.
+    static bool CleanEditor(platform::TextEdit& editor, bool multiLine);
     // The client name and the notes show what was stored of them, once no caret is in them.
     void ShowStoredNameAndNotes();
     // The field holds its window's caret: it is being typed in, also while another window or a

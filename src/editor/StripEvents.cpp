@@ -15,9 +15,9 @@ QString ContainerControl1::StorableText(const QString& text) {
     return document::StoredText(text);
 }
 
-bool ContainerControl1::CleanEditor(platform::TextEdit& editor, bool keepLineBreaks) {
+bool ContainerControl1::CleanEditor(platform::TextEdit& editor, bool multiLine) {
     const QString text = editor.Text();
-    const QString clean = document::CellText(text, keepLineBreaks);
+    const QString clean = document::CellText(text, multiLine);
     editor.ReplaceChanged(clean);
     return text.count(u',') != clean.count(u',');
 }
@@ -105,7 +105,9 @@ void ContainerControl1::ConnectLabelStrips() {
     CanvasClose6()->MouseDown = [this](int x, int y) { return CanvasClose6_MouseDown(x, y); };
 
     platform::TextArea* notes = TextPatchbayNotes();
-    notes->AcceptsTabs = false;
+    // Tab is no key of the notes' (they are not in the Tab order), but a tab pasted or read
+    // stays, as the file holds it.
+    notes->TabKeyTypesTab = false;
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
     notes->AcceptInsert = [this](QString& text) { return TextPatchbayNotes_Insert(text); };

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace platform {
 
@@ -29,7 +30,8 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 QString TextEdit::Text() const {
     // toPlainText() would also turn each no-break space into a blank. The raw text keeps every
-    // character; only Qt's own marks of a line's end become the LF the program's texts use.
+    // character; only Qt's own marks of a line's end become the LF the program's texts use
+    // (U+FDD0 and U+FDD1 among them: the document makes a paragraph break of each).
     QString text = document()->toRawText();
     for (QChar& c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\uFDD0' ||
@@ -79,8 +81,8 @@ void TextEdit::SetText(const QString& text) {
 }
 
 QString TextEdit::SelText() const {
-    // QTextCursor hands paragraph breaks back as U+2029; the program's texts use plain line ends.
-    return textCursor().selectedText().replace(QChar(0x2029), u'\n');
+    const QTextCursor c = textCursor();
+    return Text().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
 }
 
 void TextEdit::SetSelText(const QString& text) {
@@ -206,7 +208,7 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (tab && (!AcceptsTabs || !multiLine_)) {
+    if (tab && (!AcceptsTabs || !multiLine_ || !TabKeyTypesTab)) {
         e->ignore();
         return;
     }
@@ -221,6 +223,14 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
     QString text = Filter(source->text());
     if (AcceptInsert && !Guarded([&] { return AcceptInsert(text); })) return;
     insertPlainText(text);
+}
+
+// What is copied, cut or dragged is the program's text: Qt's own plain text would make a blank of
+// each no-break space.
+QMimeData* TextEdit::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(SelText());
+    return data;
 }
 
 void TextEdit::focusInEvent(QFocusEvent* e) {

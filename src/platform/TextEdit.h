@@ -12,6 +12,8 @@ class TextEdit : public QPlainTextEdit {
 public:
     explicit TextEdit(QWidget* parent = nullptr);
 
+    // The text, each line break an LF. Qt's document makes a paragraph break of U+2029, U+FDD0
+    // and U+FDD1: given to the editor, such a character comes back as a line break.
     QString Text() const;
     void SetText(const QString& text);
     QString SelText() const;
@@ -43,6 +45,9 @@ public:
     // keeps them out of its data turns them off.
     bool AcceptsLineEnds = true;
     bool AcceptsTabs = true;
+    // Off, the Tab key types no tab even where tabs are accepted, and goes on as in a field that
+    // refuses them; a tab pasted, dropped or set stays.
+    bool TabKeyTypesTab = true;
     // An editor that ends its edit on Escape takes the key before the window's Escape command.
     bool OwnsEscape = false;
     // Ctrl with a key goes to the window's shortcuts (its menu commands) before the editor's own
@@ -73,6 +78,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
     bool event(QEvent* e) override;
 
 private:

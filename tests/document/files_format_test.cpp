@@ -1,9 +1,9 @@
 // The label-file format alone: writing, the parse table, names.
 #include "document/CellText.h"
-#include "support/snapshot_cells.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/ValueWindow.h"
+#include "support/snapshot_cells.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -78,8 +78,9 @@ TEST(FilesFormat, TheWriterKeepsEachRowOnOneLineAndLineBreaksComeBack) {
     EXPECT_EQ(document::LabelFileBytes(read.grid.cells, 960, 49), bytes); // saved again alike
 }
 
-// What a cell may hold, the one rule every writer of a cell goes by: commas go, tabs become
-// blanks, line breaks become blanks, or stay (as LF) in the notes.
+// What a cell may hold, the one rule every writer of a cell goes by: commas go, tabs and line
+// breaks become blanks, or in the notes stay (line breaks as LF). A commit also drops the blanks
+// and tabs at the ends, and nothing else there.
 TEST(FilesFormat, OneRuleSaysWhatACellMayHold) {
     struct Case {
         const char16_t* text;
@@ -89,7 +90,7 @@ TEST(FilesFormat, OneRuleSaysWhatACellMayHold) {
     const Case cases[] = {
         {u"plain", u"plain", u"plain"},
         {u"a,b,", u"ab", u"ab"},
-        {u"a\tb", u"a b", u"a b"},
+        {u"a\tb", u"a b", u"a\tb"},
         {u"1\r\n2\r3\n4", u"1 2 3 4", u"1\n2\n3\n4"},
         {u"x\u2028y\u2029z", u"x y z", u"x\ny\nz"},
         {u"\n\n", u"  ", u"\n\n"},
@@ -100,6 +101,23 @@ TEST(FilesFormat, OneRuleSaysWhatACellMayHold) {
         EXPECT_EQ(document::NotesText(text), QString::fromUtf16(c.notes));
         for (QChar ch : document::CellText(text))
             EXPECT_FALSE(document::RefusedInCell(ch));
+    }
+    const struct {
+        const char16_t* text;
+        const char16_t* cell;
+        const char16_t* notes;
+    } stored[] = {
+        {u" \t\v\fA b\t \f\v", u"A b", u"A b"},
+        {u"\u00a0A\u00a0", u"\u00a0A\u00a0", u"\u00a0A\u00a0"},
+        {u"\u2003\u3000\u202fA\u2007\u0085", u"\u2003\u3000\u202fA\u2007\u0085",
+         u"\u2003\u3000\u202fA\u2007\u0085"},
+        {u"\n A\t\n\t", u"A", u"\n A\t\n"},
+        {u"\t\uFDD0A\uFDD1 ", u"\uFDD0A\uFDD1", u"\uFDD0A\uFDD1"},
+    };
+    for (const auto& c : stored) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(document::StoredText(text), QString::fromUtf16(c.cell));
+        EXPECT_EQ(document::StoredText(text, true), QString::fromUtf16(c.notes));
     }
 }
 
@@ -219,8 +237,9 @@ TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
         {u" \nedges\n ", u"\nedges\n"},
         {u"\U0001F39B desk", u"\U0001F39B desk"},
         {u" padded\t", u"padded"},
-        {u"in\ttab", u"in tab"},
-        {u"\u00a0nbsp\u00a0", u"nbsp"},
+        {u"in\ttab", u"in\ttab"},
+        {u"\u00a0nbsp\u00a0", u"\u00a0nbsp\u00a0"},
+        {u"\uFDD0x\uFDD1", u"\uFDD0x\uFDD1"},
         {u"end,", u"end"},
         {u",", u""},
         {u" \t ", u""},
@@ -249,7 +268,8 @@ TEST(FilesFormat, CellsOfEveryKindReadBackInTheirOwnField) {
 }
 
 // The same first two fields in every encoding a file may come in, with each kind of line end:
-// white space is trimmed as the characters it stands for.
+// the blanks and tabs at a field's ends are trimmed, and every other character is kept, whatever
+// bytes it came as.
 TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
     struct Case {
         const char* name;
@@ -259,10 +279,11 @@ TEST(FilesFormat, EncodingsTrimAndSplitAlike) {
     };
     const Case cases[] = {
         {"ASCII with tabs", "\tA\t,  B  ", u"A", u"B"},
-        {"Latin-1 with no-break spaces", "\xa0X\xa0,\xe9", u"X", u"\u00e9"},
-        {"Latin-1 next-line character", "\x85Y,Z\x85", u"Y", u"Z"},
+        {"Latin-1 with no-break spaces", "\xa0X\xa0,\xe9", u"\u00a0X\u00a0", u"\u00e9"},
+        {"Latin-1 next-line character", "\x85Y,Z\x85", u"\u0085Y", u"Z\u0085"},
         {"UTF-8 with a byte-order mark", "\xef\xbb\xbfZ,\xc3\xa9", u"Z", u"\u00e9"},
-        {"UTF-8 no-break spaces", "\xc2\xa0W\xc2\xa0,\xe2\x80\x83V", u"W", u"V"},
+        {"UTF-8 no-break spaces", "\xc2\xa0W\xc2\xa0,\xe2\x80\x83V", u"\u00a0W\u00a0", u"\u2003V"},
+        {"blanks, tabs and form feeds", " \t\fW\v ,\tV\t", u"W", u"V"},
         {"a byte-order mark before Latin-1",
          "\xef\xbb\xbf"
          "Caf\xe9,x",

@@ -474,8 +474,8 @@ TEST_F(FilesTest, LineBreaksTypedIntoTheNotesSurviveSwitchesSaveAndOpen) {
     EXPECT_EQ(ReadBytes(again), ReadBytes(path)); // saved again byte for byte
 }
 
-// Whatever puts a text into the value grid puts it in as a cell holds it, so the document shown is
-// the one saved.
+// Whatever puts a text into the value grid puts it in as the file holds it, so the document shown
+// is the one saved: no comma, and each line break an LF, which the file writes as U+2028.
 TEST_F(FilesTest, TextGoesIntoTheValueGridAsACellHoldsIt) {
     const struct {
         const char16_t* put;
@@ -483,7 +483,7 @@ TEST_F(FilesTest, TextGoesIntoTheValueGridAsACellHoldsIt) {
         const char16_t* saved;
     } cases[] = {
         {u"Smith, Jones,", u"Smith Jones", u"Smith Jones"},
-        {u"in\tout", u"in out", u"in out"},
+        {u"in\tout", u"in\tout", u"in\tout"},
         {u"one\r\ntwo\rthree", u"one\ntwo\nthree", u"one\u2028two\u2028three"},
     };
     for (int i = 0; i < int(std::size(cases)); ++i)

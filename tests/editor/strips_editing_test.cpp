@@ -255,8 +255,8 @@ TEST_F(StripsEditing, APasteIntoTheClientNameKeepsABlankBetweenItsWords) {
     EXPECT_EQ(VG(9, 6), QStringLiteral("Line1 A  Line2 Tab"));
 }
 
-// The notes take a paste by the cells' rule but keep its line breaks: a tab becomes a blank and a
-// comma goes, told in a real box, whichever way the paste comes. The notes' own Ctrl+Z takes the
+// The notes take a paste by the cells' rule but keep its line breaks and tabs: a comma goes, told
+// in a real box, whichever way the paste comes. The notes' own Ctrl+Z takes the
 // paste back whole, with no comma coming back; a paste of nothing but a comma changes nothing, not
 // even the selection; a comma an input method sends is taken out by the same rule.
 TEST_F(StripsEditing, APasteIntoTheNotesKeepsItsLinesAndIsUndoneWhole) {
@@ -274,7 +274,7 @@ TEST_F(StripsEditing, APasteIntoTheNotesKeepsItsLinesAndIsUndoneWhole) {
         {"Shift+Insert", [] { Type(Qt::Key_Insert, Qt::ShiftModifier); }},
         {"context menu", [&] { PasteFromContextMenu(notes); }},
     };
-    const QString pasted = QStringLiteral("1,2\t3\r\n4"), kept = QStringLiteral("ab12 3\n4");
+    const QString pasted = QStringLiteral("1,2\t3\r\n4"), kept = QStringLiteral("ab12\t3\n4");
     for (const auto& [how, paste] : pastes) {
         SCOPED_TRACE(how);
         const qsizetype told = boxes.answered.size();

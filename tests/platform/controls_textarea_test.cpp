@@ -1,7 +1,9 @@
-// TextArea: how its text wraps into lines.
+// TextArea: how its text wraps into lines, and the characters it gives back and copies.
 #include "platform/TextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -121,6 +123,27 @@ TEST(TextAreaWrap, AWordOfManyLinesIsOnlyEverLaidOutWrappingAnywhere) {
     EXPECT_FALSE(watch->wraps.empty());
     for (const QTextOption::WrapMode wrap : watch->wraps)
         EXPECT_EQ(wrap, QTextOption::WrapAnywhere);
+}
+
+// Qt's own plain text of a selection makes a blank of each no-break space: what the area copies
+// is its own text, which keeps them. U+2029, U+FDD0 and U+FDD1 are paragraph breaks to Qt's
+// document, and the area gives each back as the line break it shows.
+TEST(TextAreaText, ACopyKeepsNoBreakSpacesAndParagraphBreaksComeBackAsLineBreaks) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 200, 150);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    area->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->hasFocus(); }));
+    area->SetText(QStringLiteral("12\u00A0dB\uFDD0two\u2029three\uFDD1"));
+    EXPECT_EQ(area->document()->blockCount(), 4) << "each shows as a line break";
+    EXPECT_EQ(area->Text(), QStringLiteral("12\u00A0dB\ntwo\nthree\n"));
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12\u00A0dB\ntwo\nthree\n"));
 }
 
 } // namespace
