@@ -23,7 +23,7 @@ constexpr platform::Color EditingBlue = platform::RGB(0x00, 0x80, 0xFF);
 
 // A comma would end the field in "user.bay", so it never enters a cell.
 void RefuseComma() {
-    platform::dialogs::MsgBox(QStringLiteral("Comma is not allowed"));
+    platform::dialogs::Tell(QStringLiteral("Comma is not allowed"));
 }
 
 } // namespace

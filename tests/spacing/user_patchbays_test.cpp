@@ -141,10 +141,14 @@ TEST_F(UserModels, ATypedCommaIsToldAndTheEditorGoesOn) {
     platform::TextEdit* editor = UserTable()->ActiveCell();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
+    qsizetype commas = 0;
     for (QChar c : QStringLiteral("Studio, A,")) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() && Focused() == editor; }))
-            << "the editor did not get the focus back";
         QTest::keyClick(Focused(), c.toLatin1());
+        if (c == u',') ++commas;
+        // The box comes once the key's handling is over, and gives the focus back.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return boxes.answered.size() == commas && Focused() && Focused() == editor;
+        })) << "no box, or the editor did not get the focus back";
     }
     EXPECT_EQ(boxes.answered, QStringList({"Comma is not allowed", "Comma is not allowed"}));
     ASSERT_EQ(UserTable()->ActiveCell(), editor);
@@ -303,8 +307,8 @@ TEST_F(UserModels, AFailedSaveIsToldAndLeavesTheFileAndTheBackup) {
 }
 
 // The toolbar's Save opens the dialog modally with the new row's name being typed; a pasted
-// comma is refused with a real modal box while the paste is still under way in the editor. The
-// editor outlives it, keeps the rest of the text and goes on when the box has closed.
+// comma is refused with a real modal box once the paste is over. The editor outlives it, keeps
+// the rest of the text and goes on when the box has closed.
 TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
     RealMessageBoxes boxes;
     QApplication::clipboard()->setText(QStringLiteral("Rack, big"));
@@ -314,6 +318,7 @@ TEST_F(SpacingTest, APastedCommaInTheNewModelsNameIsToldAndTheRestIsPasted) {
         ASSERT_NE(editor, nullptr);
         ASSERT_EQ(Focused(), editor);
         QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.answered.isEmpty(); }));
         EXPECT_EQ(boxes.answered, QStringList{QStringLiteral("Comma is not allowed")});
         ASSERT_EQ(UserTable()->ActiveCell(), editor);
         EXPECT_EQ(editor->Text(), QStringLiteral("Rack big"));
