@@ -133,6 +133,11 @@ protected:
         platform::dialogs::QueueMenuAnswer(item);
         Click(ed->ToolButtonSmallRecall1(), QPoint(10, 10));
     }
+    // Patchbay n (1..19) shown from that menu, its entry as the menu words it.
+    void ShowPatchbay(int n) {
+        Menu(ed->BuildPatchbayMenu()->Item(n - 1)->Text);
+        ASSERT_EQ(ed->CurrentBay, n);
+    }
     // The window closed as the window system closes it (its close box, Alt+F4).
     void CloseAsTheSystemDoes(QWidget& window) {
         if (window.isVisible() && window.windowHandle()) window.windowHandle()->close();
@@ -263,7 +268,7 @@ protected:
                  Key(Qt::Key_P);
              }},
             {"another patchbay shown", false,
-             [&] { Menu(ed->PatchbayInventoryCombo()->List(Pick(ValueWindow::Patchbays))); }},
+             [&] { ShowPatchbay(1 + Pick(ValueWindow::Patchbays)); }},
             {"a numbering preset inserted", false,
              [&] {
                  const int strip = Strip();
@@ -439,7 +444,12 @@ protected:
             TopUp(Pick(3));
             Reset();
             const qint64 before = ed->DocumentReach();
+            // A recovery copy falls due at every fifth change: here at this command's first, so
+            // that every state a command leaves is one a copy is written of. The copy before goes,
+            // so that the copy due is seen written, not merely left.
+            ed->AutoSaveFrequency = 0;
             const int countdown = ed->AutoSaveFrequency;
+            if (ed->autosavefilename) QFile::remove(ed->autosavefilename->absoluteFilePath());
             QElapsedTimer took;
             took.start();
             command.run();
@@ -459,11 +469,10 @@ protected:
             if (command.deletion)
                 EXPECT_FALSE(boxes.answered.contains(document::EditSizeRefusal()))
                     << "a deletion was refused";
-            // A recovery copy falls due at every fifth change, and is written whole.
-            if (countdown <= 0 && ed->AutoSaveFrequency != countdown) {
+            if (ed->AutoSaveFrequency != countdown) {
                 ASSERT_TRUE(ed->autosavefilename) << "no recovery copy";
                 QFile copy(ed->autosavefilename->absoluteFilePath());
-                ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+                ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << "the copy due was not written";
                 const QByteArray copied = copy.readAll();
                 EXPECT_LE(copied.size(), MaxOpenedLabelFileBytes);
                 EXPECT_EQ(document::ReadLabelBytes(copied).status, document::ReadStatus::Ok);
@@ -531,7 +540,7 @@ protected:
         ASSERT_EQ(ed->DocumentReach(), MaxLabelFileBytes - shortBy);
     }
     void Cells(int patchbay, const QString& text) {
-        Menu(ed->PatchbayInventoryCombo()->List(patchbay - 1));
+        ShowPatchbay(patchbay);
         for (int column = 0; column < 12; ++column) {
             ClickCell(1 + column % 2, column % 2, column);
             Key(Qt::Key_Return, Qt::NoModifier);
@@ -548,7 +557,7 @@ protected:
         }
         Cells(3, QString(6, letter));
         Cells(7, QStringLiteral("Mic ") + letter);
-        Menu(ed->PatchbayInventoryCombo()->List(0));
+        ShowPatchbay(1);
         FillNotes(40, letter);
     }
 
@@ -592,7 +601,8 @@ TEST_F(BoundEveryCommand, PastTheBoundAsAnEarlierVersionSavedIt) {
     QByteArray bytes = ReadAll(file);
     const qsizetype notesAt = bytes.indexOf("yyyy");
     ASSERT_GT(notesAt, 0);
-    bytes.insert(notesAt, QByteArray(3000, 'y'));
+    // Its file itself past the bound, and its reach within what an open takes.
+    bytes.insert(notesAt, QByteArray(10000, 'y'));
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -603,6 +613,7 @@ TEST_F(BoundEveryCommand, PastTheBoundAsAnEarlierVersionSavedIt) {
     Key(Qt::Key_O);
     ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
     ASSERT_GT(ed->DocumentReach(), MaxLabelFileBytes);
+    ASSERT_GT(bytes.size(), MaxLabelFileBytes);
     for (unsigned seed : Seeds(300))
         Run("past the bound", seed, Rounds());
 }

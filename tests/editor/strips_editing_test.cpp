@@ -200,6 +200,31 @@ TEST_F(StripsEditing, TabInTheEditorCommitsAndMovesOneColumnStoppingAtTheLast) {
     EXPECT_EQ(ed->mColumn, last);
 }
 
+// A paste the bound refuses is refused before it goes into the notes: the field never holds it,
+// so it is never laid out (600,000 letters without a blank took Qt some seconds to lay out and
+// take back). One that leaves the document no larger, in place of a longer selection, goes in.
+TEST_F(StripsEditing, APasteTheBoundRefusesNeverGoesIntoTheNotes) {
+    testsupport::FillNotesUpToTheBound(*ed, 0);
+    platform::TextArea* notes = ed->TextPatchbayNotes();
+    const QString before = notes->Text();
+    int changes = 0;
+    QObject::connect(notes, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    platform::dialogs::ResetTestSeam();
+    QApplication::clipboard()->setText(QString(600000, u'p'));
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(notes->Text() == before);
+    EXPECT_EQ(Messages(), std::vector<QString>{document::EditSizeRefusal()});
+
+    // The last three letters selected, and two pasted over them.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(notes, Qt::Key_Left, Qt::ShiftModifier);
+    QApplication::clipboard()->setText(QStringLiteral("qq"));
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(notes->Text() == before.chopped(3) + QStringLiteral("qq"));
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(StripsEditing, ClientNameAndNotesRefuseCommasAndMarkTheDocument) {
     platform::TextField* client = ed->TextClientName();
     client->setFocus();
