@@ -1,6 +1,7 @@
 // A range command over all 48 columns of both rows of a strip: its undo snapshot, its writes to
 // the value grid and the strip, and the strip's repaint. Beside it, the repaint alone.
 #include "EditingEditor.h"
+#include "document/LabelFile.h"
 #include "platform/Keyboard.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ void SelectBothRows(ContainerControl1& ed) {
 }
 
 // 0: Bold and Remove Bold in turn; 1: a colour; 2: Shift+Delete (every text, run, bold and line
-// of the range); 3: the repaint alone, for reference.
+// of the range); 3: the repaint alone, for reference; 4: Bold and Remove Bold in turn with the
+// document at the label files' bound (patchbay 2's notes fill it), where each Bold is measured
+// exactly, refused and put back.
 void BM_RangeCommandOver48ColumnsAndTwoRows(benchmark::State& state) {
     bench::EditingEditor editing;
     ContainerControl1* ed = editing.ed;
@@ -38,9 +41,13 @@ void BM_RangeCommandOver48ColumnsAndTwoRows(benchmark::State& state) {
             document::SetVG(bay * 50 + 1, c, QStringLiteral("%1").arg(c + 1));
         }
     ed->RecallPatchbay();
+    const int command = int(state.range(0));
+    if (command == 4) {
+        const qint64 room = document::MaxLabelFileBytes - ed->DocumentReach();
+        document::SetVG(59, 8, QString(room, u'x'));
+    }
     grid::ListboxMergable* strip = ed->GridList();
     QImage canvas(strip->size(), QImage::Format_RGB32);
-    const int command = int(state.range(0));
     bool on = true;
     platform::keyboard::State keys;
     keys.shift = command == 2;
@@ -48,7 +55,7 @@ void BM_RangeCommandOver48ColumnsAndTwoRows(benchmark::State& state) {
     for (auto _ : state) {
         if (command != 3) {
             SelectBothRows(*ed);
-            if (command == 0) {
+            if (command == 0 || command == 4) {
                 on ? ed->BoldMultiple() : ed->UnBoldMultiple();
             } else if (command == 1) {
                 ed->ColorPickerC = on ? platform::RGB(0xFC, 0xEE, 0x21) : platform::RGB(0xFF, 0, 0);
@@ -69,6 +76,7 @@ BENCHMARK(BM_RangeCommandOver48ColumnsAndTwoRows)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -294,23 +294,29 @@ void BM_RepaintOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMicrosecond);
 
-// The largest label file an open takes, all of it in one field: patchbay 1's notes in the shapes
-// that cost the notes field most to lay out, or the first cell of its top strip.
+// The largest label file the edits make, its reach (the file with what the program writes by
+// itself) at the bound, all of it in one field: patchbay 1's notes in the shapes that cost the
+// notes field most to lay out, or the first cell of its top strip.
 enum LargestShape { NotesWords, NotesOneWord, NotesShortLines, NotesLineBreaks, CellWords };
 
 QString LargestFile(LargestShape shape) {
     static QTemporaryDir folder;
     const int row = shape == CellWords ? 0 : 9;
     const int column = shape == CellWords ? 0 : 8;
-    const auto file = [&](const QString& text) {
-        return document::LabelFileBytes(960, [&](int r, int c) {
+    const auto cells = [&](const QString& text) {
+        return [row, column, text](int r, int c) {
             if (r == row && c == column) return text;
             static const QStringList settings{"8",  "7", "48", "10", "Arial",
                                               "10", "",  "",   "",   "4.6"};
             return r == 9 ? settings.value(c) : QString();
-        });
+        };
     };
-    const qint64 room = document::MaxLabelFileBytes - file(QString()).size();
+    const auto file = [&](const QString& text) {
+        return document::LabelFileBytes(960, cells(text));
+    };
+    const qint64 room =
+        document::MaxLabelFileBytes -
+        document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
     QString text;
     switch (shape) {
     case NotesWords:
