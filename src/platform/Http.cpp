@@ -25,12 +25,18 @@ const QString NotHttp = QStringLiteral("The server's answer is not an HTTP answe
 const QString NoLength =
     QStringLiteral("The server's answer did not say its length, so it may have been cut short.");
 
-QString TooLarge(qint64 limit) {
-    const QString size = limit % 1024 == 0 ? QStringLiteral("%1 KiB").arg(limit >> 10)
-                                           : QStringLiteral("%1 bytes").arg(limit);
+// An answer over the bound: its size where the server said it, and the bound.
+QString TooLarge(qint64 limit, qint64 size = -1) {
+    const QString bound = limit % 1024 == 0 ? QStringLiteral("%1 KiB").arg(limit >> 10)
+                                            : QStringLiteral("%1 bytes").arg(limit);
+    if (size >= 0)
+        return QStringLiteral("The server's answer is %1 bytes, larger than %2, far larger than "
+                              "any data file of this program.")
+            .arg(size)
+            .arg(bound);
     return QStringLiteral("The server's answer is larger than %1, far larger than any data file "
                           "of this program.")
-        .arg(size);
+        .arg(bound);
 }
 
 QString Packed(const QByteArray& coding) {
@@ -161,7 +167,7 @@ private:
             if (!number || (bytes >= 0 && digits.toLongLong() != bytes)) return Fail(NotHttp);
             bytes = digits.toLongLong();
         }
-        if (bytes > maxBody_) return Fail(TooLarge(maxBody_));
+        if (bytes > maxBody_) return Fail(TooLarge(maxBody_, bytes));
         remaining_ = bytes;
         state_ = State::Length;
     }

@@ -304,7 +304,8 @@ TEST_F(HttpTest, NoServerIsAnErrorNotAWait) {
 }
 
 // A body of the bound's size is taken, by its length and in chunks; one byte more is refused and
-// told, in chunks too, where only the last chunk passes the bound.
+// told, in chunks too, where only the last chunk passes the bound. An answer that says its length
+// is told by it.
 TEST_F(HttpTest, ABodyAtTheBoundIsTakenAndOneByteMoreIsRefused) {
     for (const bool chunked : {false, true}) {
         for (const qint64 size : {Limit, Limit + 1}) {
@@ -320,8 +321,12 @@ TEST_F(HttpTest, ABodyAtTheBoundIsTakenAndOneByteMoreIsRefused) {
                 EXPECT_EQ(files::ReadFile(target), body);
             } else {
                 EXPECT_FALSE(r.ok);
-                EXPECT_EQ(r.error, QStringLiteral("The server's answer is larger than 4 KiB, far "
-                                                  "larger than any data file of this program."));
+                EXPECT_EQ(r.error,
+                          chunked ? QStringLiteral("The server's answer is larger than 4 KiB, far "
+                                                   "larger than any data file of this program.")
+                                  : QStringLiteral("The server's answer is 4097 bytes, larger "
+                                                   "than 4 KiB, far larger than any data file of "
+                                                   "this program."));
                 EXPECT_EQ(Target(), QStringList{"old contents"});
             }
         }

@@ -19,8 +19,9 @@ namespace {
 const QString Failed =
     QStringLiteral("The file is not available to download.  Please try again later.\n\n");
 const QString Succeeded = QStringLiteral("Download and update has been sucessful!");
-const QString TooLarge = QStringLiteral(
-    "The server's answer is larger than 256 KiB, far larger than any data file of this program.");
+// An answer that says its length, one byte over the bound.
+const QString TooLarge = QStringLiteral("The server's answer is 262145 bytes, larger than 256 KiB, "
+                                        "far larger than any data file of this program.");
 const QString EndsInALine = QStringLiteral(
     "The server's answer ends in the middle of a line, so it may have been cut short.");
 
