@@ -4,6 +4,7 @@
 // opened as a label file is refused at once and the program goes on; so is a file over the bound
 // of label files, by every route, and no file over it is written.
 #include "autosave_session.h"
+#include "print/PrintPreviewWindow.h"
 #include "support/bytes_read.h"
 #include "support/file_bound.h"
 #include "support/popup_pick.h"
@@ -418,6 +419,83 @@ TEST_F(SaveNamesAndLinks, AFontPickedAtTheBoundIsKeptAndItsFileOpensAgain) {
     EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
     EXPECT_TRUE(ed->TextPatchbayNotes()->Text() == notes);
     EXPECT_EQ(ed->LabelCurrentFont()->Text(), font);
+}
+
+// What the program writes by itself never takes a file past what an open takes. A 300-letter
+// client name, notes up to the bound, then patchbays 3 to 19 shown, each taking the name and its
+// settings, no edit and nothing refused: saved, it opens again. Made a file of 516 KiB, as an
+// earlier version let a document grow, it opens; an offset typed in the print preview, saved, it
+// opens again; six changes and a kill, and the recovery copy opens too.
+TEST_F(SaveNamesAndLinks, WhatTheProgramWritesByItselfKeepsEveryFileOpenable) {
+    const QString name = QString(300, u'N');
+    QTest::mouseClick(ed->TextClientName(), Qt::LeftButton);
+    QApplication::clipboard()->setText(name);
+    shell::KeyAtFocus(Qt::Key_V);
+    testsupport::FillNotesUpToTheBound(*ed, 0);
+    const QString file = Docs(QStringLiteral("shown.lbl"));
+    QueueFileAnswer(file);
+    SaveAsFromPanel();
+    for (int n = 3; n <= ValueWindow::Patchbays; ++n) {
+        platform::dialogs::QueueMenuAnswer(ed->BuildPatchbayMenu()->Item(n - 1)->Text);
+        QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_EQ(ed->CurrentBay, n);
+    }
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_LE(ed->DocumentReach(), document::MaxLabelFileBytes);
+    Key(Qt::Key_S);
+    EXPECT_LE(Read(file).size(), document::MaxLabelFileBytes);
+    NextSession();
+    OpenWithKeys(file);
+    ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_EQ(ed->TextClientName()->Text(), name);
+
+    // 516 KiB: the notes of patchbay 1 longer.
+    QByteArray bytes = Read(file);
+    const qsizetype notes = bytes.indexOf("abcdefghi ");
+    ASSERT_GT(notes, 0);
+    bytes.insert(notes, QByteArray(516 * 1024 - bytes.size(), 'w'));
+    ASSERT_EQ(bytes.size(), 516 * 1024);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    NextSession();
+    OpenWithKeys(file);
+    ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    platform::dialogs::QueueModalAnswer([](QWidget* w) {
+        auto* preview = qobject_cast<PrintPreviewWindow*>(w);
+        ASSERT_NE(preview, nullptr);
+        platform::TextField* top = preview->TextPrintingTweakTop();
+        QTest::mouseClick(top, Qt::LeftButton);
+        top->selectAll();
+        QTest::keyClicks(top, QStringLiteral("-128"));
+        preview->windowHandle()->close(); // as its close box closes it
+    });
+    Key(Qt::Key_P);
+    EXPECT_EQ(document::VG(9, 10), QStringLiteral("-128"));
+    Key(Qt::Key_S);
+    NextSession();
+    OpenWithKeys(file);
+    ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_EQ(document::VG(9, 10), QStringLiteral("-128"));
+
+    // Six letters of the notes taken away, a change each; the sixth writes the copy.
+    platform::TextArea* field = ed->TextPatchbayNotes();
+    QTest::mouseClick(field->viewport(), Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    const QString copy = CopyOf(QStringLiteral("shown.lbl"));
+    ASSERT_TRUE(QFile::exists(copy));
+    Crash();
+    Session();
+    OpenWithKeys(copy);
+    EXPECT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
+    EXPECT_EQ(document::VG(9, 10), QStringLiteral("-128"));
+    EXPECT_EQ(ed->TextClientName()->Text(), name);
 }
 
 // A path handed over from outside with ".." after a linked folder opens the file the system names

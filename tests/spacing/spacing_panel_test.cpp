@@ -1,11 +1,13 @@
 // The spacing panel as a user works it: the fields' key filter, Apply, the two model pop-ups, and
 // the Save, Edit and Web buttons; and the label that always follows the applied dimensions.
+#include "platform/Guard.h"
 #include "platform/RecordingGraphics.h"
 #include "presets/DownloadDialogs.h"
 #include "print/LabelSheet.h"
-#include "platform/Guard.h"
 #include "spacing_fixture.h"
 #include "support/strip_values.h"
+
+#include <QClipboard>
 
 namespace {
 
@@ -97,6 +99,27 @@ TEST_F(SpacingPanel, APasteIntoAFieldIsRefusedUnlessItCouldHaveBeenTyped) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A dimension is a number of a few characters, and a field takes no more than twelve, however the
+// text comes: pasted, typed on past them, or set from a model. What is applied is what it holds.
+TEST_F(SpacingPanel, AFieldTakesTwelveCharactersHoweverTheTextComes) {
+    LoadModels("Scratch,8,7,48,0\nLong,12.0000000000000000001,7,48,0\n", "");
+    QApplication::clipboard()->setText(QStringLiteral("12.") + QString(600000, u'0'));
+    QTest::mouseClick(ed->TextFieldHeight(), Qt::LeftButton);
+    ASSERT_EQ(Focused(), ed->TextFieldHeight());
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ed->TextFieldHeight()->Text(), QStringLiteral("12.000000000"));
+    QTest::keyClicks(Focused(), QStringLiteral("5"));
+    EXPECT_EQ(ed->TextFieldHeight()->Text(), QStringLiteral("12.000000000"));
+    OpenPanel();
+    toolbar::Click(Button("ToolButtonSmallApply"));
+    EXPECT_EQ(Applied().value(0), QStringLiteral("12.000000000"));
+
+    Pick(ed->SystemBayCombo(), 1);
+    EXPECT_EQ(ed->TextFieldHeight()->Text(), QStringLiteral("12.000000000"));
+    EXPECT_EQ(Applied().value(0), QStringLiteral("12.000000000"));
+}
+
 TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentChanged) {
     const QStringList applied = Applied();
     const int columns = ed->GridList()->ColumnCount();
@@ -128,7 +151,7 @@ TEST_F(SpacingPanel, EveryColumnTakesThePitchWhenThePointsGrowOrShrink) {
         const char* points;
         const char* gap;
     };
-    const Step steps[] = {{"16", "0"}, {"48", "0"}, {"24", "0"}, {"40", "10"},
+    const Step steps[] = {{"16", "0"},  {"48", "0"},  {"24", "0"}, {"40", "10"},
                           {"16", "10"}, {"48", "10"}, {"32", "0"}};
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.points) + " points, gap " + step.gap);
@@ -276,8 +299,7 @@ TEST_F(SpacingPanel, ThePatchbayButtonWorksAfterTheCellClickedLastWasLaidAway) {
         toolbar::Click(Button("ToolButtonSmallApply"));
         ASSERT_EQ(ed->GridList()->ColumnCount(), 25);
         grid::ListboxMergable* strip = ed->GridList();
-        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
-                          strip->CellRect(0, 24).center());
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->CellRect(0, 24).center());
         ASSERT_EQ(ed->mColumn, 24);
         TypeDimensions("8", "7", change.points, change.gap);
         toolbar::Click(Button("ToolButtonSmallApply"));
