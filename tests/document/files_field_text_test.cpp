@@ -64,6 +64,24 @@ TEST_F(FieldTextTest, AClientNameOpensWholeWhereEveryPatchbayCanHoldIt) {
     EXPECT_EQ(ed->window()->windowTitle(), title);
 }
 
+// A file whose patchbay 1 has no dimensions yet gets them filled in as it is shown; its client
+// name stays its own, never the one of the document it replaces, whose name is still in the field.
+TEST_F(FieldTextTest, AnOpenKeepsTheFilesClientNameWhereItsFirstPatchbayHasNoDimensions) {
+    Open(Written(StudioWith(kStudioName, "Other Studio")));
+    ASSERT_EQ(ed->TextClientName()->Text(), QStringLiteral("Other Studio"));
+    QList<QByteArray> lines = ReadBytes(FixturePath(QStringLiteral("studio.lbl"))).split('\n');
+    QList<QByteArray> settings = lines[9].split(',');
+    ASSERT_EQ(settings[6], kStudioName);
+    for (int c = 0; c < 4; ++c)
+        settings[c].clear();
+    lines[9] = settings.join(',');
+    Open(Written(lines.join('\n')));
+    ASSERT_TRUE(Messages().empty()) << Messages().front().toStdString();
+    EXPECT_EQ(ed->TextClientName()->Text(), QString::fromLatin1(kStudioName));
+    EXPECT_EQ(VG(9, 6), QString::fromLatin1(kStudioName));
+    EXPECT_FALSE(VG(9, 0).isEmpty()) << "the dimensions filled in";
+}
+
 // Qt's plain text of a text area turns each no-break space into a blank. Notes holding them,
 // shown as the file opens and saved, come back byte for byte, with no unsaved mark on the way;
 // line breaks still go to the file as line separators.
@@ -208,10 +226,10 @@ TEST_F(CharacterTest, EachCharacterIsKeptOrBecomesWhatTheRulesSayByEveryRoad) {
         {"U+2029", Pasted, u"A\u2029b", u"A\nb", u"A b", nullptr},
         {"U+2029", Read, u"A\u2029b", u"A\nb", u"A b", u"A\nb"},
         // The notes' field shows each as a line break, and holds it as one.
-        {"U+FDD0 and U+FDD1", Pasted, u"\uFDD0A\uFDD1b\uFDD0", u"\nA\nb\n",
-         u"\uFDD0A\uFDD1b\uFDD0", nullptr},
-        {"U+FDD0 and U+FDD1", Read, u"\uFDD0A\uFDD1b\uFDD0", u"\nA\nb\n",
-         u"\uFDD0A\uFDD1b\uFDD0", u"\uFDD0A\uFDD1b\uFDD0"},
+        {"U+FDD0 and U+FDD1", Pasted, u"\uFDD0A\uFDD1b\uFDD0", u"\nA\nb\n", u"\uFDD0A\uFDD1b\uFDD0",
+         nullptr},
+        {"U+FDD0 and U+FDD1", Read, u"\uFDD0A\uFDD1b\uFDD0", u"\nA\nb\n", u"\uFDD0A\uFDD1b\uFDD0",
+         u"\uFDD0A\uFDD1b\uFDD0"},
         {"a comma", Typed, u"A,b", u"Ab", u"Ab", u"Ab", true},
         {"a comma", Pasted, u"A,b", u"Ab", u"Ab", nullptr, true},
     };
