@@ -1,5 +1,6 @@
 #include "document/FileReach.h"
 
+#include "document/ValueWindow.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -8,17 +9,12 @@ namespace document {
 
 namespace {
 
-// The value grid's shape: 19 blocks of 50 rows, each with its settings row.
-constexpr int Patchbays = 19;
-constexpr int BlockRows = 50;
-constexpr int SettingsRow = 9;
-
 // What the own writes may add to the cells `cell` gives: each written column of each settings
 // row counted at the most written there, where the cell holds less.
 qint64 OwnWritesGrowth(int rows, const CellReader& cell, const OwnWrites& own) {
     qint64 growth = 0;
-    for (int b = 0; b < Patchbays; ++b) {
-        const int row = b * BlockRows + SettingsRow;
+    for (int b = 0; b < ValueWindow::Patchbays; ++b) {
+        const int row = b * ValueWindow::BlockRows + ValueWindow::SettingsRow;
         if (row >= rows) break;
         for (int c = 0; c < LabelGrid::Columns; ++c) {
             const qint64 most = b == 0
@@ -60,23 +56,29 @@ qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
 
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
                        const std::vector<CellOverride>& instead) {
-    // At most three bytes for each UTF-16 unit of a text (a line break, written as U+2028, among
-    // them), a comma for each field and a line end for each row: read in place, nothing copied.
-    // Every own write is counted whole on top, where the exact reach counts only what it adds.
+    // Read in place, nothing copied.
     const platform::ListboxModel& model = grid.Model();
     const int columns = std::min(model.ColumnCount(), LabelGrid::Columns);
-    qint64 atMost =
-        qint64(LabelGrid::Rows) * (LabelGrid::Columns + 1 + platform::EndOfLine().size() * 3);
+    qint64 units = 0;
     for (int r = 0; r < model.RowCount(); ++r) {
         const auto& cells = model.Row(r).cells;
         const int n = std::min(columns, int(cells.size()));
         for (int c = 0; c < n; ++c)
-            atMost += 3 * qint64(cells[size_t(c)].text.size());
+            units += cells[size_t(c)].text.size();
     }
     for (const CellOverride& cell : instead)
-        atMost += 3 * qint64(cell.text.size());
+        units += cell.text.size();
+    return ReachAtMost(units, own);
+}
+
+qint64 ReachAtMost(qint64 units, const OwnWrites& own) {
+    // At most three bytes for each UTF-16 unit of a text (a line break, written as U+2028, among
+    // them), a comma for each field and a line end for each row. Every own write is counted whole
+    // on top, where the exact reach counts only what it adds.
+    qint64 atMost = 3 * units + qint64(LabelGrid::Rows) *
+                                    (LabelGrid::Columns + 1 + platform::EndOfLine().size() * 3);
     for (int c = 0; c < LabelGrid::Columns; ++c)
-        atMost += Patchbays * own.everyPatchbay[size_t(c)] + own.project[size_t(c)];
+        atMost += ValueWindow::Patchbays * own.everyPatchbay[size_t(c)] + own.project[size_t(c)];
     return atMost;
 }
 

@@ -66,6 +66,9 @@ qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
                  const std::vector<CellOverride>& instead = {});
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
                        const std::vector<CellOverride>& instead = {});
+// The estimate itself, for a document whose texts hold `units` UTF-16 units in all: three bytes
+// for each, the file's commas and line ends, and every own write counted whole.
+qint64 ReachAtMost(qint64 units, const OwnWrites& own);
 
 // Whether an edit is made: it is when the document's reach with it stays within
 // MaxLabelFileBytes, and also when it leaves the reach no larger than it was, so that a document

@@ -3,6 +3,7 @@
 //
 // A file is checked whole before any cell of the document changes, so a file that cannot be read
 // leaves the open document exactly as it was.
+#include "document/FileReach.h"
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "document/LabelFiles.h"
@@ -75,19 +76,16 @@ bool ReachesTooFar(const ContainerControl1& ed, const document::ReadResult& read
     // The own writes go by the name the file holds: the open shows it in the client-name field.
     const document::OwnWrites own = ed.OwnWritesAtMost({read.grid.At(ValueWindow::SettingsRow, 6)});
     constexpr qint64 CodeGrowth = 10; // the longest colour code, for each colour index
-    qint64 atMost = qint64(document::LabelGrid::Rows) *
-                    (document::LabelGrid::Columns + 1 + 3 * platform::EndOfLine().size());
+    qint64 units = 0;
     for (int r = 0; r < document::LabelGrid::Rows; ++r) {
         const int blockRow = r % ValueWindow::BlockRows;
         const qint64 growth = otherVersion && blockRow >= 22 && blockRow <= 25 ? CodeGrowth : 0;
         for (int c = 0; c < document::LabelGrid::Columns; ++c)
-            atMost += 3 * (qint64(read.grid.At(r, c).size()) + growth);
+            units += read.grid.At(r, c).size() + growth;
     }
     for (const QString& caption : captions)
-        atMost += 3 * qint64(caption.size());
-    for (int c = 0; c < document::LabelGrid::Columns; ++c)
-        atMost += ValueWindow::Patchbays * own.everyPatchbay[size_t(c)] + own.project[size_t(c)];
-    if (atMost <= document::MaxOpenedLabelFileBytes) return false;
+        units += caption.size();
+    if (document::ReachAtMost(units, own) <= document::MaxOpenedLabelFileBytes) return false;
     return document::Reach(document::LabelGrid::Rows, cell, own) >
            document::MaxOpenedLabelFileBytes;
 }

@@ -74,20 +74,17 @@ bool StepAllowed(const ContainerControl1& editor, const document::GridSnapshot& 
                std::find(replaced.begin(), replaced.end(), cell) == replaced.end();
     };
     const document::OwnWrites own = editor.OwnWritesAtMost();
-    return document::EditAllowed(
-        [&](bool) {
-            return document::Reach(
-                int(grid.rows.size()),
-                [&](int r, int c) {
-                    // Only these columns hold values outside undo: the rest is looked up no
-                    // further.
-                    if ((c == 6 || c == 8 || c == 10 || c == 11) && left(r, c))
-                        return document::VG(r, c);
-                    return grid.At(r, c);
-                },
-                own);
+    // Measured once, exactly: the grid put back is no grid the estimate reads in place.
+    const qint64 after = document::Reach(
+        int(grid.rows.size()),
+        [&](int r, int c) {
+            // Only these columns hold values outside undo: the rest is looked up no further.
+            if ((c == 6 || c == 8 || c == 10 || c == 11) && left(r, c)) return document::VG(r, c);
+            return grid.At(r, c);
         },
-        [&] { return document::GridReach(document::ValueGrid(), own); });
+        own);
+    return document::EditAllowed([after](bool) { return after; },
+                                 [&] { return document::GridReach(document::ValueGrid(), own); });
 }
 
 // After the grid was put back, the shown patchbay is drawn again from it: strips, spacing

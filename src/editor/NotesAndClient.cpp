@@ -88,9 +88,13 @@ bool ContainerControl1::BeingTypedIn(const QWidget* field) {
 
 void ContainerControl1::TextClientName_TextChange() {
     if (cleaningText_) return;
-    TypedTexts prior = TypedNow();
-    prior.name = TextClientName()->PriorText();
-    if (!IsRecalling && !TypedChangeAllowed(TypedNow(), prior)) {
+    const auto allowed = [this] {
+        const TypedTexts now = TypedNow();
+        TypedTexts prior = now;
+        prior.name = TextClientName()->PriorText();
+        return TypedChangeAllowed(now, prior);
+    };
+    if (!IsRecalling && !allowed()) {
         clientCommaRefused_ = false; // the paste that brought the comma is gone whole
         RefuseLargerFile([this] { TextClientName()->TakeBackChange(); });
         return;

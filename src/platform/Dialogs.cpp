@@ -233,6 +233,12 @@ int& MessageBoxHandler() {
 
 namespace {
 
+void RecordMessage(const QString& text, int flags, const QString& title, int answer) {
+    Shown shown{Shown::Message, text, flags, title};
+    shown.answer = QString::number(answer);
+    Record(shown);
+}
+
 struct Told {
     QString text;
     int flags = 0;
@@ -264,9 +270,7 @@ void ShowTold() {
 void Tell(const QString& text, int flags, const QString& title) {
     const std::optional<int> queued = Take(S().answers);
     const bool show = !queued && (!TestMode() || S().realMessageBoxes);
-    Shown shown{Shown::Message, text, flags, title};
-    shown.answer = QString::number(queued ? *queued : DefaultResult(flags));
-    Record(shown);
+    RecordMessage(text, flags, title, queued ? *queued : DefaultResult(flags));
     if (!show) return;
     for (const Told& waiting : Waiting())
         if (waiting.text == text) return;
@@ -284,9 +288,7 @@ int MsgBox(const QString& text, int flags, const QString& title) {
     if (!result)
         result = TestMode() && !S().realMessageBoxes ? DefaultResult(flags)
                                                      : ShowMessageBox(text, flags, title);
-    Shown shown{Shown::Message, text, flags, title};
-    shown.answer = QString::number(*result);
-    Record(shown);
+    RecordMessage(text, flags, title, *result);
     return *result;
 }
 
