@@ -6,7 +6,6 @@
 // Each area of the program defines the editor members whose behaviour it owns in its own folder;
 // this header declares the class once. Controls are reached by name through an accessor named
 // like the control; event handlers are named after the control and the event.
-#include "document/FileReach.h"
 #include "grid/ListboxMergable.h"
 #include "grid/MergedLBEF.h"
 #include "platform/Canvas.h"
@@ -40,6 +39,11 @@ class QPrinter;
 namespace print {
 struct SheetSource;
 }
+// The document folder lies above this header: its types are only named here.
+namespace document {
+struct LabelGrid;
+struct OwnWrites;
+} // namespace document
 
 // The selection fields read back as numbers, kept inside the strips: rows 0..1, columns 0..48.
 // An empty range end means there is no range.
