@@ -49,12 +49,62 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there: an
+// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short is none.
+qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
+    const auto b = [&](qsizetype i) { return quint8(bytes[at + i]); };
+    const quint8 lead = b(0);
+    if (lead < 0x80) return 1;
+    qsizetype length = 0;
+    quint8 low = 0x80, high = 0xBF; // the bounds of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - at < length) return 0;
+    if (b(1) < low || b(1) > high) return 0;
+    for (qsizetype i = 2; i < length; ++i)
+        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+    return length;
+}
+
+} // namespace
+
+// A file is read as UTF-8 where its bytes are UTF-8, and each byte that is not as the Latin-1
+// letter it would be: one stray byte in a UTF-8 file then changes nothing but itself, and a file
+// wholly in Latin-1 (whose letters past ASCII are never well-formed UTF-8 in real text) reads
+// letter for letter.
 QString DecodeFileText(const QByteArray& raw) {
     QByteArrayView bytes(raw);
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
+    if (!utf8.hasError()) return text;
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype runStart = 0, at = 0;
+    while (at < bytes.size()) {
+        const qsizetype length = Utf8SequenceAt(bytes, at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        text += QString::fromUtf8(bytes.sliced(runStart, at - runStart));
+        text += QChar(quint8(bytes[at]));
+        runStart = ++at;
+    }
+    text += QString::fromUtf8(bytes.sliced(runStart));
     return text;
 }
 

@@ -20,8 +20,8 @@ std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString
 // Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
 QStringList SplitLines(const QString& text);
 
-// The text of a file's bytes: UTF-8 (a leading byte-order mark dropped), or Latin-1 when the bytes
-// are not valid UTF-8, so no byte is lost.
+// The text of a file's bytes: UTF-8 (a leading byte-order mark dropped), each byte that is not
+// part of well-formed UTF-8 read as Latin-1, so no byte is lost.
 QString DecodeFileText(const QByteArray& bytes);
 // The same split into lines as SplitLines does.
 QStringList TextFileLines(const QByteArray& bytes);

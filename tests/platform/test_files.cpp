@@ -107,6 +107,14 @@ TEST_F(FilesTest, ReadTextLinesHandlesEveryLineEndAndEncoding) {
         {"caf\xC3\xA9,1", {QString::fromUtf8("café,1")}},
         {"caf\xE9,1", {QString::fromLatin1("caf\xE9,1")}}, // not UTF-8: Latin-1
         {"cut \xC3", {QString::fromLatin1("cut \xC3")}},   // truncated in a character
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e\n\xFF,Caf\xC3\xA9", // UTF-8 with one stray byte: only it is Latin-1
+         {QString::fromUtf8("Größe"), QString::fromUtf8("ÿ,Café")}},
+        {"\xEF\xBB\xBF\xE9t\xE9 \xC3\xA9", {QString::fromUtf8("été é")}}, // BOM, Latin-1, UTF-8
+        {"\xF0\x9F\x8E\x9B\x80", {QString::fromUtf8("🎛\u0080")}}, // a lone continuation byte
+        // Not well-formed: an overlong form, a surrogate, past U+10FFFF, a lead byte cut short.
+        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82",
+         {QString::fromLatin1("\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82")}},
         {QByteArray("x\0y\n\x01\xFF", 6),
          {QString::fromLatin1("x\0y", 3), QString::fromLatin1("\x01\xFF")}},
     };
