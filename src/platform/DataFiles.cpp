@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QHash>
-#include <QMap>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -179,13 +181,14 @@ QString KeptDataFilesNote(const QString& name) {
         QDir(files::AppFolder())
             .entryList({pattern}, QDir::AllEntries | QDir::System | QDir::Hidden |
                                       QDir::NoDotAndDotDot | QDir::CaseSensitive);
-    QMap<int, QString> kept;
+    std::vector<std::pair<int, QString>> kept;
     for (const QString& entry : entries)
-        if (const int n = KeptNumber(name, entry); n > 0) kept.insert(n, entry);
-    if (kept.isEmpty()) return QString();
+        if (const int n = KeptNumber(name, entry); n > 0) kept.emplace_back(n, entry);
+    if (kept.empty()) return QString();
+    std::sort(kept.begin(), kept.end());
     QStringList quoted;
-    for (const QString& entry : std::as_const(kept))
-        quoted << u'"' + entry + u'"';
+    for (const auto& entry : kept)
+        quoted << u'"' + entry.second + u'"';
     if (quoted.size() == 1)
         return QStringLiteral("The %1 the program could not read earlier is kept in the program's "
                               "folder as %2.")
