@@ -86,13 +86,24 @@ void ContainerControl1::OpeningTasks() {
     const QString locate =
         QStringLiteral(".  Please locate this file and put it inside the Folder where your program "
                        "resides.");
+    // A save ended between keeping a file it could not read and writing the new one leaves the
+    // old file only under its kept name: the user is told where it is.
+    const auto kept = [](const char* name) {
+        const QString note = platform::KeptDataFilesNote(QString::fromLatin1(name));
+        return note.isEmpty() ? note : QStringLiteral("  ") + note;
+    };
     if (!FileFoundSystemPresetGear)
         Caution(QStringLiteral("Cannot locate systemgear.dat") + locate);
-    if (!FileFoundUserBay) Caution(QStringLiteral("Cannot locate user.bay") + locate);
+    if (!FileFoundUserBay)
+        Caution(QStringLiteral("Cannot locate user.bay") + locate + kept("user.bay"));
     if (!FileFoundSystemBay) Caution(QStringLiteral("Cannot locate system.bay") + locate);
     if (!FileFoundPref)
         Caution(QStringLiteral("Cannot locate preferences file.  Please locate this file and put "
-                               "it inside the folder where your program resides."));
+                               "it inside the folder where your program resides.") +
+                kept("preferences.dat"));
+    // A missing recent-files list is an empty one, told only where an unread one is kept.
+    if (const QString note = kept("Config.dat"); !note.isEmpty())
+        Caution(QStringLiteral("Cannot locate Config.dat, the recent-files list.") + note);
     // A file there that could not be read was left unread, its table as it was. The files the
     // program writes back are kept under a name of their own before they are written over.
     const struct {

@@ -208,10 +208,6 @@ void PrefWindow::Save() {
             cells << table_->Cell(row, c);
         text += cells.join(QLatin1Char(',')) + platform::EndOfLine();
     }
-    QString error;
-    if (!platform::WriteDataFile(kFile, text.toUtf8(), &error)) {
-        App::instance().MessageBoxHandler = platform::dialogs::MsgBox(
-            QStringLiteral("The preferences could not be saved.  ") + error,
-            platform::dialogs::IconCaution);
-    }
+    platform::SaveDataFile(kFile, text.toUtf8(),
+                           QStringLiteral("The preferences could not be saved."));
 }

@@ -195,6 +195,7 @@ void ContainerControl1::OpenAndConvertFiles(document::LabelGrid&& read) {
 
 void ContainerControl1::OpeningFilesAfter() {
     EndPendingCut(); // its cells belong to the document that went
+    const QString opened = filename->fileName();
     RecentFolderPath = QDir::toNativeSeparators(filename->absoluteFilePath());
     const double width = document::PathWidth(RecentFolderPath);
     if (RecentFileWidth < width) RecentFileWidth = width + 40;
@@ -206,6 +207,7 @@ void ContainerControl1::OpeningFilesAfter() {
     TakeOverCopies(filename->absoluteFilePath());
 
     bool saved = true;
+    bool listed = false; // by the save, which tells its own list's failure
     if (ConvertedFile == 1) {
         platform::dialogs::MsgBox(QStringLiteral("The file has been converted to Version ") +
                                       CurrentVersion +
@@ -213,7 +215,7 @@ void ContainerControl1::OpeningFilesAfter() {
                                   48);
         SavingAsFiles();
         ConvertedFile = 0;
-        saved = LastSaveCompleted;
+        saved = listed = LastSaveCompleted;
     }
 
     if (saved) {
@@ -229,7 +231,10 @@ void ContainerControl1::OpeningFilesAfter() {
     }
     ChangesDiscarded = false;
     ResetUndoRedo();
-    OpenRecent();
+    if (!listed)
+        OpenRecent(QStringLiteral("\"%1\" was opened, but the recent-files list (Config.dat) "
+                                  "could not be written.")
+                       .arg(opened));
     IsOpening = false;
     AutoSaveFrequency = 5;
 }

@@ -39,7 +39,7 @@ void SetListHeight(platform::Listbox& list) {
 
 } // namespace
 
-void ContainerControl1::OpenRecent() {
+void ContainerControl1::OpenRecent(const QString& failed) {
     platform::Listbox& list = *RecentFilesListbox();
     if (RecentFolderPath.isEmpty()) {
         ReadList(list, true, RecentFileWidth);
@@ -62,7 +62,10 @@ void ContainerControl1::OpenRecent() {
         text += list.Cell(i, 0) + platform::EndOfLine();
     const QByteArray bytes = text.toUtf8();
     // Saving the same file again leaves the list as it was: the file is not written for nothing.
-    // A list that cannot be written is not told of: the document itself was saved or opened.
     // One there that could not be read is kept under a name of its own first.
-    if (!read || bytes != before) platform::WriteDataFile(kConfigFile, bytes);
+    if (read && bytes == before) return;
+    platform::SaveDataFile(kConfigFile, bytes,
+                           failed.isEmpty() ? QStringLiteral("The recent-files list (Config.dat) "
+                                                             "could not be written.")
+                                            : failed);
 }

@@ -90,7 +90,10 @@ void ContainerControl1::SaveDocument(bool chooseFile) {
     FileIsDirty = 0;
     LastSaveCompleted = true;
     DeleteServedCopies();
-    OpenRecent();
+    // The document is saved whatever becomes of the list.
+    OpenRecent(QStringLiteral("\"%1\" was saved, but the recent-files list (Config.dat) could "
+                              "not be written.")
+                   .arg(TheFile->fileName()));
 }
 
 void ContainerControl1::AutoSave() {

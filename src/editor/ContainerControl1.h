@@ -509,9 +509,11 @@ public:
     static constexpr int LargestFontSize = 20;
 
     // ---- operations of other areas that the handlers above already call --------------------
-    void RebuildDropdown();     // refills the patchbay pop-ups, marking the empty ones
-    void ImportLabel();         // reads another label file to import one of its patchbays
-    void OpenRecent();          // keeps and reads the recent-files list
+    void RebuildDropdown(); // refills the patchbay pop-ups, marking the empty ones
+    void ImportLabel();     // reads another label file to import one of its patchbays
+    // Keeps and reads the recent-files list. A list that must be written and cannot be is told:
+    // `failed`, a sentence (that the list could not be written, when empty), and the reason.
+    void OpenRecent(const QString& failed = {});
     void SetDefaultFont();      // selects DefaultFont in the font menu
     void FontChange();          // takes the font chosen in the font menu
     void FontSizeChange();      // takes the size chosen in the size pop-up

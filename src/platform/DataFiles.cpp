@@ -4,11 +4,19 @@
 #include "platform/Files.h"
 #include "platform/Listbox.h"
 
+#include <QDir>
 #include <QHash>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
+
+QString ReasonSentence(const QString& reason) {
+    return reason.isEmpty() || reason.endsWith(u'.') ? reason : reason + u'.';
+}
 
 namespace {
 
@@ -25,8 +33,7 @@ QHash<QString, Unread>& UnreadFiles() {
 }
 
 QString Sentence(const QString& text) {
-    if (text.isEmpty()) return QStringLiteral("It could not be read.");
-    return text.endsWith(u'.') ? text : text + u'.';
+    return text.isEmpty() ? QStringLiteral("It could not be read.") : ReasonSentence(text);
 }
 
 // "user (not read).bay", then "user (not read 2).bay" and on.
@@ -40,6 +47,18 @@ QString KeptName(const QString& name, int n) {
 }
 
 constexpr int MostKeptNames = 1000;
+
+// The n of a kept name of `name`; 0 for any other name.
+int KeptNumber(const QString& name, const QString& entry) {
+    if (entry == KeptName(name, 1)) return 1;
+    const int dot = name.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString start = stem + QStringLiteral(" (not read ");
+    if (!entry.startsWith(start)) return 0;
+    bool number = false;
+    const int n = entry.mid(start.size()).section(u')', 0, 0).toInt(&number);
+    return number && n > 1 && entry == KeptName(name, n) ? n : 0;
+}
 
 // The first kept name that nothing lies at now (a link counts, wherever it leads).
 QString FreeKeptName(const QString& name) {
@@ -141,6 +160,43 @@ bool WriteDataFile(const QString& name, const QByteArray& bytes, QString* error)
             dialogs::IconCaution);
     }
     return true;
+}
+
+bool SaveDataFile(const QString& name, const QByteArray& bytes, const QString& failed) {
+    QString error;
+    if (WriteDataFile(name, bytes, &error)) return true;
+    dialogs::MessageBoxHandler() = dialogs::MsgBox(
+        failed + QStringLiteral("  ") + ReasonSentence(error), dialogs::IconCaution);
+    return false;
+}
+
+QString KeptDataFilesNote(const QString& name) {
+    if (files::Exists(files::AppFile(name))) return QString();
+    const int dot = name.lastIndexOf(u'.');
+    const QString pattern = dot > 0
+                                ? name.left(dot) + QStringLiteral(" (not read*)") + name.mid(dot)
+                                : name + QStringLiteral(" (not read*)");
+    // Links and whatever else was kept count as well: a link is kept as the link itself.
+    const QStringList entries =
+        QDir(files::AppFolder())
+            .entryList({pattern}, QDir::AllEntries | QDir::System | QDir::Hidden |
+                                      QDir::NoDotAndDotDot | QDir::CaseSensitive);
+    std::vector<std::pair<int, QString>> kept;
+    for (const QString& entry : entries)
+        if (const int n = KeptNumber(name, entry); n > 0) kept.emplace_back(n, entry);
+    if (kept.empty()) return QString();
+    std::sort(kept.begin(), kept.end());
+    QStringList quoted;
+    for (const auto& entry : kept)
+        quoted << u'"' + entry.second + u'"';
+    if (quoted.size() == 1)
+        return QStringLiteral("The %1 the program could not read earlier is kept in the program's "
+                              "folder as %2.")
+            .arg(name, quoted.front());
+    const QString last = quoted.takeLast();
+    return QStringLiteral("The %1 files the program could not read earlier are kept in the "
+                          "program's folder as %2 and %3.")
+        .arg(name, quoted.join(QStringLiteral(", ")), last);
 }
 
 } // namespace platform

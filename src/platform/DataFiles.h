@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The system's reason for a failure (strerror's words) as a sentence: with a full stop.
+QString ReasonSentence(const QString& reason);
+
 // The bytes of the data file `name`, read within MaxDataFileBytes (a larger file is refused by its
 // size before a byte of it is read). Nullopt when it is not there (`there`, when given, false) or
 // is there and could not be read; the program then holds nothing of that file, and remembers so
@@ -32,5 +35,15 @@ QString DataFileUnreadMessage(const QString& name, const QString& shownName, boo
 // user is told so. False, with the reason in `error`, when nothing was written: the old file is
 // then where it was.
 bool WriteDataFile(const QString& name, const QByteArray& bytes, QString* error = nullptr);
+
+// WriteDataFile, and where it fails, a caution message (its answer kept in MessageBoxHandler):
+// `failed`, a sentence that says what was not saved, then the system's reason. True when the file
+// was written.
+bool SaveDataFile(const QString& name, const QByteArray& bytes, const QString& failed);
+
+// Where nothing lies at the data file `name` and the files WriteDataFile kept it under before
+// writing it ("user (not read).bay" and on) are there, a sentence naming them; else empty. A
+// program ended between keeping the old file and writing the new one leaves it so.
+QString KeptDataFilesNote(const QString& name);
 
 } // namespace platform

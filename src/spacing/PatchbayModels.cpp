@@ -8,6 +8,8 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kSystemFile = QStringLiteral("system.bay");
@@ -39,13 +41,6 @@ QStringList ModelAt(const platform::Listbox& table, int row) {
     for (int c = 0; c < spacing::ModelFields; ++c)
         fields << table.Cell(row, c);
     return fields;
-}
-
-void CautionUserFile() {
-    platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
-        QStringLiteral("Cannot locate user.bay.  Please locate this file and put it inside the "
-                       "Folder where your program resides."),
-        platform::dialogs::IconCaution);
 }
 
 } // namespace
@@ -117,7 +112,6 @@ void UserPatchbays::OpenUserBays() {
 }
 
 bool UserPatchbays::SaveUserBays() {
-    const QString path = platform::files::AppFile(kUserFile);
     const QByteArray text = spacing::ModelListText(*list_).toUtf8();
     // Imports and typing may grow the list past what the next start reads.
     if (text.size() > platform::MaxDataFileBytes) {
@@ -129,12 +123,13 @@ bool UserPatchbays::SaveUserBays() {
         return false;
     }
     // A "user.bay" that could not be read is kept under a name of its own first.
-    if (!platform::WriteDataFile(kUserFile, text)) {
-        CautionUserFile();
+    if (!platform::SaveDataFile(kUserFile, text, QStringLiteral("Cannot save user.bay.")))
         return false;
-    }
-    // The copy replaces the old backup whole, so a copy that fails leaves the old one.
-    platform::files::Copy(path, platform::files::AppFile(kUserBackup));
+    // The copy replaces the old backup whole, so a copy that fails leaves the old one; the
+    // models are saved all the same.
+    platform::SaveDataFile(kUserBackup, text,
+                           QStringLiteral("The models were saved in user.bay, but their copy "
+                                          "userbackup.bay could not be written."));
     OpenUserBays();
     return true;
 }
@@ -142,10 +137,14 @@ bool UserPatchbays::SaveUserBays() {
 void UserPatchbays::Import() {
     const QString path = platform::dialogs::GetOpenFile({TolvoFileTypes::BayFile()});
     if (path.isEmpty()) return;
-    // A file over the data files' bound is refused as one that cannot be opened.
-    const auto bytes = platform::files::ReadFile(path, platform::MaxDataFileBytes);
+    // A file over the data files' bound is refused by its size, before a byte of it is read.
+    QString error;
+    const auto bytes = platform::files::ReadFile(path, platform::MaxDataFileBytes, nullptr, &error);
     if (!bytes) {
-        CautionUserFile();
+        platform::dialogs::MessageBoxHandler() = platform::dialogs::MsgBox(
+            QStringLiteral("Cannot import \"%1\".  %2")
+                .arg(QFileInfo(path).fileName(), platform::ReasonSentence(error)),
+            platform::dialogs::IconCaution);
         return;
     }
     const QStringList lines = platform::TextFileLines(*bytes);

@@ -32,8 +32,8 @@ public:
     // False when "user.bay" could not be written, or would be larger than the data files' bound
     // (platform::MaxDataFileBytes), which the user has been told; nothing is written then.
     bool SaveUserBays();
-    // Appends the models of a chosen ".bay" file to the table; nothing is saved. A file larger
-    // than the data files' bound is refused as one that cannot be opened.
+    // Appends the models of a chosen ".bay" file to the table; nothing is saved. A file that
+    // cannot be read, or is larger than the data files' bound, is refused, and the user told why.
     void Import();
     // Adds a model below the others; nothing is saved.
     void AddModel(const QStringList& fields);

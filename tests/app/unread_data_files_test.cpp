@@ -3,17 +3,13 @@
 // and the program's first save of that file renames it so before it writes the new one. Driven
 // as the user meets it: real message boxes at start, Spacing > Save worked in the real dialog,
 // Global Preferences closed with its button, a label file saved with Ctrl+S.
-#include "platform/Control.h"
+#include "data_files_fixture.h"
 #include "platform/DataFiles.h"
-#include "platform/Listbox.h"
 #include "platform/Text.h"
-#include "shell_fixture.h"
 #include "support/bytes_read.h"
 #include "support/data_file_rows.h"
 #include "support/file_systems.h"
-#include "support/real_message_boxes.h"
 
-#include <QTimer>
 #include <functional>
 #include <sys/resource.h>
 
@@ -32,76 +28,7 @@ QString KeptAtTheSave(const QString& text, const QString& name, const QString& k
                       .arg(name, kept);
 }
 
-void Click(QWidget* w) {
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-class UnreadDataFiles : public ShellTest {
-protected:
-    void TearDown() override {
-        platform::files::SetFileSystemLacks({});
-        platform::files::SetBeforeCommit(nullptr);
-        ShellTest::TearDown();
-    }
-
-    // A start as the user meets it, in a fresh session; the texts of the boxes it showed.
-    QStringList StartAnswering() {
-        shell::DiscardWindows();
-        platform::dialogs::ResetTestSeam();
-        RealMessageBoxes boxes;
-        Start();
-        platform::dialogs::ResetTestSeam(); // what comes later is logged alone
-        return boxes.answered;
-    }
-
-    QStringList Entries() const {
-        QStringList names =
-            QDir(folder.path())
-                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
-    }
-
-    QByteArray SpacingFields() {
-        ContainerControl1& ed = Editor();
-        return QStringList{ed.TextFieldHeight()->Text(), ed.TextFieldWidth()->Text(),
-                           ed.TextFieldPoints()->Text(), ed.TextFieldGaps()->Text()}
-            .join(u',')
-            .toUtf8();
-    }
-
-    // Spacing > Save as the user works it: the panel opened from its toolbar button, its Save
-    // clicked, the new model's name typed where the dialog opens it, then Save and Exit (and
-    // Cancel, where the save was refused and the dialog stays). The texts of the boxes shown.
-    QStringList SaveModel(const QString& name) {
-        ContainerControl1& ed = Editor();
-        if (!platform::Visible(ed.CanvasSpacingDropdown())) Click(ed.ToolButtonLabel());
-        EXPECT_TRUE(platform::Visible(ed.CanvasSpacingDropdown()));
-        UserPatchbays& dialog = UserPatchbays::instance();
-        RealMessageBoxes boxes;
-        platform::dialogs::SetTestMode(false); // the dialog's own modal run
-        bool came = false;
-        QTest::mousePress(ed.ToolButtonSmallSave(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTimer::singleShot(0, &dialog, [&] {
-            platform::Listbox* list = dialog.GridlistUserBays();
-            came = QTest::qWaitFor([&] {
-                return dialog.OnScreen() && QApplication::activeWindow() == &dialog &&
-                       list->ActiveCell() && QApplication::focusWidget() == list->ActiveCell();
-            });
-            if (came) {
-                QTest::keyClicks(QApplication::focusWidget(), name);
-                QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
-            }
-            if (dialog.isVisible()) QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
-        });
-        QTest::mouseRelease(ed.ToolButtonSmallSave(), Qt::LeftButton, {}, QPoint(5, 5));
-        platform::dialogs::SetTestMode(std::nullopt);
-        EXPECT_TRUE(came) << "the dialog did not come up with the name open for typing";
-        EXPECT_FALSE(dialog.isVisible());
-        return boxes.answered;
-    }
-};
+class UnreadDataFiles : public DataFilesTest {};
 
 // A "user.bay" of 11 thousand models, over the bound, then a model saved: the old file is kept
 // byte for byte under the name the start gave, and "user.bay" and its backup hold the new model
@@ -238,8 +165,7 @@ TEST_F(UnreadDataFiles, ASaveThatFailsPutsTheFileKeptAsideBackUnderItsName) {
             QFile::remove(dir.filePath(name));
     });
     EXPECT_EQ(SaveModel(QStringLiteral("Mine")),
-              QStringList{"Cannot locate user.bay.  Please locate this file and put it inside "
-                          "the Folder where your program resides."});
+              QStringList{"Cannot save user.bay.  No such file or directory."});
     platform::files::SetBeforeCommit(nullptr);
     EXPECT_EQ(Read(QStringLiteral("user.bay")), old);
     EXPECT_FALSE(OnDisk(Path(kept)));
@@ -274,8 +200,7 @@ TEST_F(UnreadDataFiles, AFileWhoseBytesCannotBeReadIsKeptAndAFolderIsNeverWritte
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("user.bay/inside")));
     EXPECT_EQ(StartAnswering(), QStringList{"Cannot read user.bay.  Is a directory."});
     EXPECT_EQ(SaveModel(QStringLiteral("Lost")),
-              QStringList{"Cannot locate user.bay.  Please locate this file and put it inside "
-                          "the Folder where your program resides."});
+              QStringList{"Cannot save user.bay.  Is a directory."});
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("user.bay/inside"))).isDir());
     EXPECT_EQ(platform::files::KindOf(Path(kept)), platform::files::EntryKind::Link);
     EXPECT_FALSE(OnDisk(Path(QStringLiteral("user (not read 2).bay"))));

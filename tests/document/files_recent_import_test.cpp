@@ -96,6 +96,28 @@ TEST_F(FilesTest, SaveAndOpenPutTheFileFirstAndItReopensFromTheList) {
     EXPECT_EQ(Title(), QStringLiteral("Tolvo Quillmark Version 4.6    |    first.lbl"));
 }
 
+// An earlier version's file is saved under a new name as it opens: a recent-files list that cannot
+// be written then (a folder in its place) is told once, by the save, with the system's reason; the
+// converted file is saved.
+TEST_F(FilesTest, AConvertedFilesListThatCannotBeWrittenIsToldOnceByItsSave) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Config.dat/inside")));
+    const QString path = CopyFixture(QStringLiteral("older.lbl"));
+    const QString saved = Path(QStringLiteral("converted.lbl"));
+    QueueFileAnswer(path);
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultOK); // older-layout message
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultOK); // version question
+    platform::dialogs::QueueAnswer(platform::dialogs::ResultOK); // converted message
+    QueueFileAnswer(saved);
+    ed->OpeningFiles();
+    const auto texts = Messages();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3], QStringLiteral("\"converted.lbl\" was saved, but the recent-files list "
+                                       "(Config.dat) could not be written.  Is a directory."));
+    EXPECT_TRUE(OnDisk(saved));
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    EXPECT_EQ(Title(), QStringLiteral("Tolvo Quillmark Version 4.6    |    converted.lbl"));
+}
+
 // ---- import ----
 
 class ImportTest : public FilesTest {

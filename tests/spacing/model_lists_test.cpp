@@ -124,12 +124,11 @@ TEST_F(ModelListTest, SavingUserModelsWritesTheBackupAndReadsTheFileBack) {
     EXPECT_EQ(table->ListCount(), 5);
     ASSERT_FALSE(platform::dialogs::Log().empty());
     EXPECT_EQ(platform::dialogs::Log().back().text,
-              QStringLiteral("Cannot locate user.bay.  Please locate this file and put it inside "
-                             "the Folder where your program resides."));
+              QStringLiteral("Cannot import \"missing.bay\".  No such file or directory."));
 }
 
 // The user models never reach a "user.bay" the next start refuses: an import over the data files'
-// bound is refused as an unreadable one, and a list that would save larger than the bound is not
+// bound is refused with its size, and a list that would save larger than the bound is not
 // saved, and says why. Up to the bound, both go through.
 TEST_F(ModelListTest, UserModelsStayWithinTheDataFilesBound) {
     const auto Messages = [] {
@@ -149,8 +148,8 @@ TEST_F(ModelListTest, UserModelsStayWithinTheDataFilesBound) {
     platform::dialogs::QueueFileAnswer(Path("over.bay"));
     models.Import();
     EXPECT_EQ(table->ListCount(), 1);
-    EXPECT_EQ(Messages(), QStringList{"Cannot locate user.bay.  Please locate this file and put it "
-                                      "inside the Folder where your program resides."});
+    EXPECT_EQ(Messages(), QStringList{"Cannot import \"over.bay\".  The file is larger than 256 "
+                                      "KiB, far larger than any file of this program."});
 
     // What brings the list to the bound exactly is imported, saved and read again.
     const QByteArray rest = RowsFilling(platform::MaxDataFileBytes - first.size(), row);

@@ -255,6 +255,25 @@ TEST_F(UserModels, ImportAndCancelWriteNothing) {
     EXPECT_EQ(Row(*UserTable(), 2), QStringList({"C", "10", "5", "24", "4"}));
 }
 
+// An import that cannot be read says which file and why in a real box over the dialog, never
+// that user.bay is missing: the name being typed is kept, the list is as it was, and the dialog
+// stays open and active for the user to go on.
+TEST_F(UserModels, AnImportThatCannotBeReadSaysWhichFileAndWhy) {
+    RealMessageBoxes boxes;
+    Key(Qt::Key_Return);
+    ASSERT_NE(UserTable()->ActiveCell(), nullptr);
+    UserTable()->ActiveCell()->selectAll();
+    QTest::keyClicks(Focused(), QStringLiteral("Studio"));
+    platform::dialogs::QueueFileAnswer(Path(QStringLiteral("gone.bay")));
+    QTest::mouseClick(Dialog().ButtonImport(), Qt::LeftButton);
+    EXPECT_EQ(boxes.answered, QStringList{QStringLiteral(
+                                  "Cannot import \"gone.bay\".  No such file or directory.")});
+    EXPECT_EQ(UserTable()->ListCount(), 3);
+    EXPECT_EQ(UserTable()->Cell(0, 0), QStringLiteral("Studio"));
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Dialog(); }));
+}
+
 // "user.bay" round trips as five trimmed fields a line: blanks, a sixth field, a short line,
 // CRLF line ends and an empty file.
 TEST_F(UserModels, TheListFileRoundTrips) {
@@ -291,9 +310,7 @@ TEST_F(UserModels, AFailedSaveIsToldAndLeavesTheFileAndTheBackup) {
     QTest::mouseClick(Dialog().ButtonDelete(), Qt::LeftButton);
     QTest::mouseClick(Dialog().ButtonOK(), Qt::LeftButton);
     EXPECT_EQ(Messages(),
-              std::vector<QString>{QStringLiteral(
-                  "Cannot locate user.bay.  Please locate this file and put it inside the Folder "
-                  "where your program resides.")});
+              std::vector<QString>{QStringLiteral("Cannot save user.bay.  Is a directory.")});
     EXPECT_EQ(Read(QStringLiteral("userbackup.bay")), "Old backup\n");
     EXPECT_TRUE(Dialog().isVisible());
     ASSERT_EQ(UserTable()->ListCount(), 2);
