@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <deque>
@@ -30,9 +31,9 @@ using testsupport::SetStripValue;
 
 // A stand-in user for modal windows. Each step waits until its window (by class) is the modal
 // window in front, then acts there from that window's own event loop: a click that opens another
-// modal window returns only once that one has closed, so it ends its step. A step that types
-// waits for its window to be active first: without a window manager, a window a dialog leaves
-// takes clicks but is not made active again.
+// modal window returns only once that one has closed, so it ends its step. A step that picks or
+// types waits for its window to be active first: without a window manager, a window a dialog
+// leaves takes clicks but is not made active again.
 class StandInUser : public QObject {
 public:
     using Act = std::function<void(QWidget* window)>;
@@ -46,20 +47,25 @@ public:
 
 protected:
     void timerEvent(QTimerEvent*) override {
-        if (steps_.empty()) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->inherits(steps_.front().window)) {
+        if (steps_.empty() && !modal) return;
+        if (!steps_.empty() && modal && modal->inherits(steps_.front().window)) {
             Act act = std::move(steps_.front().act);
             steps_.pop_front();
             waited_.restart();
             QTimer::singleShot(0, modal, [modal, act] { act(modal); });
             return;
         }
-        // Never a hang: a window that does not come is a failure, and every modal one is ended.
+        // Never a hang: a window that does not come, or one that no step expects and stays, is a
+        // failure, and every modal one is ended.
         if (!waited_.hasExpired(60000)) return;
-        ADD_FAILURE() << "no " << steps_.front().window << " came to the front";
+        if (steps_.empty())
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " no step expects stayed";
+        else
+            ADD_FAILURE() << "no " << steps_.front().window << " came to the front";
         failed_ = true;
         steps_.clear();
+        waited_.restart();
         for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
             QWidget* left = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QDialog*>(left))
@@ -108,6 +114,7 @@ void TypeOver(QWidget* field, const QString& text) {
 void PickPaper(QWidget* settings, const QString& paper) {
     auto* papers = Child<QComboBox>(settings, "pageSizeCombo");
     ASSERT_NE(papers, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings, 30000));
     const int row = papers->findText(paper);
     ASSERT_GE(row, 0) << paper.toStdString();
     // The list is long: walked with the keys to a paper it does not show.
@@ -125,6 +132,16 @@ QString ShownPaper(QWidget* settings) {
         .arg(papers->currentText())
         .arg(width->value(), 0, 'f', 1)
         .arg(height->value(), 0, 'f', 1);
+}
+
+// QM_KEEP_PRINTS=folder keeps the screen as it shows a window the stand-in user works in, to look
+// at what the user sees.
+void KeepScreen(QWidget* window, const QString& name) {
+    if (!qEnvironmentVariableIsSet("QM_KEEP_PRINTS")) return;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->repaint();
+    window->screen()->grabWindow(0).save(
+        QDir(qEnvironmentVariable("QM_KEEP_PRINTS")).filePath(name + QStringLiteral(".png")));
 }
 
 // The page size of a one-page PDF, in points, read from its bytes.
@@ -248,6 +265,7 @@ TEST_P(PrintPaper, ThePdfIsOnThePaperChosen) {
     user.Then("PrintPreviewWindow", pageSetup);
     user.Then("QPageSetupDialog", [&](QWidget* window) {
         reopened = ShownPaper(window);
+        KeepScreen(window, QString::fromLatin1(c.name) + QStringLiteral("-page-setup"));
         Click(Button(window, QDialogButtonBox::Ok));
     });
     user.Then("PrintPreviewWindow", [](QWidget* preview) {
@@ -257,9 +275,11 @@ TEST_P(PrintPaper, ThePdfIsOnThePaperChosen) {
     user.Then("QPrintDialog", [&](QWidget* window) {
         auto* printers = Child<QComboBox>(window, "printers");
         ASSERT_NE(printers, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));
         testsupport::PickWithMouse(printers,
                                    printers->findText(QStringLiteral("Print to File (PDF)")));
         TypeOver(Child<QLineEdit>(window, "filename"), pdf);
+        KeepScreen(window, QString::fromLatin1(c.name) + QStringLiteral("-print-window"));
         if (c.inPrintWindow == InPrintWindow::Nothing)
             Click(Button(window, QDialogButtonBox::Ok));
         else
@@ -268,6 +288,7 @@ TEST_P(PrintPaper, ThePdfIsOnThePaperChosen) {
     if (c.inPrintWindow != InPrintWindow::Nothing) {
         user.Then("QPrintPropertiesDialog", [&](QWidget* window) {
             inProperties = ShownPaper(window);
+            KeepScreen(window, QString::fromLatin1(c.name) + QStringLiteral("-properties"));
             if (c.inPrintWindow != InPrintWindow::PropertiesConfirmed)
                 PickPaper(window, QStringLiteral("A4"));
             Click(Button(window, c.inPrintWindow == InPrintWindow::A4PickedCancelled
