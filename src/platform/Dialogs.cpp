@@ -1,13 +1,17 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -209,20 +213,95 @@ bool PrinterDialog(Shown::Kind kind, std::deque<PrinterAnswer>& queue, QPrinter&
     return confirmed;
 }
 
+// Qt's page settings (the Page Setup window, and the Properties of the print window) list the
+// printer's named papers and select the printer's paper among them by its name. A custom paper
+// is no item of the list: Qt selects the list's first paper (Letter) instead, and prints on it.
+// This shows the custom paper under the list's own "Custom" item, at its size in the unit the
+// settings show, so that what the user sees and confirms is the paper chosen. A named paper is
+// in the list already; settings without a custom item (a printer that takes named papers only)
+// keep Qt's choice.
+void ShowChosenPaper(QWidget& settings, const QPageLayout& chosen) {
+    if (chosen.pageSize().id() != QPageSize::Custom) return;
+    auto* papers = settings.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    auto* units = settings.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* width = settings.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = settings.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (!papers || !units || !width || !height) return;
+    const QVariant unit = units->currentData();
+    if (unit.metaType() != QMetaType::fromType<QPageLayout::Unit>()) return;
+    // Each named paper carries its page size; the custom item alone carries nothing.
+    int custom = -1;
+    for (int i = 0; i < papers->count() && custom < 0; ++i)
+        if (!papers->itemData(i).isValid()) custom = i;
+    if (custom < 0) return;
+    // The fields give the page as it lies, turned with the orientation the settings show.
+    const QRectF page = chosen.fullRect(unit.value<QPageLayout::Unit>());
+    papers->setCurrentIndex(custom);
+    width->setValue(page.width());
+    height->setValue(page.height());
+}
+
+// The print window keeps its paper settings in a Properties dialog of its own, made when the
+// user first opens it (or, unopened, when the window prints) and made anew when the user picks
+// another printer. Until the user accepts it, each time it shows it shows the paper chosen in
+// Page Setup; the paper of an accepted one is the user's pick in the print window.
+class PaperInPrintWindow : public QObject {
+public:
+    PaperInPrintWindow(QDialog& window, const QPageLayout& chosen)
+        : window_(window), chosen_(chosen) {
+        window.installEventFilter(this);
+    }
+
+    // True when the Properties the window prints with were accepted by the user.
+    bool Picked() const { return !picked_.isNull(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            if (event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            return false;
+        }
+        if (event->type() != QEvent::Show) return false;
+        auto* properties = qobject_cast<QDialog*>(watched);
+        if (!properties || !properties->isWindow() || properties == picked_ ||
+            !properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+            return false;
+        ShowChosenPaper(*properties, chosen_);
+        connect(properties, &QDialog::accepted, this, &PaperInPrintWindow::Accepted,
+                Qt::UniqueConnection);
+        return false;
+    }
+
+private:
+    void Accepted() { picked_ = qobject_cast<QDialog*>(sender()); }
+
+    QDialog& window_;
+    const QPageLayout chosen_;
+    QPointer<QDialog> picked_;
+};
+
 } // namespace
 
 bool PageSetupDialog(QPrinter& printer) {
     return PrinterDialog(Shown::PageSetup, S().pageSetups, printer, [](QPrinter& p) {
         QPageSetupDialog dialog(&p, nullptr);
+        ShowChosenPaper(dialog, p.pageLayout());
         return dialog.exec() == QDialog::Accepted;
     });
 }
 
 bool PrintDialog(QPrinter& printer) {
     return PrinterDialog(Shown::Print, S().prints, printer, [](QPrinter& p) {
+        const QPageLayout chosen = p.pageLayout();
         QPrintDialog dialog(&p, nullptr);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        return dialog.exec() == QDialog::Accepted;
+        const PaperInPrintWindow paper(dialog, chosen);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        // Qt sets the paper of its Properties, opened or not: without the user's pick there,
+        // the page is the one chosen in Page Setup, with its orientation and margins.
+        if (!paper.Picked()) p.setPageLayout(chosen);
+        return true;
     });
 }
 

@@ -77,6 +77,8 @@ std::optional<ModalAnswer> NextModalAnswer();
 
 // Page setup and print dialogs, shown without a parent window. True when the user confirmed;
 // a cancelled dialog leaves the printer as it was. In test mode without an answer: cancelled.
+// Both show the printer's paper as it is, a custom one too; the print keeps it unless the user
+// picks another in the print window's own Properties.
 bool PageSetupDialog(QPrinter& printer);
 bool PrintDialog(QPrinter& printer);
 using PrinterAnswer = std::function<bool(QPrinter& printer)>;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 namespace platform {
@@ -42,15 +44,40 @@ void SetLandscape(QPrinter& printer, bool landscape) {
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+namespace {
+
+// The units a custom paper is given in, as a setup string names them.
+struct PaperUnit {
+    QPageSize::Unit unit;
+    const char* name;
+};
+constexpr PaperUnit PaperUnits[] = {
+    {QPageSize::Millimeter, "mm"}, {QPageSize::Point, "pt"}, {QPageSize::Inch, "in"},
+    {QPageSize::Pica, "pc"},       {QPageSize::Didot, "dd"}, {QPageSize::Cicero, "cc"},
+};
+
+const PaperUnit* FindPaperUnit(const std::function<bool(const PaperUnit&)>& is) {
+    const auto found = std::find_if(std::begin(PaperUnits), std::end(PaperUnits), is);
+    return found == std::end(PaperUnits) ? nullptr : found;
+}
+
+} // namespace
+
 QString SetupString(const QPrinter& printer) {
     const QPageLayout layout = printer.pageLayout();
     const QPageSize size = layout.pageSize();
-    const QSizeF points = size.size(QPageSize::Point);
     const QMarginsF m = layout.margins(QPageLayout::Point);
     QStringList parts;
     parts << QStringLiteral("printer=") + printer.printerName();
-    if (size.id() == QPageSize::Custom)
-        parts << QStringLiteral("page=custom:%1:%2").arg(points.width()).arg(points.height());
+    // A custom paper keeps the size and unit it was given in: Qt holds a paper given in points
+    // as whole points, and 330 mm written as points would come back as 329.9 mm.
+    const PaperUnit* unit =
+        FindPaperUnit([&](const PaperUnit& u) { return u.unit == size.definitionUnits(); });
+    if (size.id() == QPageSize::Custom && unit)
+        parts << QStringLiteral("page=custom:%1:%2:%3")
+                     .arg(size.definitionSize().width(), 0, 'g', 17)
+                     .arg(size.definitionSize().height(), 0, 'g', 17)
+                     .arg(QLatin1String(unit->name));
     else
         parts << QStringLiteral("page=") + QPageSize::key(size.id());
     parts << QStringLiteral("orientation=") + (layout.orientation() == QPageLayout::Landscape
@@ -77,11 +104,17 @@ void SetSetupString(QPrinter& printer, const QString& setup) {
             name = value;
         } else if (key == QLatin1String("page")) {
             const QStringList custom = value.split(u':');
-            if (custom.size() == 3 && custom[0] == QLatin1String("custom")) {
+            if ((custom.size() == 3 || custom.size() == 4) &&
+                custom[0] == QLatin1String("custom")) {
+                // Points where no unit is named.
+                const PaperUnit* unit =
+                    custom.size() == 3 ? &PaperUnits[1] : FindPaperUnit([&](const PaperUnit& u) {
+                        return custom[3] == QLatin1String(u.name);
+                    });
                 bool okW = false, okH = false;
                 const double w = custom[1].toDouble(&okW), h = custom[2].toDouble(&okH);
-                if (okW && okH && w > 0 && h > 0 && w < 1e5 && h < 1e5)
-                    size = QPageSize(QSizeF(w, h), QPageSize::Point);
+                if (unit && okW && okH && w > 0 && h > 0 && w < 1e5 && h < 1e5)
+                    size = QPageSize(QSizeF(w, h), unit->unit, QString(), QPageSize::ExactMatch);
             } else {
                 for (int id = 0; id < int(QPageSize::LastPageSize); ++id)
                     if (QPageSize::key(QPageSize::PageSizeId(id)) == value)
