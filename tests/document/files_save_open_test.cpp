@@ -1,5 +1,6 @@
 // Saving and opening through the editor: the round trip, conversion, and the faults mended.
 #include "document/files_fixture.h"
+#include "support/open_refusal.h"
 #include "support/strip_values.h"
 
 #include <QApplication>
@@ -119,9 +120,9 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
          document::NotALabelFileMessage()},
         {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
          document::NotALabelFileMessage()},
-        // Within the bound as it lies, past it as the program would save it.
-        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 300000),
-         QStringLiteral("The file could not be opened.")},
+        // Within the bound as it lies, past it as the program would save it: told with what
+        // it comes to.
+        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 300000), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +131,12 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         QueueAnswer(platform::dialogs::ResultNo);
         Open(c.path);
         ASSERT_EQ(Messages().size(), 2u);
-        EXPECT_EQ(Messages().back(), c.message);
+        if (c.message.isEmpty()) {
+            EXPECT_GT(testsupport::ToldReach(Messages().back()), 600000)
+                << Messages().back().toStdString();
+        } else {
+            EXPECT_EQ(Messages().back(), c.message);
+        }
         EXPECT_EQ(VG(0, 0), QStringLiteral("mine"));
         EXPECT_FALSE(ed->IsOpening);
         EXPECT_EQ(ed->FileIsDirty, 1);
