@@ -101,8 +101,14 @@ qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
     for (int r = 0; r < model.RowCount(); ++r) {
         const auto& cells = model.Row(r).cells;
         const int n = std::min(columns, int(cells.size()));
-        for (int c = 0; c < n; ++c)
-            count(r, c, cells[size_t(c)].text);
+        const int name = IsClientNameCell(r, ClientNameColumn) ? ClientNameColumn : -1;
+        for (int c = 0; c < n; ++c) {
+            const qint64 size = cells[size_t(c)].text.size();
+            if (c == name)
+                nameUnits = std::max(nameUnits, size);
+            else
+                units += size;
+        }
     }
     for (const CellOverride& cell : instead)
         count(cell.row, cell.column, cell.text);
