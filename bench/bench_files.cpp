@@ -361,6 +361,72 @@ BENCHMARK(BM_OpenLargestLabelFileAndRepaint)
     ->DenseRange(NotesWords, CellWords)
     ->Unit(benchmark::kMillisecond);
 
+// The largest label file an open takes: its reach at what an open takes, all of it in the client
+// name, which the file holds in each of its 19 patchbays (as the program writes it once every
+// patchbay was shown), the rest empty: some 9.3 MB. The name in words, or one word.
+QString WorstFile(bool words) {
+    static QTemporaryDir folder;
+    const auto cells = [](const QString& name) {
+        return [name](int r, int c) {
+            static const QStringList settings{"8",  "7", "48", "10", "Arial",
+                                              "10", "",  "",   "",   "4.6"};
+            if (r % 50 != 9 || r >= 950) return QString();
+            return c == 6 ? name : settings.value(c);
+        };
+    };
+    const qint64 room =
+        document::MaxOpenedLabelFileBytes -
+        document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
+    const QString name = words ? QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room)
+                               : QString(room, u'n');
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("worst%1.lbl").arg(words));
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(document::LabelFileBytes(960, cells(name)));
+    }
+    return path;
+}
+
+// An open of the worst file as the user makes it (read, decoded, judged, the client name shown),
+// until the window is painted again. The full document is opened again between two rounds,
+// outside the time measured. 0: the name in words; 1: one word.
+void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const QString path = WorstFile(state.range(0) == 0);
+    platform::dialogs::ResetTestSeam();
+    for (auto _ : state) {
+        document::SetFileItem(path);
+        f.editor->OpeningFiles();
+        Repaint(f);
+        state.PauseTiming();
+        if (f.editor->TheFile->absoluteFilePath() != path || !platform::dialogs::Log().empty()) {
+            state.SkipWithError("the worst file was not opened whole");
+            break;
+        }
+        document::SetFileItem(f.path);
+        f.editor->OpeningFiles();
+        Repaint(f);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_OpenWorstLabelFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The reference: the bytes of the worst file read with a plain buffered stream.
+void BM_PlainReadWorstLabelFile(benchmark::State& state) {
+    const std::string path = WorstFile(true).toStdString();
+    qint64 size = 0;
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size = qint64(text.size());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
+
 // A character typed into the notes and taken out again, in turn, until the window is painted
 // again: each is measured against the label files' bound with the whole document, as every edit
 // is. 0: the full document; 1: the largest file, all of it in the notes, two bytes short of the

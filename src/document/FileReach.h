@@ -12,20 +12,28 @@
 //   - patchbay 1's settings row also holds the project's version (column 9, written at every
 //     save and recovery copy) and the two print offsets (10 and 11, written by the preview).
 // The reach counts each of those cells of every patchbay at the most the program may write there
-// (or at the cell's own text, when that is longer), on top of the file as it stands. No own write
-// ever takes the file past its reach, so a document whose reach is within what an open takes is
+// (or at the cell's own text, when that is longer), on top of the file as it stands; but the
+// client name once. Every name in the settings rows is one the program wrote, or read, as the
+// project's name, and the one it writes next is the field's: so the file holds at most 19 copies
+// of the longest of them, and the reach counts that longest name once, wherever it stands. No own
+// write ever takes the reach further, so a document whose reach is within what an open takes is
 // saved, and its recovery copy written, as a file that opens again, whatever is shown or picked
-// meanwhile.
+// meanwhile; its file is at most 19 times that reach (MaxReadLabelFileBytes), the client name in
+// every patchbay.
 //
 // The most, in bytes of the file (UTF-8, at most three bytes for each UTF-16 unit):
 //   Height, Width, Points, Group Spacing  MaxDimensionLength (12) units each: 36 bytes
 //   font                                  the longest name in the font menu, or shown
 //   size                                  a whole number of at most 7 digits and a sign: 8
 //   edited mark                           1
-//   client name                           the name as typed and as stored, the longer
 //   version, the two offsets (patchbay 1) the program's version; "-128": 4 each
-// With the fonts of an ordinary system (names up to some 30 bytes) that is about 19 x 183 bytes,
-// some 3.5 KiB, and the client name 19 times.
+//   client name (once)                    the longest of the name as typed, as stored, and in
+//                                         every settings row
+// With the fonts of the machine it was measured on that is about 19 x 179 bytes, some 3.4 KiB,
+// and the client name.
+//
+// An open and an import judge a file by the same reach (ReadReach), before any of the document
+// changes.
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "platform/Listbox.h"
@@ -47,7 +55,8 @@ constexpr int MaxOffsetLength = 4;
 // The bytes of a text as its field in the label file.
 qint64 FieldBytes(const QString& text);
 
-// The most bytes the program writes by itself into each column of a settings row.
+// The most bytes the program writes by itself into each column of a settings row; column 6, the
+// client name, is the name it writes (the field's), counted once with the names the rows hold.
 struct OwnWrites {
     // Of every patchbay's settings row.
     std::array<qint64, LabelGrid::Columns> everyPatchbay{};
@@ -66,9 +75,13 @@ qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
                  const std::vector<CellOverride>& instead = {});
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
                        const std::vector<CellOverride>& instead = {});
-// The estimate itself, for a document whose texts hold `units` UTF-16 units in all: three bytes
-// for each, the file's commas and line ends, and every own write counted whole.
-qint64 ReachAtMost(qint64 units, const OwnWrites& own);
+// The estimate itself, for a document whose texts hold `units` UTF-16 units in all but the client
+// names, the longest of which holds `nameUnits`: three bytes for each, the file's commas and line
+// ends, and every own write counted whole.
+qint64 ReachAtMost(qint64 units, qint64 nameUnits, const OwnWrites& own);
+// Whether a cell is a patchbay's client name (column 6 of a settings row), which the reach counts
+// once.
+bool IsClientNameCell(int row, int column);
 
 // Whether an edit is made: it is when the document's reach with it stays within
 // MaxLabelFileBytes, and also when it leaves the reach no larger than it was, so that a document
@@ -77,5 +90,29 @@ qint64 ReachAtMost(qint64 units, const OwnWrites& own);
 // answer needs it.
 bool EditAllowed(const std::function<qint64(bool exact)>& after,
                  const std::function<qint64()>& before);
+
+// The reach of a document read from a label file, as an open leaves it in the value grid: an
+// older file's row 8 the settings captions, another version's colour indexes the colour codes
+// they become (a code is longer than its index); with a file not in UTF-8 read as Latin-1, whose
+// letters past ASCII take two bytes each once saved; and `own`, what the program writes into it
+// by itself. Exact, or an estimate never smaller where that is within `within`.
+qint64 ReadReach(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
+                 qint64 within);
+
+// A label file as an open or an import takes it, judged by one rule: larger than
+// MaxReadLabelFileBytes, it is refused before a byte of it is read; read, it is refused when its
+// reach (ReadReach) passes MaxOpenedLabelFileBytes. Either refusal says why.
+struct FileToOpen {
+    enum class Outcome { Read, Unreadable, Refused, Corrupt };
+    Outcome outcome = Outcome::Unreadable;
+    // The file's shape whenever it was read; its grid too when Read.
+    ReadResult read;
+    // Refused: the file's size or reach and the bound, in words told after CouldNotOpenText().
+    QString why;
+};
+FileToOpen ReadFileToOpen(const QString& path, const QString& currentVersion, const OwnWrites& own);
+
+// "The file could not be opened.", and the reason on a line of its own when there is one.
+QString CouldNotOpenText(const QString& why = QString());
 
 } // namespace document

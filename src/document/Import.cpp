@@ -1,4 +1,5 @@
 // Importing one patchbay's label from another label file of this version.
+#include "document/FileReach.h"
 #include "document/ImportWindow.h"
 #include "document/LabelFile.h"
 #include "document/Recalling.h"
@@ -35,22 +36,23 @@ void ContainerControl1::ImportLabel() {
         platform::dialogs::MsgBox(document::NotALabelFileMessage(), 48);
         return;
     }
-    const std::optional<QByteArray> bytes = document::ReadLabelFile(path);
-    if (!bytes) {
-        platform::dialogs::MsgBox(QStringLiteral("The file could not be opened."), 0);
+    // Judged as an open judges it: a file the program would not open is not imported from either.
+    document::FileToOpen file =
+        document::ReadFileToOpen(path, CurrentVersion, OwnWritesAtMost({QString()}));
+    using Outcome = document::FileToOpen::Outcome;
+    if (file.outcome == Outcome::Unreadable || file.outcome == Outcome::Refused) {
+        platform::dialogs::MsgBox(document::CouldNotOpenText(file.why), 0);
         return;
     }
 
     ShownPatchbay shown(*this);
     LabelSpacingTemporary();
-    const QStringList lines = document::LabelFileLines(platform::DecodeFileText(*bytes));
-    if (lines.size() <= document::OlderLayoutMaxLines) {
+    if (file.read.olderLayout) {
         platform::dialogs::MsgBox(OlderImportMessage(), 48);
         shown.Restore();
         return;
     }
-    document::ReadResult result = document::ReadLabelLines(lines);
-    if (result.status != document::ReadStatus::Ok) {
+    if (file.outcome == Outcome::Corrupt) {
         platform::dialogs::MsgBox(document::CorruptFileMessage(), 48);
         shown.Restore();
         return;
@@ -58,9 +60,7 @@ void ContainerControl1::ImportLabel() {
     ImportValueWindow& store = ImportValueWindow::instance();
     store.Clear();
     document::GridSnapshot snapshot =
-        document::SnapshotFromCells(result.grid.cells, document::LabelGrid::Columns);
-    // Rows past the file's end keep the fresh grid's captions.
-    if (result.lineCount <= 8) snapshot.rows[8] = ValueWindow::SettingsCaptions();
+        document::SnapshotFromCells(file.read.grid.cells, document::LabelGrid::Columns);
     document::RestoreSnapshot(*store.GridlistMerged(), snapshot);
 
     if (store.GridlistMerged()->Cell(ValueWindow::SettingsRow, 9) != CurrentVersion) {

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace TolvoFileTypes {
@@ -167,8 +168,13 @@ ReadResult ReadLabelBytes(const QByteArray& bytes) {
     return ReadGrid(bytes);
 }
 
-std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge) {
-    return platform::files::ReadFile(path, MaxOpenedLabelFileBytes, tooLarge);
+std::optional<QByteArray> ReadLabelFile(const QString& path, qint64* tooLarge) {
+    bool large = false;
+    std::optional<QByteArray> bytes =
+        platform::files::ReadFile(path, MaxReadLabelFileBytes, &large);
+    if (tooLarge)
+        *tooLarge = large ? std::max(QFileInfo(path).size(), MaxReadLabelFileBytes + 1) : -1;
+    return bytes;
 }
 
 QString EditSizeRefusal() {

@@ -60,14 +60,18 @@ QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
 // is, so a document past it can always be shortened.
 constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
 // What an open takes, a file's reach as much as its size. The 12 KiB over the edits' bound are
-// for the files an earlier version saved up to 516 KiB (it let a picked setting take a document
-// at the bound past it) together with what the program writes into them by itself (about 3.5 KiB
-// and the client name in each patchbay): they open, and every file this version saves opens
-// again, its reach being kept within this.
+// for the files an earlier version saved up to 516 KiB (it let a picked setting or a patchbay
+// shown take a document at the bound past it) together with what the program writes into them
+// by itself: they open, and every file this version saves opens again, its reach being kept
+// within this.
 constexpr qint64 MaxOpenedLabelFileBytes = MaxLabelFileBytes + (qint64(12) << 10);
+// The largest label file read: the reach counts the client name once, and a file within that
+// reach can hold the name in each of its 19 patchbays. A larger file is refused before a byte of
+// it is read.
+constexpr qint64 MaxReadLabelFileBytes = 19 * MaxOpenedLabelFileBytes;
 // The bytes of a label file; nullopt when it cannot be read or is larger than
-// MaxOpenedLabelFileBytes (`tooLarge`, when given, then set).
-std::optional<QByteArray> ReadLabelFile(const QString& path, bool* tooLarge = nullptr);
+// MaxReadLabelFileBytes (`tooLarge`, when given, then set to its size; to -1 otherwise).
+std::optional<QByteArray> ReadLabelFile(const QString& path, qint64* tooLarge = nullptr);
 // Why an edit was not made: it would have taken the document's reach past MaxLabelFileBytes.
 QString EditSizeRefusal();
 

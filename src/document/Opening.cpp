@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr char CouldNotOpen[] = "The file could not be opened.";
 constexpr char CannotBeFound[] = "The file you selected cannot be found.  It may have moved.";
 
 // What an open that ends without replacing the document gives back.
@@ -57,56 +56,23 @@ void SwapInOlder(document::LabelGrid&& read) {
                            &ValueWindow::SettingsCaptions());
 }
 
-enum class ReadOutcome { Read, Unreadable, TooLarge, Corrupt };
-
-// Whether the document read from a file would reach past what an open takes (FileReach.h): as
-// the open leaves it in the value grid (an older file's row 8 the settings captions, another
-// version's colour indexes turned into longer colour codes), with a file not in UTF-8 read as
-// Latin-1, whose letters past ASCII take two bytes each when saved, and with the program's own
-// writes to come. A document the program could not save as a file it opens again is never taken
-// in. Most files are known far within it from an estimate.
-bool ReachesTooFar(const ContainerControl1& ed, const document::ReadResult& read) {
-    const bool otherVersion = read.grid.At(ValueWindow::SettingsRow, 9) != ed.CurrentVersion;
-    const QStringList& captions = ValueWindow::SettingsCaptions();
-    const auto cell = [&](int r, int c) -> QString {
-        if (read.olderLayout && r == 8) return c < captions.size() ? captions.at(c) : QString();
-        const QString& text = read.grid.At(r, c);
-        return otherVersion ? document::OtherVersionCell(r % ValueWindow::BlockRows, text) : text;
-    };
-    // The own writes go by the name the file holds: the open shows it in the client-name field.
-    const document::OwnWrites own = ed.OwnWritesAtMost({read.grid.At(ValueWindow::SettingsRow, 6)});
-    constexpr qint64 CodeGrowth = 10; // the longest colour code, for each colour index
-    qint64 units = 0;
-    for (int r = 0; r < document::LabelGrid::Rows; ++r) {
-        const int blockRow = r % ValueWindow::BlockRows;
-        const qint64 growth = otherVersion && blockRow >= 22 && blockRow <= 25 ? CodeGrowth : 0;
-        for (int c = 0; c < document::LabelGrid::Columns; ++c)
-            units += read.grid.At(r, c).size() + growth;
-    }
-    for (const QString& caption : captions)
-        units += caption.size();
-    if (document::ReachAtMost(units, own) <= document::MaxOpenedLabelFileBytes) return false;
-    return document::Reach(document::LabelGrid::Rows, cell, own) >
-           document::MaxOpenedLabelFileBytes;
-}
-
-// Reads filename into the document; the older layout goes through OpenAndConvertFiles. Nothing
-// of the document changes before the whole file was read and found within the bound.
-ReadOutcome ReadDocument(ContainerControl1& ed, const QString& path, OpenState& state) {
-    bool tooLarge = false;
-    const std::optional<QByteArray> bytes = document::ReadLabelFile(path, &tooLarge);
-    if (!bytes) return tooLarge ? ReadOutcome::TooLarge : ReadOutcome::Unreadable;
-    document::ReadResult read = document::ReadLabelBytes(*bytes);
-    if (read.status != document::ReadStatus::Ok) return ReadOutcome::Corrupt;
-    if (ReachesTooFar(ed, read)) return ReadOutcome::TooLarge;
+// Reads the chosen file into the document, judged as an open takes a file (FileReach.h); the
+// older layout goes through OpenAndConvertFiles. Nothing of the document changes before the whole
+// file was read and taken. `why` gets the reason of a refusal.
+document::FileToOpen::Outcome ReadDocument(ContainerControl1& ed, const QString& path,
+                                           OpenState& state, QString& why) {
+    // The client name counts as the file's rows hold it: the open shows patchbay 1's.
+    document::FileToOpen file =
+        document::ReadFileToOpen(path, ed.CurrentVersion, ed.OwnWritesAtMost({QString()}));
+    why = file.why;
+    if (file.outcome != document::FileToOpen::Outcome::Read) return file.outcome;
     state.shown.emplace(ed);
     ed.LabelSpacingTemporary();
-    if (read.olderLayout) {
-        ed.OpenAndConvertFiles(std::move(read.grid));
-        return ReadOutcome::Read;
-    }
-    document::PutLabelGrid(document::ValueGrid(), std::move(read.grid));
-    return ReadOutcome::Read;
+    if (file.read.olderLayout)
+        ed.OpenAndConvertFiles(std::move(file.read.grid));
+    else
+        document::PutLabelGrid(document::ValueGrid(), std::move(file.read.grid));
+    return file.outcome;
 }
 
 // The common road of both opens once the file is known.
@@ -114,21 +80,22 @@ void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& unre
                     int unreadableFlags) {
     try {
         const QString path = ed.filename->absoluteFilePath();
-        switch (ReadDocument(ed, path, state)) {
-        case ReadOutcome::Unreadable:
+        QString why;
+        switch (ReadDocument(ed, path, state, why)) {
+        case document::FileToOpen::Outcome::Unreadable:
             platform::dialogs::MsgBox(unreadableText, unreadableFlags);
             KeepDocument(ed, state);
             return;
-        case ReadOutcome::TooLarge:
+        case document::FileToOpen::Outcome::Refused:
             // The file is there, whichever way it was chosen: it is refused as Open refuses it.
-            platform::dialogs::MsgBox(QString::fromLatin1(CouldNotOpen), 0);
+            platform::dialogs::MsgBox(document::CouldNotOpenText(why), 0);
             KeepDocument(ed, state);
             return;
-        case ReadOutcome::Corrupt:
+        case document::FileToOpen::Outcome::Corrupt:
             platform::dialogs::MsgBox(document::CorruptFileMessage(), 48);
             KeepDocument(ed, state);
             return;
-        case ReadOutcome::Read:
+        case document::FileToOpen::Outcome::Read:
             break;
         }
         // Both roads check the version, so old colour and merge codes are never taken as new.
@@ -142,9 +109,7 @@ void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& unre
         }
         ed.OpeningFilesAfter();
     } catch (const std::exception& e) {
-        platform::dialogs::MsgBox(QStringLiteral("The file could not be opened.") +
-                                      platform::EndOfLine() + QString::fromUtf8(e.what()),
-                                  48);
+        platform::dialogs::MsgBox(document::CouldNotOpenText(QString::fromUtf8(e.what())), 48);
         KeepDocument(ed, state);
     }
 }
@@ -171,7 +136,7 @@ void ContainerControl1::OpeningFiles() {
         KeepDocument(*this, state);
         return;
     }
-    OpenChosenFile(*this, state, QString::fromLatin1(CouldNotOpen), 0);
+    OpenChosenFile(*this, state, document::CouldNotOpenText(), 0);
 }
 
 void ContainerControl1::OpeningFilesFromRecentList() {

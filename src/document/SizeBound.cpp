@@ -70,7 +70,7 @@ ContainerControl1::TypedTexts ContainerControl1::TypedNow(int strip, int row, in
 qint64 ContainerControl1::TypedReach(const TypedTexts& typed, bool exact) const {
     // The fields' texts as a commit would store them: the notes and the client name stay in
     // their fields until a commit, a cell's text in its editor until the edit ends. The client
-    // name counts as every patchbay will hold it, through the own writes.
+    // name counts once, as the own write every patchbay will take (FileReach.h).
     const int settings = CurrentValueRows + ValueWindow::SettingsRow;
     const QString name = StorableText(typed.name);
     std::vector<document::CellOverride> cells{

@@ -4,9 +4,10 @@
 // bound (filled with ASCII and with three-byte characters, in the notes, the client name and the
 // cells, with patchbays shown and never shown) worked by every command of the editor in random
 // order, as the user gives them: keys and clicks, real message boxes answered by a stand-in user.
-// After each command: the rule held; what a save would write is within the reach and within what
-// an open takes; a deletion was never refused; a recovery copy that fell due was written and
-// opens; and now and then the file is saved and opened again, to the same document.
+// After each command: the rule held; what a save would write is within the reach (its client name
+// counted once) and within what an open takes; a deletion was never refused; a recovery copy that
+// fell due was written and opens; and now and then the file is saved and opened again, to the same
+// document.
 //
 // Each start runs every command of the table once for each of two fixed seeds, in the seed's
 // random order (seconds); QM_BOUND_ROUNDS=n runs the table n times a seed, and QM_BOUND_SEED adds
@@ -36,6 +37,7 @@ namespace {
 
 using document::MaxLabelFileBytes;
 using document::MaxOpenedLabelFileBytes;
+using document::MaxReadLabelFileBytes;
 
 // Typed key by key, as a keyboard gives them: a letter past ASCII comes as an input method or a
 // keyboard layout gives it, as a key whose text is the letter.
@@ -416,6 +418,11 @@ protected:
         ed->CommitPatchbayONLY();
         return document::GridLabelFileBytes(document::ValueGrid());
     }
+    // A file's reach as an open counts it (the client name once), exactly.
+    qint64 ReachOfFile(const QByteArray& bytes) const {
+        return document::ReadReach(document::ReadLabelBytes(bytes), ed->CurrentVersion,
+                                   ed->OwnWritesAtMost(), 0);
+    }
 
     // Runs every command of the table `rounds` times, each round in another random order, and
     // checks the rule after each.
@@ -463,8 +470,8 @@ protected:
             EXPECT_TRUE(reach <= MaxLabelFileBytes || reach <= before)
                 << "the reach went from " << before << " to " << reach;
             const QByteArray bytes = SaveBytes();
-            EXPECT_LE(bytes.size(), reach) << "a save writes more than the reach counted";
-            EXPECT_LE(bytes.size(), MaxOpenedLabelFileBytes);
+            EXPECT_LE(ReachOfFile(bytes), reach) << "a save writes more than the reach counted";
+            EXPECT_LE(bytes.size(), MaxReadLabelFileBytes);
             EXPECT_LE(reach, MaxOpenedLabelFileBytes);
             if (command.deletion)
                 EXPECT_FALSE(boxes.answered.contains(document::EditSizeRefusal()))
@@ -474,7 +481,8 @@ protected:
                 QFile copy(ed->autosavefilename->absoluteFilePath());
                 ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << "the copy due was not written";
                 const QByteArray copied = copy.readAll();
-                EXPECT_LE(copied.size(), MaxOpenedLabelFileBytes);
+                EXPECT_LE(copied.size(), MaxReadLabelFileBytes);
+                EXPECT_LE(ReachOfFile(copied), MaxOpenedLabelFileBytes);
                 EXPECT_EQ(document::ReadLabelBytes(copied).status, document::ReadStatus::Ok);
             }
             // Saved and opened again: the same document, written again byte for byte.

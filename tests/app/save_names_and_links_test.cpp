@@ -207,10 +207,12 @@ TEST_F(SaveNamesAndLinks, CtrlSThroughALinkToANameThatIsNotTextSavesThatFile) {
     EXPECT_EQ(shell::NotesIn(link), QStringLiteral("AB"));
 }
 
-// A file over the bound of label files, chosen in the Open window, in the recent-files list,
+// A file larger than any label file can be (the client name in each of its 19 patchbays, with
+// all the rest, within what an open takes), chosen in the Open window, in the recent-files list,
 // handed over as the command line hands it, or chosen to import, is refused at once with the
-// open's own message: nothing of it is read, the document on screen stays, and the program quits
-// when asked afterwards. So is a file far larger, which never fills the memory either.
+// open's own message and its size: nothing of it is read, the document on screen stays, and the
+// program quits when asked afterwards. So is a file far larger, which never fills the memory
+// either.
 TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocumentStays) {
     const QString over = Docs(QStringLiteral("over.lbl"));
     const QString kept = Docs(QStringLiteral("kept.lbl"));
@@ -241,7 +243,16 @@ TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocu
              QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
          }},
     };
-    for (const qint64 size : {document::MaxOpenedLabelFileBytes + 1, qint64(3) << 30}) {
+    const struct {
+        qint64 size;
+        const char* told;
+    } sizes[] = {
+        {document::MaxReadLabelFileBytes + 1,
+         "It is 10,194,945 bytes, larger than the 9,956 KiB a label file may be."},
+        {qint64(3) << 30,
+         "It is 3,221,225,472 bytes, larger than the 9,956 KiB a label file may be."},
+    };
+    for (const auto& [size, told] : sizes) {
         {
             QFile f(over);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -264,7 +275,7 @@ TEST_F(SaveNamesAndLinks, AFileOverTheBoundIsRefusedAtOnceByEveryRouteAndTheDocu
                 if (shown.kind == platform::dialogs::Shown::Message)
                     messages.emplace_back(shown.text.toStdString(), shown.flags);
             EXPECT_EQ(messages, (std::vector<std::pair<std::string, int>>{
-                                    {"The file could not be opened.", 0}}));
+                                    {"The file could not be opened.\n" + std::string(told), 0}}));
             EXPECT_EQ(ed->TextPatchbayNotes()->Text(), QStringLiteral("kept"));
             ASSERT_NE(ed->TheFile, nullptr);
             EXPECT_EQ(ed->TheFile->absoluteFilePath(), kept);
@@ -444,7 +455,8 @@ TEST_F(SaveNamesAndLinks, WhatTheProgramWritesByItselfKeepsEveryFileOpenable) {
     EXPECT_EQ(ed->FileIsDirty, 0);
     EXPECT_LE(ed->DocumentReach(), document::MaxLabelFileBytes);
     Key(Qt::Key_S);
-    EXPECT_LE(Read(file).size(), document::MaxLabelFileBytes);
+    // The reach counts the name once; the file holds it in all 19 patchbays.
+    EXPECT_LE(Read(file).size(), ed->DocumentReach() + 18 * name.size());
     NextSession();
     OpenWithKeys(file);
     ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();

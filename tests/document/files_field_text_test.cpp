@@ -1,6 +1,7 @@
 // The client name's field and the notes' field give back every character a label file holds and
 // every character the user puts in: a file opened, shown and saved comes back byte for byte.
 #include "document/files_fixture.h"
+#include "support/open_refusal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,12 +41,12 @@ protected:
     }
 };
 
-// The program writes the client name into every patchbay it shows, so a file opens only where
-// its name still fits there 19 times. A name of thousands of characters opens whole and saves back
-// byte for byte; one of 40,000 (past the 32767 a line edit of Qt's would keep) is refused at the
-// open, and the document on screen stays as it was.
-TEST_F(FieldTextTest, AClientNameOpensWholeWhereEveryPatchbayCanHoldIt) {
-    const QByteArray name = LongName(20000);
+// The program writes the client name into every patchbay it shows, and an open counts it once:
+// a name of 40,000 characters (past the 32767 a line edit of Qt's would keep) opens whole and
+// saves back byte for byte; one whose single copy takes the file past what an open takes is
+// refused at the open with what the file comes to, and the document on screen stays as it was.
+TEST_F(FieldTextTest, AClientNameOpensWholeWhereOneCopyOfItFits) {
+    const QByteArray name = LongName(40000);
     const QByteArray bytes = StudioWith(kStudioName, name);
     Open(Written(bytes));
     EXPECT_TRUE(Messages().empty());
@@ -58,8 +59,11 @@ TEST_F(FieldTextTest, AClientNameOpensWholeWhereEveryPatchbayCanHoldIt) {
 
     const QString title = ed->window()->windowTitle();
     platform::dialogs::ResetTestSeam();
-    Open(Written(StudioWith(kStudioName, LongName(40000))));
-    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("The file could not be opened.")});
+    const QByteArray over = StudioWith(kStudioName, LongName(500000));
+    Open(Written(over));
+    ASSERT_EQ(Messages().size(), 1u);
+    const qint64 told = testsupport::ToldReach(Messages().front());
+    EXPECT_GE(told, over.size()) << Messages().front().toStdString();
     EXPECT_TRUE(ed->TextClientName()->Text() == QString::fromLatin1(name));
     EXPECT_EQ(ed->window()->windowTitle(), title);
 }

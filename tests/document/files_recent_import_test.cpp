@@ -189,6 +189,12 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
     for (int i = 0; i < 961; ++i)
         tooLong += QByteArray(49, ',') + "\n";
     WriteBytes(Path(QStringLiteral("long.lbl")), tooLong);
+    // A file the open would not take, its client name alone past what an open takes.
+    QByteArray studio = ReadBytes(FixturePath(QStringLiteral("studio.lbl")));
+    const qsizetype name = studio.indexOf(",Studio A,");
+    ASSERT_GT(name, 0);
+    studio.insert(name + 1, QByteArray(600000, 'n'));
+    WriteBytes(Path(QStringLiteral("far.lbl")), studio);
     struct Case {
         const char* name;
         QString path;
@@ -206,6 +212,8 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
          QStringLiteral("This is not an Tolvo Vantle Label File.")},
         {"missing", Path(QStringLiteral("nothing.lbl")),
          QStringLiteral("The file could not be opened.")},
+        {"past what an open takes", Path(QStringLiteral("far.lbl")),
+         QStringLiteral("The file could not be opened.\nWith its client name counted once")},
     };
     // A patchbay of 24 points, so the temporary 48-point layout would show.
     SetVG(9, 2, QStringLiteral("24"));

@@ -1,5 +1,6 @@
 // Saving and opening through the editor: the round trip, conversion, and the faults mended.
 #include "document/files_fixture.h"
+#include "support/open_refusal.h"
 #include "support/strip_values.h"
 
 #include <QApplication>
@@ -119,9 +120,9 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
          document::NotALabelFileMessage()},
         {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
          document::NotALabelFileMessage()},
-        // Within the bound as it lies, past it as the program would save it.
-        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 300000),
-         QStringLiteral("The file could not be opened.")},
+        // Within the bound as it lies, past it as the program would save it: told with what
+        // it comes to.
+        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 300000), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +131,12 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         QueueAnswer(platform::dialogs::ResultNo);
         Open(c.path);
         ASSERT_EQ(Messages().size(), 2u);
-        EXPECT_EQ(Messages().back(), c.message);
+        if (c.message.isEmpty()) {
+            EXPECT_GT(testsupport::ToldReach(Messages().back()), 600000)
+                << Messages().back().toStdString();
+        } else {
+            EXPECT_EQ(Messages().back(), c.message);
+        }
         EXPECT_EQ(VG(0, 0), QStringLiteral("mine"));
         EXPECT_FALSE(ed->IsOpening);
         EXPECT_EQ(ed->FileIsDirty, 1);
@@ -587,6 +593,84 @@ TEST_F(FilesTest, ConversionRewritesOnlyMergeColourAndUsedCells) {
     EXPECT_EQ(VG(14, 0), QStringLiteral("0"));
     EXPECT_EQ(VG(59, 19), QStringLiteral("1")); // Height "0" counts as set
     EXPECT_EQ(VG(109, 19), QString());
+}
+
+// version45.lbl with every colour cell of every patchbay holding a colour number (1 to 6), its
+// version `version`, and patchbay 1's notes of three-byte letters: `bytes` long in all.
+QByteArray ColourNumbersFile(const QByteArray& version, qint64 bytes) {
+    QList<QByteArray> lines = ReadBytes(FixturePath(QStringLiteral("version45.lbl"))).split('\n');
+    for (int b = 0; b < 19; ++b) {
+        for (int r = 22; r <= 25; ++r) {
+            QList<QByteArray> fields = lines[b * 50 + r].split(',');
+            for (int c = 0; c < 48; ++c)
+                fields[c] = QByteArray::number(1 + (b + r + c) % 6);
+            lines[b * 50 + r] = fields.join(',');
+        }
+    }
+    QList<QByteArray> settings = lines[9].split(',');
+    settings[9] = version;
+    settings[8].clear();
+    lines[9] = settings.join(',');
+    const qint64 room = bytes - lines.join('\n').size();
+    settings[8] = QString(room / 3, QChar(0x3042)).toUtf8() + QByteArray(room % 3, 'x');
+    lines[9] = settings.join(',');
+    return lines.join('\n');
+}
+
+// Another version's colour numbers become colour codes ten characters long as the file opens, so
+// the open counts the file as it will hold them. Near the bound, the file is refused for what it
+// comes to with the codes; the same bytes as this version's, whose numbers stay as they are,
+// open; with fewer notes it opens, converts and saves, larger by the codes, and opens again.
+TEST_F(FilesTest, AnotherVersionsColourNumbersCountAsTheCodesTheyBecome) {
+    constexpr qint64 Codes = 19 * 4 * 48 * 9; // each number becomes a code nine bytes longer
+    const struct {
+        const char* name;
+        QByteArray version;
+        qint64 bytes;
+        bool opens;
+    } cases[] = {
+        {"another version's, with its codes past what an open takes", "4.5", 518000, false},
+        {"the same bytes as this version's", "4.6", 518000, true},
+        {"another version's, with its codes within", "4.5", 495000, true},
+    };
+    ASSERT_GT(518000 + Codes, document::MaxOpenedLabelFileBytes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::dialogs::ResetTestSeam();
+        const QByteArray bytes = ColourNumbersFile(c.version, c.bytes);
+        ASSERT_EQ(bytes.size(), c.bytes);
+        const QString path = Path(QStringLiteral("colours.lbl"));
+        WriteBytes(path, bytes);
+        const QString saved = Path(QStringLiteral("converted.lbl"));
+        QFile::remove(saved);
+        QueueFileAnswer(path);
+        QueueAnswer(ResultOK);  // the version question
+        QueueAnswer(ResultOK);  // the converted message
+        QueueFileAnswer(saved); // the Save As that follows
+        ed->OpeningFiles();
+        if (!c.opens) {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_GE(testsupport::ToldReach(Messages().front()), c.bytes + Codes)
+                << Messages().front().toStdString();
+            EXPECT_TRUE(ed->TextPatchbayNotes()->Text().isEmpty()); // the document stays
+            continue;
+        }
+        for (const QString& told : Messages())
+            EXPECT_EQ(testsupport::ToldReach(told), -1) << told.toStdString();
+        EXPECT_TRUE(ed->TextPatchbayNotes()->Text() ==
+                    document::ReadLabelBytes(bytes).grid.At(9, 8));
+        if (c.version == "4.6") {
+            EXPECT_EQ(VG(22, 0), QStringLiteral("5"));
+            continue;
+        }
+        EXPECT_EQ(VG(22, 0), QStringLiteral("&h008080C0"));
+        ASSERT_TRUE(OnDisk(saved));
+        EXPECT_GE(QFileInfo(saved).size(), c.bytes + Codes);
+        platform::dialogs::ResetTestSeam();
+        Open(saved);
+        EXPECT_TRUE(Messages().empty()) << Messages().front().toStdString();
+        EXPECT_EQ(VG(22, 0), QStringLiteral("&h008080C0"));
+    }
 }
 
 TEST_F(FilesTest, CancellingTheVersionQuestionGivesANewDocument) {
