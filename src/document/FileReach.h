@@ -93,8 +93,8 @@ bool EditAllowed(const std::function<qint64(bool exact)>& after,
 
 // The reach of a document read from a label file, as an open leaves it in the value grid: an
 // older file's row 8 the settings captions, another version's colour indexes the colour codes
-// they become (a code is longer than its index); with a file not in UTF-8 read as Latin-1, whose
-// letters past ASCII take two bytes each once saved; and `own`, what the program writes into it
+// they become (a code is longer than its index); with each byte that is not UTF-8 read as a Latin-1
+// letter, which takes two bytes once saved; and `own`, what the program writes into it
 // by itself. Exact, or an estimate never smaller where that is within `within`.
 qint64 ReadReach(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
                  qint64 within);

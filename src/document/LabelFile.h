@@ -106,7 +106,7 @@ using LabelRowTaker = std::function<void(const ReadShape& shape, int row, LabelR
 // empty, with the file's shape. No whole grid is made: a caller that fills rows as they come
 // needs none.
 ReadShape ReadLabelRows(const QStringList& lines, const LabelRowTaker& take);
-// The same from the raw bytes of a file (UTF-8, or Latin-1 when not valid UTF-8).
+// The same from the raw bytes of a file (UTF-8, each byte that is not UTF-8 read as Latin-1).
 ReadShape ReadLabelRows(const QByteArray& bytes, const LabelRowTaker& take);
 
 // The read rows as one fresh grid; a file that cannot be read makes none.
