@@ -110,13 +110,13 @@ void ContainerControl1::TextClientName_TextChange() {
 // each patchbay). A comma its CleanInsert took out is told once the change is made.
 bool ContainerControl1::TextClientName_AcceptChange(const QString& after, const QString& before) {
     const bool comma = std::exchange(clientCommaRefused_, false);
-    TypedTexts now = TypedNow(), prior = now;
-    now.name = after;
-    prior.name = before;
     if (after == before) {
         if (comma) RefuseComma();
         return true;
     }
+    TypedTexts now = TypedNow(), prior = now;
+    now.name = after;
+    prior.name = before;
     return TypedChangeTold(now, prior, comma);
 }
 
