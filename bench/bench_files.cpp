@@ -12,11 +12,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QWidget>
@@ -466,6 +468,36 @@ void BM_KeyInTheNotesAndRepaint(benchmark::State& state) {
     f.editor->OpeningFiles();
 }
 BENCHMARK(BM_KeyInTheNotesAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// 600,000 letters pasted at the bound and refused, until the window is painted again: 0 into the
+// notes, 1 into the client name (which counts once for each patchbay). Each is judged before it
+// goes in, so neither field lays the letters out; beside BM_KeyInTheNotesAndRepaint's refused key.
+void BM_RefusedPasteAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    f.editor->FileIsDirty = 0;
+    document::SetFileItem(LargestFile(NotesWords));
+    f.editor->OpeningFiles();
+    QGuiApplication::clipboard()->setText(QString(600000, u'p'));
+    platform::TextArea* notes = f.editor->TextPatchbayNotes();
+    platform::TextField* client = f.editor->TextClientName();
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            notes->paste();
+        else
+            client->paste();
+        Repaint(f);
+        BetweenCommands(state);
+        state.PauseTiming();
+        platform::dialogs::ResetTestSeam();
+        state.ResumeTiming();
+    }
+    if (notes->Text().size() > document::MaxLabelFileBytes || !client->Text().isEmpty())
+        state.SkipWithError("the paste went in");
+    document::SetFileItem(f.path);
+    f.editor->FileIsDirty = 0;
+    f.editor->OpeningFiles();
+}
+BENCHMARK(BM_RefusedPasteAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The reference: the bytes of the largest file read with a plain buffered stream.
 void BM_PlainReadLargestLabelFile(benchmark::State& state) {

@@ -718,9 +718,10 @@ public:
     // Notes and client name.
     void TextPatchbayNotes_TextChange();
     bool TextPatchbayNotes_KeyDown(const QString& key);
-    bool TextPatchbayNotes_Insert(QString& text);
+    bool TextPatchbayNotes_Insert(platform::TextEdit::Insertion& insertion);
     void TextClientName_LostFocus();
     void TextClientName_TextChange();
+    bool TextClientName_AcceptChange(const QString& after, const QString& before);
     bool TextClientName_KeyDown(const QString& key);
     // A one-line text as a commit stores it (document::StoredText): line breaks and tabs become
     // blanks, commas are dropped, and so are the blanks and tabs at either end.
@@ -902,6 +903,14 @@ private:
     bool TypedChangeAllowed(const TypedTexts& now, const TypedTexts& prior) const;
     // The same for the notes alone.
     bool NotesChangeAllowed(const QString& now, const QString& prior) const;
+    // A change typed, pasted or dropped into the notes, the client name or an open cell, judged
+    // before it goes in: refused and told where the bound refuses it; where it is made, a comma
+    // it brought (and lost) is told.
+    bool TypedChangeTold(const TypedTexts& now, const TypedTexts& prior, bool comma);
+    // A paste or a drop into the notes (`field` notes) or the open cell (`field` cell), cleaned
+    // as the field holds text and judged by TypedChangeTold; a paste of nothing but commas is
+    // refused, and changes nothing.
+    bool TypedInsert(platform::TextEdit::Insertion& insertion, QString TypedTexts::*field);
     // Tells why an edit was not made: the file would have passed its bound.
     void RefuseLargerFile();
     // The same for a change typed, pasted or dropped into a field: `takeBack` puts the field's

@@ -7,6 +7,7 @@
 #include "editor/ContainerControl1.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 // A paste or a drop is cleaned before it goes in (TextPatchbayNotes_Insert); this catches a comma
 // that arrived any other way (an input method), by the same rule.
@@ -26,26 +27,39 @@ void ContainerControl1::TextPatchbayNotes_TextChange() {
     if (!IsRecalling) TitleUnsavedChanges();
 }
 
-// The notes' own undo takes back a paste in one step, so the paste goes in already cleaned: a
-// comma cleaned out afterwards would come back with the first Ctrl+Z. A paste of nothing but
-// commas changes nothing, not even the selection it would have replaced.
-bool ContainerControl1::TextPatchbayNotes_Insert(QString& text) {
-    const QString clean = document::NotesText(text);
-    // Judged before it goes in: a text the bound refuses is never laid out, which for a long
-    // paste would take longer than the refusal itself.
-    platform::TextArea* notes = TextPatchbayNotes();
-    const QString now = notes->Text();
-    const int start = notes->SelStart();
-    QString after = now;
-    after.replace(start, notes->SelLength(), clean);
-    if (!NotesChangeAllowed(after, now)) {
+bool ContainerControl1::TextPatchbayNotes_Insert(platform::TextEdit::Insertion& insertion) {
+    return TypedInsert(insertion, &TypedTexts::notes);
+}
+
+// The editor's own undo takes back a paste or a drop in one step, so it goes in already cleaned: a
+// comma cleaned out afterwards would come back with the first Ctrl+Z. Judged before it goes in, a
+// text the bound refuses is never laid out, which for a long paste would take longer than the
+// refusal itself.
+bool ContainerControl1::TypedInsert(platform::TextEdit::Insertion& insertion,
+                                    QString TypedTexts::*field) {
+    const bool notes = field == &TypedTexts::notes;
+    const QString clean =
+        notes ? document::NotesText(insertion.text) : document::CellText(insertion.text);
+    const bool comma = insertion.text.contains(u',');
+    if (clean.isEmpty() && !insertion.text.isEmpty()) {
+        if (comma) RefuseComma();
+        return false;
+    }
+    insertion.text = clean;
+    TypedTexts now = TypedNow(), prior = now;
+    now.*field = insertion.After();
+    prior.*field = insertion.before;
+    return TypedChangeTold(now, prior, comma);
+}
+
+bool ContainerControl1::TypedChangeTold(const TypedTexts& now, const TypedTexts& prior,
+                                        bool comma) {
+    if (!TypedChangeAllowed(now, prior)) {
         RefuseLargerFile();
         return false;
     }
-    if (text.contains(u',')) RefuseComma();
-    const bool nothingLeft = clean.isEmpty() && !text.isEmpty();
-    text = clean;
-    return !nothingLeft;
+    if (comma) RefuseComma();
+    return true;
 }
 
 bool ContainerControl1::NotesChangeAllowed(const QString& now, const QString& prior) const {
@@ -88,22 +102,22 @@ bool ContainerControl1::BeingTypedIn(const QWidget* field) {
 
 void ContainerControl1::TextClientName_TextChange() {
     if (cleaningText_) return;
-    const auto allowed = [this] {
-        const TypedTexts now = TypedNow();
-        TypedTexts prior = now;
-        prior.name = TextClientName()->PriorText();
-        return TypedChangeAllowed(now, prior);
-    };
-    if (!IsRecalling && !allowed()) {
-        clientCommaRefused_ = false; // the paste that brought the comma is gone whole
-        RefuseLargerFile([this] { TextClientName()->TakeBackChange(); });
-        return;
-    }
-    if (clientCommaRefused_) {
-        clientCommaRefused_ = false;
-        RefuseComma();
-    }
     if (!IsRecalling) TitleUnsavedChanges();
+}
+
+// Asked by the field before it lays the changed name out, whether typed, pasted, dropped or
+// undone: a paste the bound refuses is never laid out, as the notes' (the name counts once for
+// each patchbay). A comma its CleanInsert took out is told once the change is made.
+bool ContainerControl1::TextClientName_AcceptChange(const QString& after, const QString& before) {
+    const bool comma = std::exchange(clientCommaRefused_, false);
+    if (after == before) {
+        if (comma) RefuseComma();
+        return true;
+    }
+    TypedTexts now = TypedNow(), prior = now;
+    now.name = after;
+    prior.name = before;
+    return TypedChangeTold(now, prior, comma);
 }
 
 bool ContainerControl1::TextClientName_KeyDown(const QString& key) {

@@ -110,7 +110,9 @@ void ContainerControl1::ConnectLabelStrips() {
     notes->TabKeyTypesTab = false;
     notes->TextChange = [this] { TextPatchbayNotes_TextChange(); };
     notes->KeyDown = [this](const QString& key) { return TextPatchbayNotes_KeyDown(key); };
-    notes->AcceptInsert = [this](QString& text) { return TextPatchbayNotes_Insert(text); };
+    notes->AcceptInsert = [this](platform::TextEdit::Insertion& insertion) {
+        return TextPatchbayNotes_Insert(insertion);
+    };
     notes->LostFocus = [this](Qt::FocusReason) { ShowStoredNameAndNotes(); };
     platform::TextField* client = TextClientName();
     // Pasted text goes in as a cell would hold it: line breaks and tabs become blanks, so words
@@ -118,6 +120,9 @@ void ContainerControl1::ConnectLabelStrips() {
     client->CleanInsert = [this](const QString& text) {
         if (text.contains(u',')) clientCommaRefused_ = true;
         return document::CellText(text);
+    };
+    client->AcceptChange = [this](const QString& after, const QString& before) {
+        return TextClientName_AcceptChange(after, before);
     };
     client->LostFocus = [this] { TextClientName_LostFocus(); };
     client->TextChange = [this] { TextClientName_TextChange(); };
@@ -172,7 +177,13 @@ void ContainerControl1::EditCurrentCell(int row, int column) {
     if (editor && editor->IsTextArea() && editor->MultiLine()) editor->SetMultiLine(false);
     mRow = row;
     mColumn = column;
-    if (editor) editor->SetSelection(int(editor->Text().size()), 0);
+    if (!editor) return;
+    editor->SetSelection(int(editor->Text().size()), 0);
+    // A paste or a drop is judged before it goes in, as in the notes: a drop the bound refuses
+    // must be refused before the drag deletes what it brought.
+    editor->AcceptInsert = [this](platform::TextEdit::Insertion& insertion) {
+        return TypedInsert(insertion, &TypedTexts::cell);
+    };
 }
 
 bool ContainerControl1::GridList_CellKeyDown(int, int, const QString& key) {

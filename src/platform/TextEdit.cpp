@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -216,13 +218,56 @@ void TextEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextEdit::insertFromMimeData(const QMimeData* source) {
+    if (judgedDrop_) {
+        insertPlainText(*std::exchange(judgedDrop_, std::nullopt));
+        return;
+    }
     // A paste chosen from the editor's context menu runs from the menu's events, not the
     // editor's: it is the editor's work all the same, and a box it shows leaves the edit open.
     const HandlerScope pasting(this);
     if (!source || !source->hasText()) return;
-    QString text = Filter(source->text());
-    if (AcceptInsert && !Guarded([&] { return AcceptInsert(text); })) return;
-    insertPlainText(text);
+    Insertion insertion;
+    insertion.text = Filter(source->text());
+    insertion.before = Text();
+    insertion.at = SelStart();
+    insertion.rest = insertion.before;
+    insertion.rest.remove(insertion.at, SelLength());
+    if (AcceptInsert && !Guarded([&] { return AcceptInsert(insertion); })) return;
+    insertPlainText(insertion.text);
+}
+
+// A drop is judged before Qt accepts it. Once accepted as a move, the drag deletes what it
+// dragged (from another field, or another program) as soon as the drop returns; Qt's own drop
+// within this editor takes the selection out before it puts the text in. Refused, the drop is
+// ignored, and the drag keeps its text.
+void TextEdit::dropEvent(QDropEvent* e) {
+    const QMimeData* data = e->mimeData();
+    if (!AcceptInsert || isReadOnly() || !data || !data->hasText() || data->text().isEmpty()) {
+        QPlainTextEdit::dropEvent(e);
+        return;
+    }
+    const HandlerScope dropping(this);
+    Insertion insertion;
+    insertion.text = Filter(data->text());
+    insertion.before = Text();
+    insertion.rest = insertion.before;
+    int at = cursorForPosition(e->position().toPoint()).position();
+    if (e->dropAction() == Qt::MoveAction && e->source() == viewport()) {
+        const int start = SelStart(), end = start + SelLength();
+        insertion.rest.remove(start, end - start);
+        at = at <= start ? at : at >= end ? at - (end - start) : start;
+    }
+    insertion.at = at;
+    if (!Guarded([&] { return AcceptInsert(insertion); })) {
+        e->setDropAction(Qt::IgnoreAction);
+        e->ignore();
+        QDragLeaveEvent leave; // takes the drop's caret away
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        return;
+    }
+    judgedDrop_ = insertion.text;
+    QPlainTextEdit::dropEvent(e);
+    judgedDrop_.reset();
 }
 
 // What is copied, cut or dragged is the program's text: Qt's own plain text would make a blank of

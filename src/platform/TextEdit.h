@@ -4,6 +4,7 @@
 // QPlainTextEdit so that both kinds share one implementation.
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -53,9 +54,20 @@ public:
     // Ctrl with a key goes to the window's shortcuts (its menu commands) before the editor's own
     // handling: Undo, Redo, Cut, Copy and Paste are then the program's commands, not the text's.
     bool CommandKeysToWindow = false;
-    // Asked with the text a paste or a drop would insert, line ends and tabs already filtered; it
-    // may change the text. False refuses the whole insert.
-    std::function<bool(QString& text)> AcceptInsert;
+    // A paste or a drop about to go in: `text` goes in at `at` of `rest`, which is the editor's
+    // text `before` it without what the insertion replaces (a paste's selection) or moves (a
+    // selection dropped within the editor). Line ends and tabs are filtered already;
+    // AcceptInsert may change the text.
+    struct Insertion {
+        QString text;
+        QString before;
+        QString rest;
+        int at = 0;
+        QString After() const { return rest.left(at) + text + rest.mid(at); }
+    };
+    // Asked before a paste or a drop goes in. False refuses it whole: nothing goes in, and a drop
+    // is refused before Qt accepts it, so that a drag keeps the text it would have moved.
+    std::function<bool(Insertion& insertion)> AcceptInsert;
 
     // Events. KeyDown gets the key as keyboard::KeyString gives it; True consumes the key.
     std::function<bool(const QString& key)> KeyDown;
@@ -78,6 +90,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* e) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool event(QEvent* e) override;
 
@@ -85,8 +98,9 @@ private:
     QString Filter(const QString& text) const;
     bool multiLine_ = true;
     bool settingText_ = false;
-    bool pressedSinceFocus_ = false; // a press of the editor's own since it got the focus
-    QString shown_;                  // the text as every change before the current one left it
+    bool pressedSinceFocus_ = false;    // a press of the editor's own since it got the focus
+    QString shown_;                     // the text as every change before the current one left it
+    std::optional<QString> judgedDrop_; // what the drop being made inserts, judged already
 };
 
 // The multi-line-capable text control.

@@ -5,6 +5,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Text.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,15 +22,28 @@ namespace platform {
 class CharFilter : public QValidator {
 public:
     explicit CharFilter(TextField* field) : QValidator(field), field_(field) {}
+    // QLineEdit asks this before it lays the changed text out, and puts an Invalid change back at
+    // once; an undo or a redo it puts in whatever the answer (the field takes those back).
     State validate(QString& input, int& pos) const override {
+        field_->refused_ = false;
         if (field_->settingText_) return Acceptable;
         if (field_->CleanInsert) Clean(input, pos);
-        if (!field_->AcceptChar) return Acceptable;
+        if (field_->AcceptChar && !Filter(input, pos)) return Invalid;
+        if (!field_->AcceptChange ||
+            field_->Raise([&] { return field_->AcceptChange(input, field_->before_); }))
+            return Acceptable;
+        field_->refused_ = true;
+        return Invalid;
+    }
+
+private:
+    // The characters AcceptChar refuses left out; false where the field refuses the whole insert.
+    bool Filter(QString& input, int& pos) const {
         if (field_->RefuseWholeInsert) {
             // Only what the change inserts is judged: the text around it stays as it was.
             const auto [head, tail] = ChangedSpan(field_->before_, input);
             const QString inserted = input.mid(head, input.size() - head - tail);
-            return field_->Filtered(inserted) == inserted ? Acceptable : Invalid;
+            return field_->Filtered(inserted) == inserted;
         }
         QString kept;
         kept.reserve(input.size());
@@ -43,10 +57,9 @@ public:
         }
         input = kept;
         pos = std::clamp(newPos, 0, int(input.size()));
-        return Acceptable;
+        return true;
     }
 
-private:
     // The inserted text as CleanInsert makes it; the caret keeps its place after it.
     void Clean(QString& input, int& pos) const {
         const auto [head, tail] = ChangedSpan(field_->before_, input);
@@ -71,11 +84,22 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), TextStyle(this) {
     setValidator(new CharFilter(this));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        prior_ = std::exchange(before_, text());
+        if (takingBack_) return;
+        if (std::exchange(refused_, false)) {
+            // An undo or a redo AcceptChange refused: back to the text before it, as though it
+            // had never come.
+            const QScopedValueRollback back(takingBack_, true);
+            const QScopedValueRollback setting(settingText_, true);
+            const qsizetype head = ChangedSpan(before_, text()).first;
+            setText(before_);
+            setCursorPosition(int(head));
+            return;
+        }
+        before_ = text();
         if (TextChange) Raise([&] { TextChange(); });
     });
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (Edited) Raise([&] { Edited(); });
+        if (Edited && !refused_) Raise([&] { Edited(); });
     });
 }
 
@@ -116,17 +140,6 @@ void TextField::SetSelLength(int length) {
 void TextField::SetSelText(const QString& text) {
     const QScopedValueRollback setting(settingText_, true);
     insert(text);
-}
-
-void TextField::TakeBackChange() {
-    const QString now = text();
-    if (now == prior_) return;
-    const qsizetype head = ChangedSpan(prior_, now).first;
-    {
-        const QScopedValueRollback setting(settingText_, true);
-        setText(prior_);
-    }
-    setCursorPosition(int(head));
 }
 
 int TextField::Alignment() const {
@@ -211,6 +224,19 @@ void TextField::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     if (e->buttons() == Qt::NoButton) pressTaken_ = false;
+}
+
+// QLineEdit accepts a drop before it inserts the text, and its validator puts a refused insert back
+// before it is laid out; Qt reads the acceptance only once the drop returns. A drop that left the
+// text as it was (refused, or nothing of it taken) is ignored there, so that a drag keeps the text
+// it would have moved.
+void TextField::dropEvent(QDropEvent* e) {
+    const QString before = text();
+    QLineEdit::dropEvent(e);
+    if (text() == before) {
+        e->setDropAction(Qt::IgnoreAction);
+        e->ignore();
+    }
 }
 
 void TextField::focusInEvent(QFocusEvent* e) {

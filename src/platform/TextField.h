@@ -30,11 +30,6 @@ public:
     void SetSelStart(int start);   // caret there, nothing selected
     void SetSelLength(int length); // selects from SelStart
     void SetSelText(const QString& text);
-    // From a TextChange handler: the text goes back to what it was before the change being
-    // handled, the caret where the change began.
-    void TakeBackChange();
-    // In TextChange, the text before the change being handled.
-    const QString& PriorText() const { return prior_; }
 
     int Alignment() const; // 0 left, 1 centred, 2 right
     void SetAlignment(int code);
@@ -57,6 +52,11 @@ public:
     // swallows such a typed key needs: "1,25" must not become 125. Otherwise those characters
     // are dropped and the rest goes in.
     bool RefuseWholeInsert = false;
+    // Asked with the text a change the user makes would leave (typed, pasted, dropped, undone or
+    // redone; cleaned and filtered as above) and the text before it, before the change is laid
+    // out. False refuses it: the text stays as it was, and a drop is refused before Qt accepts it,
+    // so that a drag keeps the text it would have moved. Text set by code is not asked.
+    std::function<bool(const QString& after, const QString& before)> AcceptChange;
 
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown; // True: the press is the handler's alone
@@ -74,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     friend class CharFilter;
@@ -81,8 +82,9 @@ private:
     QString Filtered(const QString& text) const;
     bool pressTaken_ = false;
     bool settingText_ = false;
-    QString before_; // the text before the change being validated
-    QString prior_;  // in TextChange, the text before the change being handled
+    bool refused_ = false;    // the change being validated was refused
+    bool takingBack_ = false; // the refused change is being taken back
+    QString before_;          // the text before the change being validated
 };
 
 } // namespace platform

@@ -232,9 +232,9 @@ void UserPatchbays::GridlistUserBays_CellGotFocus() {
     editor->AcceptsLineEnds = false;
     editor->AcceptsTabs = false;
     // A pasted comma is told once and left out; the rest of the paste goes in.
-    editor->AcceptInsert = [](QString& text) {
-        if (text.contains(QLatin1Char(','))) {
-            text.remove(QLatin1Char(','));
+    editor->AcceptInsert = [](platform::TextEdit::Insertion& insertion) {
+        if (insertion.text.contains(QLatin1Char(','))) {
+            insertion.text.remove(QLatin1Char(','));
             RefuseComma();
         }
         return true;

@@ -7,7 +7,11 @@
 // After each command: the rule held; what a save would write is within the reach (its client name
 // counted once) and within what an open takes; a deletion was never refused; a recovery copy that
 // fell due was written and opens; and now and then the file is saved and opened again, to the same
-// document.
+// document. A drop (from the notes into the client name or onto a cell, from an open cell into the
+// notes, from another program into any of them) loses no letter: refused, both its ends are as
+// they were; taken, they hold the letters they held, and the ones a copy brought. A drag within
+// one field needs Qt's own drag, which runs only on a real X server:
+// tests/desktop/bound_drops_test.cpp.
 //
 // Each start runs every command of the table once for each of two fixed seeds, in the seed's
 // random order (seconds); QM_BOUND_ROUNDS=n runs the table n times a seed, and QM_BOUND_SEED adds
@@ -15,6 +19,7 @@
 #include "document/FileReach.h"
 #include "document/ImportWindow.h"
 #include "document/LabelFileGrid.h"
+#include "document/StripRows.h"
 #include "presets/SystemPresetGearSearchableWindow.h"
 #include "presets/SystemPresetListboxWindow.h"
 #include "print/PrintPreviewWindow.h"
@@ -23,9 +28,11 @@
 #include "support/file_bound.h"
 #include "support/popup_pick.h"
 #include "support/real_message_boxes.h"
+#include "support/text_drag.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QTextCursor>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -146,11 +153,82 @@ protected:
         BackToMain();
     }
 
-    // The commands, each as the user gives it. A deletion is never refused.
+    // The letters of a text, in order, without blanks, line breaks and commas (a comma dropped is
+    // left out).
+    static QString SortedLetters(const QString& text) {
+        QString letters;
+        letters.reserve(text.size());
+        for (const QChar c : text)
+            if (!c.isSpace() && c != u',') letters += c;
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+    bool Told(const QString& message) const {
+        const std::vector<QString> told = shell::Messages();
+        return std::count(told.begin(), told.end(), message) > 0;
+    }
+    // One end of a drag: the widget under the mouse, the point, and the text it holds.
+    struct End {
+        QWidget* widget;
+        QPoint at;
+        std::function<QString()> text;
+    };
+    End NotesEnd(QPoint at) {
+        platform::TextArea* notes = ed->TextPatchbayNotes();
+        return {notes->viewport(), at, [notes] { return notes->Text(); }};
+    }
+    End NameEnd(QPoint at) {
+        platform::TextField* name = ed->TextClientName();
+        return {name, at, [name] { return name->Text(); }};
+    }
+    // The open cell's editor, or the cell of the strip as the value grid holds it.
+    End CellEnd(int strip, int row, int column) {
+        grid::ListboxMergable* list = ed->Strip(strip);
+        if (platform::TextEdit* editor = list->ActiveCell())
+            return {editor->viewport(), editor->viewport()->rect().center(),
+                    [editor] { return editor->Text(); }};
+        const int valueRow =
+            ed->CurrentValueRows + document::StripRows(strip)[document::TextKind] + row;
+        return {list->viewport(), list->CellRect(row, column).center(),
+                [valueRow, column] { return document::VG(valueRow, column); }};
+    }
+    // The last `letters` letters of the notes selected with the keys; a point inside them.
+    QPoint SelectEndOfNotes(int letters) {
+        platform::TextArea* notes = IntoNotes();
+        for (int i = 0; i < letters; ++i)
+            QTest::keyClick(notes, Qt::Key_Left, Qt::ShiftModifier);
+        QTextCursor inside = notes->textCursor();
+        inside.setPosition((inside.selectionStart() + inside.selectionEnd()) / 2);
+        return notes->cursorRect(inside).center();
+    }
+    // The selection of `from` dragged to `to` and dropped there (a copy where `copy`). Refused,
+    // both ends are as they were; taken or not, together they hold the letters they held, and
+    // the ones a copy brought; a move not taken leaves what it dragged where it was.
+    void DragAndCheck(const End& from, const End& to, const QString& dragged, bool copy) {
+        const QString from0 = from.text(), to0 = to.text();
+        testsupport::DragSelection(from.widget, from.at, to.widget, to.at);
+        const QString from1 = from.text(), to1 = to.text();
+        ExpectLettersKept(from0, to0, from1, to1, dragged, copy);
+    }
+    void ExpectLettersKept(const QString& from0, const QString& to0, const QString& from1,
+                           const QString& to1, const QString& dragged, bool copy) {
+        const bool taken = to1 != to0;
+        if (Told(document::EditSizeRefusal()) || !taken) {
+            EXPECT_TRUE(from1 == from0) << "the drop was not taken, and its source lost text";
+            EXPECT_TRUE(to1 == to0) << "a refused drop changed its target";
+        }
+        EXPECT_TRUE(SortedLetters(from1 + to1) ==
+                    SortedLetters(from0 + to0 + (copy && taken ? dragged : QString())))
+            << "the letters of the drag's two ends changed";
+    }
+
+    // The commands, each as the user gives it. A deletion is never refused. A command marked
+    // `saves` is followed by a save and an open of what it saved.
     struct Command {
         const char* name;
         bool deletion;
         std::function<void()> run;
+        bool saves = false;
     };
     std::vector<Command> Commands() {
         return {
@@ -362,6 +440,85 @@ protected:
                      Click(OneIn(2) ? ed->ToolButtonFontUp() : ed->ToolButtonFontDown());
                  }
              }},
+            {"a word of the notes dragged into the client name", false,
+             [&] {
+                 const QPoint at = SelectEndOfNotes(1 + Pick(8));
+                 const QString word = ed->TextPatchbayNotes()->SelText();
+                 platform::TextField* name = ed->TextClientName();
+                 DragAndCheck(NotesEnd(at), NameEnd(name->rect().center()), word, false);
+             }},
+            {"a word of the notes dragged onto a cell", false,
+             [&] {
+                 const QPoint at = SelectEndOfNotes(1 + Pick(8));
+                 const QString word = ed->TextPatchbayNotes()->SelText();
+                 const int strip = Strip();
+                 DragAndCheck(NotesEnd(at), CellEnd(strip, Pick(2), Column(strip)), word, false);
+             }},
+            {"a word of an open cell dragged into the notes", false,
+             [&] {
+                 const int strip = Strip();
+                 ClickCell(strip, Pick(2), Column(strip));
+                 Key(Qt::Key_Return, Qt::NoModifier);
+                 platform::TextEdit* editor = ed->Strip(strip)->ActiveCell();
+                 if (!editor) return;
+                 if (editor->Text().isEmpty()) TypeText(editor, Letters(1 + Pick(6)));
+                 if (editor->Text().isEmpty()) return;
+                 Key(Qt::Key_Home, Qt::NoModifier);
+                 Key(Qt::Key_End, Qt::ShiftModifier);
+                 QTextCursor inside = editor->textCursor();
+                 inside.setPosition(inside.selectionEnd() / 2);
+                 const End cell{editor->viewport(), editor->cursorRect(inside).center(),
+                                [editor] { return editor->Text(); }};
+                 QWidget* notes = ed->TextPatchbayNotes()->viewport();
+                 DragAndCheck(cell, NotesEnd(notes->rect().center()), editor->SelText(), false);
+             }},
+            {"a text of another program dropped into the notes, the client name or a cell", false,
+             [&] {
+                 End to = NotesEnd(ed->TextPatchbayNotes()->viewport()->rect().center());
+                 if (OneIn(3)) {
+                     to = NameEnd(ed->TextClientName()->rect().center());
+                 } else if (OneIn(2)) {
+                     const int strip = Strip();
+                     ClickCell(strip, Pick(2), Column(strip));
+                     Key(Qt::Key_Return, Qt::NoModifier);
+                     to = CellEnd(strip, 0, 0);
+                 }
+                 QString theirs = Letters(OneIn(4) ? 3000 : 1 + Pick(12));
+                 if (OneIn(3)) theirs.insert(Pick(int(theirs.size())), u',');
+                 const QString to0 = to.text();
+                 const Qt::DropAction action =
+                     testsupport::DropFromAnotherProgram(theirs, to.widget, to.at);
+                 // On a move the other program deletes what it dragged.
+                 ExpectLettersKept(theirs, to0, action == Qt::MoveAction ? QString() : theirs,
+                                   to.text(), theirs, action == Qt::CopyAction);
+             }},
+            {"a letter typed on a cell of a patchbay never edited", false,
+             [&] {
+                 int bay = 0;
+                 for (int n = 1; n <= ValueWindow::Patchbays && !bay; ++n)
+                     if (n != ed->CurrentBay &&
+                         document::VG((n - 1) * ValueWindow::BlockRows + ValueWindow::SettingsRow,
+                                      19)
+                             .isEmpty())
+                         bay = n;
+                 if (!bay) return;
+                 // The document a byte short of the bound (a letter of the client name deleted,
+                 // letters pasted into the notes), or past it: its reach counts the edited mark
+                 // the letter brings.
+                 QTest::keyClick(IntoName(), Qt::Key_Backspace);
+                 ShowPatchbay(bay);
+                 TopUp(1);
+                 const bool fits = ed->DocumentReach() + 1 <= MaxLabelFileBytes;
+                 ClickCell(1, 0, 0);
+                 Key(Qt::Key_A, Qt::NoModifier);
+                 Key(Qt::Key_Return, Qt::NoModifier);
+                 EXPECT_EQ(
+                     document::VG(ed->CurrentValueRows + document::StripRows(1)[document::TextKind],
+                                  0),
+                     fits ? QStringLiteral("a") : QString());
+                 EXPECT_EQ(Told(document::EditSizeRefusal()), !fits);
+             },
+             true},
             {"undo", false, [&] { Key(Qt::Key_Z); }},
             {"redo", false, [&] { Key(Qt::Key_Y); }},
             {"a deleted name undone once the notes took its room", false,
@@ -486,7 +643,7 @@ protected:
                 EXPECT_EQ(document::ReadLabelBytes(copied).status, document::ReadStatus::Ok);
             }
             // Saved and opened again: the same document, written again byte for byte.
-            if (step % 8 == 7 || step == count - 1) {
+            if (step % 8 == 7 || step == count - 1 || command.saves) {
                 platform::dialogs::QueueFileAnswer(saved);
                 ed->SavingAsFiles();
                 ASSERT_EQ(ed->FileIsDirty, 0);

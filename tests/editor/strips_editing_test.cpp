@@ -225,6 +225,28 @@ TEST_F(StripsEditing, APasteTheBoundRefusesNeverGoesIntoTheNotes) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// The client name is judged the same way, before the field lays the paste out: the name goes into
+// every patchbay, so 600,000 letters would be some 34 MB of file, and laid out and taken back they
+// took seconds. A letter that fits goes in.
+TEST_F(StripsEditing, APasteTheBoundRefusesNeverGoesIntoTheClientName) {
+    testsupport::FillNotesUpToTheBound(*ed, 40);
+    platform::TextField* client = ed->TextClientName();
+    QTest::mouseClick(client, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), client);
+    int changes = 0;
+    QObject::connect(client, &QLineEdit::textChanged, [&] { ++changes; });
+    platform::dialogs::ResetTestSeam();
+    QApplication::clipboard()->setText(QString(600000, u'p'));
+    Type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(client->Text(), QString());
+    EXPECT_EQ(Messages(), std::vector<QString>{document::EditSizeRefusal()});
+    Type('a');
+    EXPECT_EQ(client->Text(), QStringLiteral("a"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(StripsEditing, ClientNameAndNotesRefuseCommasAndMarkTheDocument) {
     platform::TextField* client = ed->TextClientName();
     client->setFocus();

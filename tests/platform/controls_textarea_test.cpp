@@ -1,5 +1,7 @@
-// TextArea: how its text wraps into lines, and the characters it gives back and copies.
+// TextArea: how its text wraps into lines, the characters it gives back and copies, and a paste or
+// a drop judged before it goes in.
 #include "platform/TextEdit.h"
+#include "support/text_drag.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -144,6 +147,57 @@ TEST(TextAreaText, ACopyKeepsNoBreakSpacesAndParagraphBreaksComeBackAsLineBreaks
     QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12\u00A0dB\ntwo\nthree\n"));
+}
+
+// AcceptInsert sees a paste or a drop before it goes in: the text, and the editor's text around the
+// place it goes (a paste's selection left out). Refused, nothing goes in and a drop is ignored, so
+// that the drag keeps its text; the text it hands back goes in, in one step of the editor's undo.
+TEST(TextAreaInsert, APasteOrADropIsJudgedBeforeItGoesIn) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 200, 150);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    area->setFocus();
+    area->SetText(QStringLiteral("one two"));
+    TextEdit::Insertion seen;
+    bool take = false;
+    area->AcceptInsert = [&](TextEdit::Insertion& insertion) {
+        insertion.text = insertion.text.toUpper();
+        seen = insertion;
+        return take;
+    };
+    int changes = 0;
+    area->TextChange = [&] { ++changes; };
+
+    area->SetSelection(4, 3); // "two"
+    QApplication::clipboard()->setText(QStringLiteral("six"));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(seen.before, QStringLiteral("one two"));
+    EXPECT_EQ(seen.After(), QStringLiteral("one SIX"));
+    EXPECT_EQ(area->Text(), QStringLiteral("one two"));
+
+    QTextCursor three(area->document());
+    three.setPosition(3);
+    const QPoint at = area->cursorRect(three).center();
+    EXPECT_EQ(testsupport::DropFromAnotherProgram(QStringLiteral("ten"), area->viewport(), at),
+              Qt::IgnoreAction);
+    EXPECT_EQ(seen.rest, QStringLiteral("one two")); // a drop replaces no selection
+    EXPECT_EQ(seen.After(), QStringLiteral("oneTEN two"));
+    EXPECT_EQ(area->Text(), QStringLiteral("one two"));
+    EXPECT_EQ(changes, 0);
+
+    take = true;
+    EXPECT_EQ(testsupport::DropFromAnotherProgram(QStringLiteral("ten"), area->viewport(), at),
+              Qt::MoveAction);
+    EXPECT_EQ(area->Text(), QStringLiteral("oneTEN two"));
+    EXPECT_EQ(changes, 1);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->Text(), QStringLiteral("one two"));
+    area->AcceptInsert = nullptr;
+    area->TextChange = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// TextField: the key filter, refused characters typed and pasted, the text and selection
-// accessors, and focus events on a shown, active window.
+// TextField: the key filter, refused characters typed and pasted, changes judged before they go
+// in, the text and selection accessors, and focus events on a shown, active window.
 #include "platform/TextField.h"
+#include "support/text_drag.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,6 +74,50 @@ TEST_F(TextFieldTest, TextChangeFollowsTypingAndCode) {
     EXPECT_EQ(changes, 3);
     field->SetText("new"); // no change, no event
     EXPECT_EQ(changes, 3);
+}
+
+// AcceptChange judges the whole text a change leaves before the field lays it out: a refused key,
+// paste or drop never reaches the text (no TextChange, no Edited), and the drop is ignored, so
+// that a drag keeps its text. An undo, which Qt puts in whatever the answer, is taken back.
+TEST_F(TextFieldTest, AcceptChangeRefusesAChangeBeforeItGoesIn) {
+    QStringList asked;
+    qsizetype longest = 4;
+    field->AcceptChange = [&](const QString& after, const QString& before) {
+        asked << before + u'>' + after;
+        return after.size() <= longest;
+    };
+    int changes = 0, edits = 0;
+    field->TextChange = [&] { ++changes; };
+    field->Edited = [&] { ++edits; };
+    EXPECT_EQ(testsupport::DropFromAnotherProgram("xy", field, {5, 12}), Qt::MoveAction);
+    QTest::keyClicks(field, "abc");
+    EXPECT_EQ(field->Text(), "xyab");
+    EXPECT_EQ(asked.last(), "xyab>xyabc");
+
+    QGuiApplication::clipboard()->setText(QString(600000, u'p'));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(testsupport::DropFromAnotherProgram("z", field, {5, 12}), Qt::IgnoreAction);
+    EXPECT_EQ(field->Text(), "xyab");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(edits, 3);
+
+    // Deleted, and brought back by Ctrl+Z once nothing may grow.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    longest = 0;
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(asked.last(), ">xyab");
+    EXPECT_EQ(field->Text(), QString());
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(edits, 4);
+    longest = 4;
+    QTest::keyClicks(field, "q");
+    EXPECT_EQ(field->Text(), "q");
+    EXPECT_EQ(changes, 5);
+    // The window outlives this test's counters.
+    field->AcceptChange = nullptr;
+    field->TextChange = nullptr;
+    field->Edited = nullptr;
 }
 
 TEST_F(TextFieldTest, SelectionAccessors) {
