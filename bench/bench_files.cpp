@@ -470,8 +470,8 @@ void BM_KeyInTheNotesAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_KeyInTheNotesAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // 600,000 letters pasted at the bound and refused, until the window is painted again: 0 into the
-// notes, 1 into the client name (which counts once for each patchbay). Each is judged before it
-// goes in, so neither field lays the letters out; beside BM_KeyInTheNotesAndRepaint's refused key.
+// notes, 1 into the client name. Each is judged before it goes in, so neither field lays the
+// letters out; beside BM_KeyInTheNotesAndRepaint's refused key.
 void BM_RefusedPasteAndRepaint(benchmark::State& state) {
     Fixture& f = OnScreen();
     f.editor->FileIsDirty = 0;

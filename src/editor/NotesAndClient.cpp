@@ -106,8 +106,8 @@ void ContainerControl1::TextClientName_TextChange() {
 }
 
 // Asked by the field before it lays the changed name out, whether typed, pasted, dropped or
-// undone: a paste the bound refuses is never laid out, as the notes' (the name counts once for
-// each patchbay). A comma its CleanInsert took out is told once the change is made.
+// undone: a paste the bound refuses is never laid out, as the notes'. A comma its CleanInsert took
+// out is told once the change is made.
 bool ContainerControl1::TextClientName_AcceptChange(const QString& after, const QString& before) {
     const bool comma = std::exchange(clientCommaRefused_, false);
     if (after == before) {
