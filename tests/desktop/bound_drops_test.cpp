@@ -105,13 +105,26 @@ protected:
     RealMessageBoxes boxes;
 };
 
-// 100 bytes short of the bound, a word of the notes dragged into the client name would go into
-// every patchbay's settings: refused before Qt takes the drop, so the word stays in the notes, and
-// so it is saved. A word of an open cell dragged into the notes at the bound stays in its cell;
-// one of the notes dropped on a strip's cell (which takes no drop) stays in the notes.
+// 5 bytes short of the bound, a 9-letter word of the notes dragged into the client name: refused
+// before Qt takes the drop (the drop is judged where it lands, as the name growing), so the word
+// stays in the notes, and so it is saved; 100 bytes short, it is taken, and moves whole. A word of
+// an open cell dragged into the notes at the bound stays in its cell; one of the notes dropped on a
+// strip's cell (which takes no drop) stays in the notes.
 TEST_F(BoundDrops, ADropTheBoundRefusesLeavesWhatWasDraggedWhereItWas) {
     NameCell(4, "Hat Tom");
+    platform::TextField* client = ed->TextClientName();
     testsupport::FillNotesUpToTheBound(*ed, 100);
+    const QString roomy = Notes()->Text();
+    const qsizetype taken = roomy.lastIndexOf(QStringLiteral(" abcdefghi ")) + 1;
+    ASSERT_GT(taken, 0);
+    testsupport::DragSelection(Notes()->viewport(), SelectWordOfNotes(int(taken) + 1), client,
+                               client->rect().center());
+    EXPECT_EQ(Refusals(), 0);
+    EXPECT_EQ(client->Text(), QStringLiteral("abcdefghi"));
+    EXPECT_TRUE(Notes()->Text() == QString(roomy).remove(taken, 9)) << "not moved whole";
+    client->SetText(QString());
+
+    testsupport::FillNotesUpToTheBound(*ed, 5);
     const QString notes = Notes()->Text();
     const qsizetype word = notes.lastIndexOf(QStringLiteral(" abcdefghi ")) + 1;
     ASSERT_GT(word, 0);
@@ -119,7 +132,6 @@ TEST_F(BoundDrops, ADropTheBoundRefusesLeavesWhatWasDraggedWhereItWas) {
 
     const QPoint inWord = SelectWordOfNotes(int(word) + 1);
     ASSERT_EQ(Notes()->SelText(), QStringLiteral("abcdefghi"));
-    platform::TextField* client = ed->TextClientName();
     testsupport::DragSelection(Notes()->viewport(), inWord, client, client->rect().center());
     EXPECT_EQ(Refusals(), 1);
     EXPECT_TRUE(Notes()->Text() == notes) << "the word left the notes";
