@@ -1,6 +1,7 @@
 #include "document/FileReach.h"
 
 #include "document/ValueWindow.h"
+#include "platform/DataFiles.h"
 #include "platform/Text.h"
 
 #include <QLocale>
@@ -179,9 +180,13 @@ FileToOpen ReadFileToOpen(const QString& path, const QString& currentVersion,
                           const OwnWrites& own) {
     FileToOpen file;
     qint64 size = -1;
-    const std::optional<QByteArray> bytes = ReadLabelFile(path, &size);
+    QString error;
+    const std::optional<QByteArray> bytes = ReadLabelFile(path, &size, &error);
     if (!bytes) {
-        if (size < 0) return file;
+        if (size < 0) {
+            file.why = platform::ReasonSentence(error);
+            return file;
+        }
         file.outcome = FileToOpen::Outcome::Refused;
         file.why = QStringLiteral("It is %1 bytes, larger than the %2 KiB a label file may be.")
                        .arg(Count(size), Count(MaxReadLabelFileBytes >> 10));

@@ -107,7 +107,8 @@ struct FileToOpen {
     Outcome outcome = Outcome::Unreadable;
     // The file's shape whenever it was read; its grid too when Read.
     ReadResult read;
-    // Refused: the file's size or reach and the bound, in words told after CouldNotOpenText().
+    // Refused: the file's size or reach and the bound; Unreadable: the system's reason. In words
+    // told after CouldNotOpenText().
     QString why;
 };
 FileToOpen ReadFileToOpen(const QString& path, const QString& currentVersion, const OwnWrites& own);

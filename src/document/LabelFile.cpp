@@ -168,10 +168,10 @@ ReadResult ReadLabelBytes(const QByteArray& bytes) {
     return ReadGrid(bytes);
 }
 
-std::optional<QByteArray> ReadLabelFile(const QString& path, qint64* tooLarge) {
+std::optional<QByteArray> ReadLabelFile(const QString& path, qint64* tooLarge, QString* error) {
     bool large = false;
     std::optional<QByteArray> bytes =
-        platform::files::ReadFile(path, MaxReadLabelFileBytes, &large);
+        platform::files::ReadFile(path, MaxReadLabelFileBytes, &large, error);
     if (tooLarge)
         *tooLarge = large ? std::max(QFileInfo(path).size(), MaxReadLabelFileBytes + 1) : -1;
     return bytes;

@@ -71,7 +71,9 @@ constexpr qint64 MaxOpenedLabelFileBytes = MaxLabelFileBytes + (qint64(12) << 10
 constexpr qint64 MaxReadLabelFileBytes = 19 * MaxOpenedLabelFileBytes;
 // The bytes of a label file; nullopt when it cannot be read or is larger than
 // MaxReadLabelFileBytes (`tooLarge`, when given, then set to its size; to -1 otherwise).
-std::optional<QByteArray> ReadLabelFile(const QString& path, qint64* tooLarge = nullptr);
+// `error`, when given, says why a file that could not be read was not.
+std::optional<QByteArray> ReadLabelFile(const QString& path, qint64* tooLarge = nullptr,
+                                        QString* error = nullptr);
 // Why an edit was not made: it would have taken the document's reach past MaxLabelFileBytes.
 QString EditSizeRefusal();
 

@@ -76,14 +76,19 @@ document::FileToOpen::Outcome ReadDocument(ContainerControl1& ed, const QString&
 }
 
 // The common road of both opens once the file is known.
-void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& unreadableText,
-                    int unreadableFlags) {
+void OpenChosenFile(ContainerControl1& ed, OpenState& state, const QString& missingText = {},
+                    int missingFlags = 0) {
     try {
         const QString path = ed.filename->absoluteFilePath();
         QString why;
         switch (ReadDocument(ed, path, state, why)) {
         case document::FileToOpen::Outcome::Unreadable:
-            platform::dialogs::MsgBox(unreadableText, unreadableFlags);
+            // A file that is there and cannot be read is told with the system's reason, whichever
+            // way it was chosen; one that is not there, as the road words it where it has words.
+            if (missingText.isEmpty() || platform::files::Exists(path))
+                platform::dialogs::MsgBox(document::CouldNotOpenText(why), 0);
+            else
+                platform::dialogs::MsgBox(missingText, missingFlags);
             KeepDocument(ed, state);
             return;
         case document::FileToOpen::Outcome::Refused:
@@ -136,7 +141,7 @@ void ContainerControl1::OpeningFiles() {
         KeepDocument(*this, state);
         return;
     }
-    OpenChosenFile(*this, state, document::CouldNotOpenText(), 0);
+    OpenChosenFile(*this, state);
 }
 
 void ContainerControl1::OpeningFilesFromRecentList() {
@@ -144,7 +149,8 @@ void ContainerControl1::OpeningFilesFromRecentList() {
     BeforeClosing();
     if (CancelClicked) return;
     filename = std::make_shared<QFileInfo>(QDir::fromNativeSeparators(RecentFileClicked));
-    if (RecentFileClicked.isEmpty() || !platform::files::IsFile(filename->absoluteFilePath())) {
+    // Only a file that is not there is "not found"; one there that cannot be read is told why.
+    if (RecentFileClicked.isEmpty() || !platform::files::Exists(filename->absoluteFilePath())) {
         platform::dialogs::MsgBox(QString::fromLatin1(CannotBeFound), 48);
         KeepDocument(*this, state);
         return;

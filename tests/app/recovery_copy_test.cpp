@@ -272,7 +272,7 @@ TEST_F(RecoveryCopy, AnOpenThatDoesNotHappenLeavesTheDocumentItsCopy) {
             break;
         case Route::Unreadable:
             OpenWithKeys(unreadable);
-            EXPECT_TRUE(Told(QStringLiteral("The file could not be opened.")));
+            EXPECT_TRUE(Told(QStringLiteral("The file could not be opened.\nIs a directory.")));
             break;
         case Route::Corrupt:
             OpenWithKeys(corrupt);

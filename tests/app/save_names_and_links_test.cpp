@@ -135,8 +135,8 @@ TEST_F(SaveNamesAndLinks, ASaveAsThroughALinkToTheProgramsOwnFileIsRefused) {
 }
 
 // A named pipe under a label file's name, picked in the open dialog or in the recent-files list,
-// is refused at once with a message: the document on screen stays, and the program quits when
-// asked.
+// is refused at once with a message that says why: the document on screen stays, and the program
+// quits when asked.
 TEST_F(SaveNamesAndLinks, OpeningAPipeSaysSoAndKeepsTheDocument) {
     const QString pipe = Docs(QStringLiteral("pipe.lbl"));
     const QString kept = Docs(QStringLiteral("kept.lbl"));
@@ -157,15 +157,17 @@ TEST_F(SaveNamesAndLinks, OpeningAPipeSaysSoAndKeepsTheDocument) {
         EXPECT_EQ(ed->FileIsDirty, 0);
         EXPECT_EQ(platform::dialogs::PendingAnswers(), 0);
     };
+    const QString told = QStringLiteral("The file could not be opened.\nIt is not a file of data "
+                                        "but a pipe, a device or a socket.");
     OpenWithKeys(pipe);
-    EXPECT_TRUE(Told(QStringLiteral("The file could not be opened.")));
+    EXPECT_TRUE(Told(told));
     expectKept();
 
     // Its row in the recent-files list, below the document saved since.
     platform::dialogs::ResetTestSeam();
     ASSERT_EQ(ed->RecentFilesListbox()->Cell(1, 0), QDir::toNativeSeparators(pipe));
-    OpenRecent(1);
-    EXPECT_TRUE(Told(QStringLiteral("The file you selected cannot be found.  It may have moved.")));
+    OpenRecent(1); // it is there: not "cannot be found", but why it cannot be read
+    EXPECT_TRUE(Told(told));
     expectKept();
 
     EXPECT_TRUE(QFileInfo(pipe).exists());

@@ -211,7 +211,7 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
         {"Config.dat", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("CONFIG.dat")),
          QStringLiteral("This is not an Tolvo Vantle Label File.")},
         {"missing", Path(QStringLiteral("nothing.lbl")),
-         QStringLiteral("The file could not be opened.")},
+         QStringLiteral("The file could not be opened.\nNo such file or directory.")},
         {"past what an open takes", Path(QStringLiteral("far.lbl")),
          QStringLiteral("The file could not be opened.\nWith its client name counted once")},
     };

@@ -115,7 +115,7 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         QString message;
     } cases[] = {
         {"missing", Path(QStringLiteral("gone.lbl")),
-         QStringLiteral("The file could not be opened.")},
+         QStringLiteral("The file could not be opened.\nNo such file or directory.")},
         {"Config.dat", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("config.DAT")),
          document::NotALabelFileMessage()},
         {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
