@@ -222,6 +222,16 @@ protected:
             << "the letters of the drag's two ends changed";
     }
 
+    // A cell of either strip clicked and opened with Return, as the user opens one to type in it:
+    // its editor, or null where none opened; `opened` gets its strip.
+    platform::TextEdit* OpenSomeCell(int* opened = nullptr) {
+        const int strip = Strip();
+        if (opened) *opened = strip;
+        ClickCell(strip, Pick(2), Column(strip));
+        Key(Qt::Key_Return, Qt::NoModifier);
+        return ed->Strip(strip)->ActiveCell();
+    }
+
     // The commands, each as the user gives it. A deletion is never refused. A command marked
     // `saves` is followed by a save and an open of what it saved.
     struct Command {
@@ -241,19 +251,13 @@ protected:
              }},
             {"letters typed into an open cell", false,
              [&] {
-                 const int strip = Strip();
-                 ClickCell(strip, Pick(2), Column(strip));
-                 Key(Qt::Key_Return, Qt::NoModifier);
-                 if (QWidget* editor = ed->Strip(strip)->ActiveCell())
-                     TypeText(editor, Letters(1 + Pick(12)));
+                 if (QWidget* editor = OpenSomeCell()) TypeText(editor, Letters(1 + Pick(12)));
                  Key(Qt::Key_Return, Qt::NoModifier);
              }},
             {"a text pasted into an open cell", false,
              [&] {
-                 const int strip = Strip();
-                 ClickCell(strip, Pick(2), Column(strip));
-                 Key(Qt::Key_Return, Qt::NoModifier);
-                 platform::TextEdit* editor = ed->Strip(strip)->ActiveCell();
+                 int strip = 0;
+                 platform::TextEdit* editor = OpenSomeCell(&strip);
                  if (!editor) return;
                  QApplication::clipboard()->setText(Letters(OneIn(3) ? 3000 : 1 + Pick(40)));
                  PasteFromContextMenu(editor);
@@ -262,9 +266,7 @@ protected:
              }},
             {"Backspace in an open cell", true,
              [&] {
-                 const int strip = Strip();
-                 ClickCell(strip, Pick(2), Column(strip));
-                 Key(Qt::Key_Return, Qt::NoModifier);
+                 OpenSomeCell();
                  Key(Qt::Key_End, Qt::NoModifier);
                  Key(Qt::Key_Backspace, Qt::NoModifier);
                  Key(Qt::Key_Return, Qt::NoModifier);
@@ -456,10 +458,7 @@ protected:
              }},
             {"a word of an open cell dragged into the notes", false,
              [&] {
-                 const int strip = Strip();
-                 ClickCell(strip, Pick(2), Column(strip));
-                 Key(Qt::Key_Return, Qt::NoModifier);
-                 platform::TextEdit* editor = ed->Strip(strip)->ActiveCell();
+                 platform::TextEdit* editor = OpenSomeCell();
                  if (!editor) return;
                  if (editor->Text().isEmpty()) TypeText(editor, Letters(1 + Pick(6)));
                  if (editor->Text().isEmpty()) return;

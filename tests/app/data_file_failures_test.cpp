@@ -157,31 +157,25 @@ TEST_F(DataFileFailures, ARecentListThatCannotBeWrittenIsToldAndTheSaveStaysSave
             EXPECT_EQ(StartAnswering(),
                       QStringList{QStringLiteral("Cannot read Config.dat.  Is a directory.")});
         }
-        ContainerControl1& ed = Editor();
-        TypeNotes(QStringLiteral("abc"));
-        {
+        // Ctrl+S or Ctrl+O on studio.lbl, the list's failure told in a real box.
+        const auto listTold = [&](Qt::Key key, const char* done) {
             RealMessageBoxes boxes;
             platform::dialogs::QueueFileAnswer(file);
-            shell::KeyAtFocus(Qt::Key_S);
+            shell::KeyAtFocus(key);
             EXPECT_EQ(boxes.answered,
-                      QStringList{QStringLiteral("\"studio.lbl\" was saved, but the recent-files "
-                                                 "list (Config.dat) could not be written.  %1")
-                                      .arg(reason)});
-        }
+                      QStringList{QStringLiteral("\"studio.lbl\" was %1, but the recent-files list "
+                                                 "(Config.dat) could not be written.  %2")
+                                      .arg(QLatin1String(done), reason)});
+        };
+        ContainerControl1& ed = Editor();
+        TypeNotes(QStringLiteral("abc"));
+        listTold(Qt::Key_S, "saved");
         EXPECT_EQ(shell::NotesIn(file), QStringLiteral("abc"));
         EXPECT_EQ(ed.FileIsDirty, 0);
         EXPECT_EQ(ed.window()->windowTitle(), document::FileTitle(ed.CurrentVersion, "studio.lbl"));
         // The box gone, the keys go to the main window again.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ed.window(); }));
-        {
-            RealMessageBoxes boxes;
-            platform::dialogs::QueueFileAnswer(file);
-            shell::KeyAtFocus(Qt::Key_O);
-            EXPECT_EQ(boxes.answered,
-                      QStringList{QStringLiteral("\"studio.lbl\" was opened, but the recent-files "
-                                                 "list (Config.dat) could not be written.  %1")
-                                      .arg(reason)});
-        }
+        listTold(Qt::Key_O, "opened");
         EXPECT_EQ(ed.TextPatchbayNotes()->Text(), QStringLiteral("abc"));
         EXPECT_EQ(ed.window()->windowTitle(), document::FileTitle(ed.CurrentVersion, "studio.lbl"));
         EXPECT_EQ(OwnNamesIn(platform::files::AppFolder()), QStringList());

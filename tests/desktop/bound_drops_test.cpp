@@ -4,9 +4,10 @@
 // refused before Qt accepts it, so what was dragged stays where it was; a text moved within the
 // notes or a cell grows nothing, and is moved, past the bound too. Saved, the notes hold the same
 // letters.
-#include "app/shell_fixture.h"
+#include "desktop/desktop_fixture.h"
 #include "document/FileReach.h"
 #include "document/StripRows.h"
+#include "support/double_click.h"
 #include "support/file_bound.h"
 #include "support/real_message_boxes.h"
 #include "support/text_drag.h"
@@ -20,21 +21,9 @@ namespace {
 using document::MaxLabelFileBytes;
 using document::VG;
 
-class BoundDrops : public ShellTest {
+// Offscreen no drag runs, and a drag within one field could not be tried.
+class BoundDrops : public DesktopTest {
 protected:
-    void SetUp() override {
-        // Offscreen no drag runs, and a drag within one field could not be tried.
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run through scripts/on-x-server";
-        ShellTest::SetUp();
-        CopyAllShipped();
-        Start();
-        ed = &Editor();
-    }
-
-    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        shell::KeyAtFocus(key, modifiers);
-    }
     static QString SortedLetters(const QString& text) {
         QString letters = text;
         letters.removeIf([](QChar c) { return c.isSpace(); });
@@ -64,9 +53,7 @@ protected:
     // the third click, which selects the whole line).
     QPoint SelectWordOfNotes(int position) {
         QWidget* view = Notes()->viewport();
-        QTest::mouseClick(view, Qt::LeftButton, {}, AtNotes(position));
-        QTest::mouseDClick(view, Qt::LeftButton, {}, AtNotes(position));
-        QTest::mouseRelease(view, Qt::LeftButton, {}, AtNotes(position));
+        testsupport::RealDoubleClick(view, AtNotes(position));
         return AtNotes(position + 5);
     }
     // A name typed into a cell of the top strip, as the user types it.
@@ -100,7 +87,6 @@ protected:
         ASSERT_EQ(ed->FileIsDirty, 0) << "not saved";
     }
 
-    ContainerControl1* ed = nullptr;
     // On a desktop every message is a real box: a stand-in user answers it.
     RealMessageBoxes boxes;
 };

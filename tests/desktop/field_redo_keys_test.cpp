@@ -1,7 +1,7 @@
 // Keys in the real main window on an X11 desktop (Xvfb, the xcb platform), whose key scheme
 // differs from the one offscreen: there the desktop's Redo is Ctrl+Shift+Z alone, so Ctrl+Y is
 // free for the window's Redo unless the focused field claims it.
-#include "app/shell_fixture.h"
+#include "desktop/desktop_fixture.h"
 #include "support/Printers.h"
 
 #include <QGuiApplication>
@@ -22,21 +22,9 @@ void PrintTo(const RedoCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class FieldRedoKeys : public ShellTest, public ::testing::WithParamInterface<RedoCase> {
+// Offscreen, the key scheme names Ctrl+Y Redo and these tests could not fail.
+class FieldRedoKeys : public DesktopTest, public ::testing::WithParamInterface<RedoCase> {
 protected:
-    void SetUp() override {
-        // Offscreen, the key scheme names Ctrl+Y Redo and these tests could not fail.
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run through scripts/on-x-server";
-        ShellTest::SetUp();
-        CopyAllShipped();
-        Start();
-        ed = &Editor();
-    }
-
-    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        shell::KeyAtFocus(key, modifiers);
-    }
     static void Type(const char* text) {
         for (; *text; ++text) {
             QWidget* focus = QApplication::focusWidget();
@@ -49,8 +37,6 @@ protected:
         if (auto* line = qobject_cast<platform::TextField*>(field)) return line->Text();
         return qobject_cast<platform::TextEdit*>(field)->Text();
     }
-
-    ContainerControl1* ed = nullptr;
 };
 
 QWidget* ClientName(const ContainerControl1& ed) {

@@ -1,7 +1,7 @@
 // The paper of a print, through Qt's own Page Setup and print windows on an X11 desktop (Xvfb,
 // the xcb platform), where they are real and modal: a stand-in user works them with the mouse
 // and the keys, and the label is printed to a PDF file whose page is then read.
-#include "app/shell_fixture.h"
+#include "desktop/desktop_fixture.h"
 #include "print/PrintPreviewWindow.h"
 #include "support/Printers.h"
 #include "support/popup_pick.h"
@@ -202,19 +202,15 @@ void PrintTo(const PaperCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PrintPaper : public ShellTest, public ::testing::WithParamInterface<PaperCase> {
+// Offscreen, the dialogs are never shown and these tests could not fail.
+class PrintPaper : public DesktopTest, public ::testing::WithParamInterface<PaperCase> {
 protected:
     void SetUp() override {
-        // Offscreen, the dialogs are never shown and these tests could not fail.
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run through scripts/on-x-server";
-        ShellTest::SetUp();
         // Page settings show millimetres where the locale is metric (the C locale is), the unit the
         // sizes here are typed in.
         QLocale::setDefault(QLocale::c());
-        CopyAllShipped();
-        Start();
-        ed = &Editor();
+        DesktopTest::SetUp();
+        if (HasFatalFailure()) return;
         // 48 points with a group spacing: 1,280 points long, its first copy ending 1,306 points
         // from the printable area's left edge.
         ed->TextFieldHeight()->SetText(QStringLiteral("8"));
@@ -230,11 +226,10 @@ protected:
     void TearDown() override {
         PrintPreviewWindow::discard();
         QLocale::setDefault(locale);
-        ShellTest::TearDown();
+        DesktopTest::TearDown();
     }
 
     const QLocale locale;
-    ContainerControl1* ed = nullptr;
     QTemporaryDir dir;
     QString pdf;
 };

@@ -32,6 +32,19 @@ QStringList Lines(TextArea& area) {
     return lines;
 }
 
+// An area in a window shown and active, the area holding the focus, as keys need; null where the
+// window system gave neither.
+TextArea* FocusedArea(QWidget& window) {
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 200, 150);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return nullptr;
+    area->setFocus();
+    return QTest::qWaitFor([&] { return area->hasFocus(); }) ? area : nullptr;
+}
+
 // Text wraps between words; a word longer than many lines (pasted or read, never typed) breaks
 // where each line ends, and the text after it shows whole. Text given after such a word wraps
 // between words again.
@@ -133,14 +146,8 @@ TEST(TextAreaWrap, AWordOfManyLinesIsOnlyEverLaidOutWrappingAnywhere) {
 // document, and the area gives each back as the line break it shows.
 TEST(TextAreaText, ACopyKeepsNoBreakSpacesAndParagraphBreaksComeBackAsLineBreaks) {
     QWidget window;
-    window.resize(300, 200);
-    auto* area = new TextArea(&window);
-    area->setGeometry(10, 10, 200, 150);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    area->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->hasFocus(); }));
+    TextArea* area = FocusedArea(window);
+    ASSERT_NE(area, nullptr);
     area->SetText(QStringLiteral("12\u00A0dB\uFDD0two\u2029three\uFDD1"));
     EXPECT_EQ(area->document()->blockCount(), 4) << "each shows as a line break";
     EXPECT_EQ(area->Text(), QStringLiteral("12\u00A0dB\ntwo\nthree\n"));
@@ -154,13 +161,8 @@ TEST(TextAreaText, ACopyKeepsNoBreakSpacesAndParagraphBreaksComeBackAsLineBreaks
 // that the drag keeps its text; the text it hands back goes in, in one step of the editor's undo.
 TEST(TextAreaInsert, APasteOrADropIsJudgedBeforeItGoesIn) {
     QWidget window;
-    window.resize(300, 200);
-    auto* area = new TextArea(&window);
-    area->setGeometry(10, 10, 200, 150);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    area->setFocus();
+    TextArea* area = FocusedArea(window);
+    ASSERT_NE(area, nullptr);
     area->SetText(QStringLiteral("one two"));
     TextEdit::Insertion seen;
     bool take = false;

@@ -2,6 +2,7 @@
 // backup as the dialog writes them.
 #include "spacing_fixture.h"
 #include "support/context_menu_paste.h"
+#include "support/double_click.h"
 #include "support/real_message_boxes.h"
 
 #include <QDir>
@@ -31,14 +32,7 @@ protected:
     }
     static void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
     static void DoubleClickCell(int row, int column) {
-        ClickCell(row, column);
-        QWidget* viewport = UserTable()->viewport();
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, Cell(row, column));
-        // QTest's double click is the second press alone: its release follows, to whatever the
-        // double click put under the mouse (the editor it opened).
-        QWidget* under = viewport->childAt(Cell(row, column));
-        if (!under) under = viewport;
-        QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFrom(viewport, Cell(row, column)));
+        testsupport::RealDoubleClick(UserTable()->viewport(), Cell(row, column));
     }
 };
 
