@@ -187,9 +187,20 @@ void PressPageSetup(QWidget* preview) {
     QTest::mouseClick(static_cast<PrintPreviewWindow*>(preview)->Canvas2(), Qt::LeftButton);
 }
 
-// Custom picked in page settings, the width and height typed in the unit shown, and OK pressed.
-void ConfirmCustom(QWidget* settings, const QString& width, const QString& height) {
+// Custom picked in page settings, the width and height typed in the unit shown (or in one whose
+// entry holds unit), and OK pressed.
+void ConfirmCustom(QWidget* settings, const QString& width, const QString& height,
+                   const QString& unit = {}) {
     PickPaper(settings, QStringLiteral("Custom"));
+    if (!unit.isEmpty()) {
+        auto* units = Child<QComboBox>(settings, "unitCombo");
+        ASSERT_NE(units, nullptr);
+        int row = units->count() - 1;
+        while (row >= 0 && !units->itemText(row).contains(unit))
+            --row;
+        ASSERT_GE(row, 0) << unit.toStdString();
+        testsupport::PickWithKeys(units, row);
+    }
     TypeOver(Child<QDoubleSpinBox>(settings, "pageWidth"), width);
     TypeOver(Child<QDoubleSpinBox>(settings, "pageHeight"), height);
     Click(Button(settings, QDialogButtonBox::Ok));
@@ -381,14 +392,28 @@ int DarkPixels(const QImage& image) {
     return n;
 }
 
-TEST_F(PaperTest, TheLargestCustomPaperPreviewsAtOnceInBoundedMemory) {
+struct LargestCase {
+    const char* name;
+    const char* unit; // the entry of the unit pop-up, "" for the one shown (millimetres)
+    const char* typed;
+    double points;
+};
+void PrintTo(const LargestCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LargestPaper : public PaperTest, public ::testing::WithParamInterface<LargestCase> {};
+
+TEST_P(LargestPaper, PreviewsAtOnceInBoundedMemoryAndEscapeClosesIt) {
+    const LargestCase& c = GetParam();
     ResetPeak();
     QSize page;
     int shown = 0;
     StandInUser user;
     user.Then("PrintPreviewWindow", PressPageSetup);
-    user.Then("QPageSetupDialog", [](QWidget* window) {
-        ConfirmCustom(window, QStringLiteral("9999"), QStringLiteral("9999"));
+    user.Then("QPageSetupDialog", [&](QWidget* window) {
+        const QString typed = QString::fromLatin1(c.typed);
+        ConfirmCustom(window, typed, typed, QString::fromLatin1(c.unit));
     });
     user.Then("PrintPreviewWindow", [&](QWidget* window) {
         auto* preview = static_cast<PrintPreviewWindow*>(window);
@@ -404,11 +429,17 @@ TEST_F(PaperTest, TheLargestCustomPaperPreviewsAtOnceInBoundedMemory) {
     EXPECT_TRUE(shell::Messages().empty());
     EXPECT_FALSE(PrintPreviewWindow::exists() && PrintPreviewWindow::instance().isVisible());
 
-    EXPECT_NEAR(page.width(), 9999 * PointsPerMm, 1);
-    EXPECT_NEAR(page.height(), 9999 * PointsPerMm, 1);
+    EXPECT_NEAR(page.width(), c.points, 1);
+    EXPECT_NEAR(page.height(), c.points, 1);
     EXPECT_GT(shown, 500);
     EXPECT_LT(PeakKiB(), 1024 * 1024);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, LargestPaper,
+    ::testing::Values(LargestCase{"Millimetres", "", "9999", 9999 * PointsPerMm},
+                      LargestCase{"Inches", "(in)", "9999", 9999 * 72}),
+    [](const ::testing::TestParamInfo<LargestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PaperTest, APaperWithNoRoomIsRefusedAndThePaperInUseKept) {
     platform::dialogs::SetRealMessageBoxes(true);
