@@ -130,6 +130,36 @@ protected:
         SetVG(2, 3, QStringLiteral("Mic 1"));
         SetVG(3, 3, QStringLiteral("Out"));
     }
+
+    // Page Setup confirmed on a landscape page 8.5 inches high and width points long.
+    static void ChoosePage(double width, const QMarginsF& margins) {
+        platform::dialogs::QueuePageSetupAnswer([=](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QSizeF(612, width), QPageSize::Point));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(margins, QPageLayout::Point);
+            return true;
+        });
+        Preview().Canvas2_MouseDown(0, 0);
+    }
+    // Print Label answered with a PDF file, and its page as rendered.
+    QImage PrintedPage() {
+        EXPECT_TRUE(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
+        platform::dialogs::QueuePrintAnswer([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        Preview().ToolButtonPrint2_MouseUp(0, 0);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        return Rendered(pdf);
+    }
+    static bool CanRender() {
+        return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    }
+
+    QTemporaryDir dir;
 };
 
 void ExpectLabelMeasures(const Measures& m) {
@@ -141,31 +171,10 @@ void ExpectLabelMeasures(const Measures& m) {
 }
 
 TEST_F(PdfTest, PrintedLabelMeasuresOnThePageAtOnePointAUnit) {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
-
-    PrintPreviewWindow& p = Preview();
+    if (!CanRender()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     // A page wide enough for the whole label in its first copy: 20 x 8.5 inches.
-    platform::dialogs::QueuePageSetupAnswer([](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QSizeF(612, 1440), QPageSize::Point));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-        return true;
-    });
-    p.Canvas2_MouseDown(0, 0);
-    platform::dialogs::QueuePrintAnswer([pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    p.ToolButtonPrint2_MouseUp(0, 0);
-    EXPECT_TRUE(Messages().empty());
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-
-    const QImage page = Rendered(pdf);
+    ChoosePage(1440, QMarginsF(18, 18, 18, 18));
+    const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
     // QM_KEEP_PRINTS=folder keeps the rendered page and the preview to look at.
     if (qEnvironmentVariableIsSet("QM_KEEP_PRINTS")) {
@@ -179,32 +188,13 @@ TEST_F(PdfTest, PrintedLabelMeasuresOnThePageAtOnePointAUnit) {
 }
 
 TEST_F(PdfTest, ThePrintStopsAtTheMarginsWhereThePreviewDoes) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
-
+    if (!CanRender()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     // The label's first copy ends 1,307 points right of the left margin, on the page and in its
     // 5 mm right margin; the second copy starts left of the left margin.
     constexpr double PageWidth = 1335, RightMargin = 5 * 72 / 25.4;
-    PrintPreviewWindow& p = Preview();
-    platform::dialogs::QueuePageSetupAnswer([&](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QSizeF(612, PageWidth), QPageSize::Point));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setPageMargins(QMarginsF(18, 18, RightMargin, 18), QPageLayout::Point);
-        return true;
-    });
-    p.Canvas2_MouseDown(0, 0);
-    const QImage preview = p.Sheet();
-    platform::dialogs::QueuePrintAnswer([pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    p.ToolButtonPrint2_MouseUp(0, 0);
-    EXPECT_TRUE(Messages().empty());
-    const QImage page = Rendered(pdf);
+    ChoosePage(PageWidth, QMarginsF(18, 18, RightMargin, 18));
+    const QImage preview = Preview().Sheet();
+    const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
 
     EXPECT_EQ(InkOutside(page, QRectF(18, 18, PageWidth - 18 - RightMargin, 612 - 36)), 0);
@@ -225,13 +215,7 @@ TEST_F(PdfTest, ThePrintStopsAtTheMarginsWhereThePreviewDoes) {
 
 TEST_F(PdfTest, ThePreviewShowsTheSameSheetAtOnePixelAPoint) {
     PrintPreviewWindow& p = Preview();
-    platform::dialogs::QueuePageSetupAnswer([](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QSizeF(612, 1440), QPageSize::Point));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-        return true;
-    });
-    p.Canvas2_MouseDown(0, 0);
+    ChoosePage(1440, QMarginsF(18, 18, 18, 18));
     ASSERT_EQ(p.Sheet().width(), 1404);
     ExpectLabelMeasures(Measure(p.Sheet(), 1.0, 0));
 }
