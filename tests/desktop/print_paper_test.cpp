@@ -379,6 +379,7 @@ long PeakKiB() {
     static const QRegularExpression peak(QStringLiteral("VmHWM:\\s*(\\d+)\\s*kB"));
     return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
 }
+// Where the system does not let it, the peak counts from the start: a bound harder to keep.
 void ResetPeak() {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly)) refs.write("5");
@@ -432,7 +433,9 @@ TEST_P(LargestPaper, PreviewsAtOnceInBoundedMemoryAndEscapeClosesIt) {
     EXPECT_NEAR(page.width(), c.points, 1);
     EXPECT_NEAR(page.height(), c.points, 1);
     EXPECT_GT(shown, 500);
-    EXPECT_LT(PeakKiB(), 1024 * 1024);
+    const long peak = PeakKiB();
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 1024 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(
