@@ -1,5 +1,5 @@
 // The label sheet of a full 48-point label (a text, a colour and a divider line in every cell):
-// drawn into the preview's picture, and printed to a PDF file through a printer page.
+// drawn as the preview paints its visible part, and printed to a PDF file through a printer page.
 #include "BenchSupport.h"
 #include "platform/Printer.h"
 #include "platform/QtGraphics.h"

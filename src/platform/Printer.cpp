@@ -17,10 +17,19 @@ std::shared_ptr<QPrinter> NewPrinterSetup() {
     return std::make_shared<QPrinter>(QPrinter::HighResolution);
 }
 
-PageGeometry Geometry(const QPrinter& printer) {
+namespace {
+
+// The area a print draws in, in points on the page.
+QRectF Printable(const QPrinter& printer) {
     const QPageLayout layout = printer.pageLayout();
-    const QRectF full = layout.fullRectPoints();
-    const QRectF paint = printer.fullPage() ? full : layout.paintRectPoints();
+    return printer.fullPage() ? layout.fullRectPoints() : layout.paintRectPoints();
+}
+
+} // namespace
+
+PageGeometry Geometry(const QPrinter& printer) {
+    const QRectF full = printer.pageLayout().fullRectPoints();
+    const QRectF paint = Printable(printer);
     PageGeometry g;
     g.pageLeft = -int(std::lround(paint.left() - full.left()));
     g.pageTop = -int(std::lround(paint.top() - full.top()));
@@ -34,6 +43,12 @@ PageGeometry Geometry(const QPrinter& printer) {
     g.maxHorizontalResolution = best;
     g.maxVerticalResolution = best;
     return g;
+}
+
+bool HasPrintableArea(const QPrinter& printer) {
+    if (!printer.pageLayout().isValid()) return false;
+    const PageGeometry g = Geometry(printer);
+    return g.width >= 1 && g.height >= 1;
 }
 
 bool Landscape(const QPrinter& printer) {
@@ -157,6 +172,12 @@ bool PrinterPage::Begin() {
     const double scale = printer_.resolution() / 72.0;
     painter_.scale(scale, scale);
     const PageGeometry g = Geometry(printer_);
+    // Only the printable area is printed, as the preview shows it: a printer draws into the
+    // margins what a label puts past them. Never past the margins nor past the whole points the
+    // preview shows.
+    const QRectF paint = Printable(printer_);
+    painter_.setClipRect(QRectF(0, 0, std::min(paint.width(), double(g.width)),
+                                std::min(paint.height(), double(g.height))));
     graphics_ = std::make_unique<QtGraphics>(&painter_, g.width, g.height);
     return true;
 }

@@ -28,6 +28,8 @@ struct PageGeometry {
 // A printer set-up with the platform's default settings, at the printer's full resolution.
 std::shared_ptr<QPrinter> NewPrinterSetup();
 PageGeometry Geometry(const QPrinter& printer);
+// Whether the set-up's paper has a printable area of at least a point each way.
+bool HasPrintableArea(const QPrinter& printer);
 bool Landscape(const QPrinter& printer);
 void SetLandscape(QPrinter& printer, bool landscape);
 

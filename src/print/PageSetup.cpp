@@ -36,6 +36,14 @@ bool PrintPreviewWindow::PageSettings() {
     platform::SetLandscape(*setup, editor->PSLandscape);
     platform::SetSetupString(*setup, editor->Settings);
     if (!platform::dialogs::PageSetupDialog(*setup)) return false;
+    // A paper with no room inside its margins would preview nothing and print on another paper.
+    if (!platform::HasPrintableArea(*setup)) {
+        platform::dialogs::MsgBox(
+            QStringLiteral("This paper leaves no room to print on. Choose a paper larger than its "
+                           "margins in Page Setup; the paper in use stays as it was."),
+            platform::dialogs::IconCaution);
+        return false;
+    }
     editor->PSHavePageSettings = true;
     editor->PageSetupVar = setup;
     editor->Settings = platform::SetupString(*setup);

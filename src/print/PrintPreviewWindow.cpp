@@ -232,16 +232,17 @@ void PrintPreviewWindow::_CreateControls1() {
 
     auto* page = new platform::Canvas;
     page->setObjectName(QStringLiteral("CanvasPreviewMargin"));
-    page->SetBackdrop(pictures::white());
+    // Paper white however large the page, where a picture would end.
     page->SetTransparent(false);
+    page->SetBackColor(platform::RGB(255, 255, 255));
     page->SetAcceptFocus(false);
     page->resize(1056, 816);
     scroller_->setWidget(page);
 
     auto* sheet = new platform::Canvas(page);
     sheet->setObjectName(QStringLiteral("CanvasPreview"));
-    sheet->SetBackdrop(pictures::white());
     sheet->SetTransparent(false);
+    sheet->SetBackColor(platform::RGB(255, 255, 255));
     sheet->SetAcceptFocus(false);
     sheet->setGeometry(0, 0, 1056, 816);
     sheet->Paint = [this](platform::Graphics& g, const QList<QRect>&) { CanvasPreview_Paint(g); };
@@ -334,24 +335,30 @@ void PrintPreviewWindow::Timer1_Action() {
 // ---- the sheet ---------------------------------------------------------------------------------
 
 void PrintPreviewWindow::ClearSheet() {
-    const QSize size = CanvasPreview()->size();
-    if (sheet_.size() != size) sheet_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    sheet_.fill(Qt::white);
+    drawn_.reset();
     CanvasPreview()->Invalidate();
 }
 
 void PrintPreviewWindow::DrawSheet(const print::SheetSource& source) {
-    if (sheet_.size() != CanvasPreview()->size()) ClearSheet();
-    {
-        QPainter painter(&sheet_);
-        platform::QtGraphics g(&painter, sheet_.width(), sheet_.height());
-        print::DrawLabelSheet(g, source);
-    }
+    drawn_ = std::make_unique<print::SheetSource>(source);
     CanvasPreview()->Invalidate();
 }
 
+QImage PrintPreviewWindow::Sheet() const {
+    QImage sheet(CanvasPreview()->size(), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    if (drawn_) {
+        QPainter painter(&sheet);
+        platform::QtGraphics g(&painter, sheet.width(), sheet.height());
+        print::DrawLabelSheet(g, *drawn_);
+    }
+    return sheet;
+}
+
 void PrintPreviewWindow::CanvasPreview_Paint(platform::Graphics& g) {
-    g.DrawPicture(sheet_, 0, 0);
+    // Drawn afresh at each paint, where the canvas is shown: a picture of the whole page would
+    // hold the largest paper's gigabytes.
+    if (drawn_) print::DrawLabelSheet(g, *drawn_);
     g.SetForeColor(platform::RGB(232, 238, 247));
     g.SetTransparency(50);
     g.SetPenSize(1);

@@ -1,7 +1,7 @@
 #pragma once
 // The print preview: the label sheet at one pixel per point, the print offsets, page setup,
 // "Print Label" and "Cancel". Its working state is the editor's print state; the window keeps
-// only the drawn sheet, as a picture that its canvas repaints from.
+// only what the sheet was last drawn from, which its canvas paints where it is shown.
 #include "platform/Canvas.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 
 class ContainerControl1;
 class QScrollArea;
@@ -111,10 +112,11 @@ public:
     bool PageSettings();
     void PageSettingsUpdate();
 
-    // The drawn sheet: erased to white, drawn over, shown.
+    // The shown sheet: white, or the label sheet drawn from a source.
     void ClearSheet();
     void DrawSheet(const print::SheetSource& source);
-    const QImage& Sheet() const { return sheet_; }
+    // The whole sheet as the canvas shows it, as a picture of one pixel a point.
+    QImage Sheet() const;
     // Centres the window on the available screen, 75 down; then keeps it, and the frame the
     // desktop puts around it, wholly on the screen.
     void PlaceOnScreen();
@@ -142,7 +144,7 @@ private:
     void ShowIfClamped(platform::TextField* field, int value);
     void ShowButtonPicture(platform::Canvas* button, const QString& picture);
 
-    QImage sheet_;
+    std::unique_ptr<print::SheetSource> drawn_; // none: a white sheet
     QScrollArea* scroller_ = nullptr;
     bool loading_ = false; // the fields are filled from the document, not by the user
 };

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -162,7 +163,7 @@ int WordsWithinThePage(const QString& pdf, const QString& word) {
     EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/setup.sh) is missing";
     QProcess read;
     read.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!read.waitForFinished(60000) || read.exitCode() != 0) {
+    if (!read.waitForFinished(-1) || read.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed: " << read.readAllStandardError().toStdString();
         return -1;
     }
@@ -181,6 +182,35 @@ int WordsWithinThePage(const QString& pdf, const QString& word) {
 }
 
 constexpr double PointsPerMm = 72 / 25.4;
+
+void PressPageSetup(QWidget* preview) {
+    QTest::mouseClick(static_cast<PrintPreviewWindow*>(preview)->Canvas2(), Qt::LeftButton);
+}
+
+// Custom picked in page settings, the width and height typed in the unit shown (or in one whose
+// entry holds unit), and OK pressed.
+void ConfirmCustom(QWidget* settings, const QString& width, const QString& height,
+                   const QString& unit = {}) {
+    PickPaper(settings, QStringLiteral("Custom"));
+    if (!unit.isEmpty()) {
+        auto* units = Child<QComboBox>(settings, "unitCombo");
+        ASSERT_NE(units, nullptr);
+        int row = units->count() - 1;
+        while (row >= 0 && !units->itemText(row).contains(unit))
+            --row;
+        ASSERT_GE(row, 0) << unit.toStdString();
+        testsupport::PickWithKeys(units, row);
+    }
+    TypeOver(Child<QDoubleSpinBox>(settings, "pageWidth"), width);
+    TypeOver(Child<QDoubleSpinBox>(settings, "pageHeight"), height);
+    Click(Button(settings, QDialogButtonBox::Ok));
+}
+
+// Escape, as the user presses it in the preview.
+void EscapeFromPreview(QWidget* preview) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview, 30000));
+    shell::KeyAtFocus(Qt::Key_Escape, Qt::NoModifier);
+}
 
 // What the user does in the print window besides choosing the PDF file.
 enum class InPrintWindow {
@@ -203,7 +233,7 @@ void PrintTo(const PaperCase& c, std::ostream* os) {
 }
 
 // Offscreen, the dialogs are never shown and these tests could not fail.
-class PrintPaper : public DesktopTest, public ::testing::WithParamInterface<PaperCase> {
+class PaperTest : public DesktopTest {
 protected:
     void SetUp() override {
         // Page settings show millimetres where the locale is metric (the C locale is), the unit the
@@ -234,6 +264,8 @@ protected:
     QString pdf;
 };
 
+class PrintPaper : public PaperTest, public ::testing::WithParamInterface<PaperCase> {};
+
 TEST_P(PrintPaper, ThePdfIsOnThePaperChosen) {
     const PaperCase& c = GetParam();
     const bool custom = QLatin1String(c.pageSetupPaper) == QLatin1String("Custom");
@@ -244,20 +276,17 @@ TEST_P(PrintPaper, ThePdfIsOnThePaperChosen) {
     QString reopened, inProperties;
 
     StandInUser user;
-    const auto pageSetup = [](QWidget* preview) {
-        QTest::mouseClick(static_cast<PrintPreviewWindow*>(preview)->Canvas2(), Qt::LeftButton);
-    };
-    user.Then("PrintPreviewWindow", pageSetup);
+    user.Then("PrintPreviewWindow", PressPageSetup);
     user.Then("QPageSetupDialog", [&](QWidget* window) {
-        PickPaper(window, QString::fromLatin1(c.pageSetupPaper));
         if (custom) {
-            TypeOver(Child<QDoubleSpinBox>(window, "pageWidth"), QStringLiteral("480"));
-            TypeOver(Child<QDoubleSpinBox>(window, "pageHeight"), QStringLiteral("330"));
+            ConfirmCustom(window, QStringLiteral("480"), QStringLiteral("330"));
+            return;
         }
+        PickPaper(window, QString::fromLatin1(c.pageSetupPaper));
         Click(Button(window, QDialogButtonBox::Ok));
     });
     // Page Setup opened again shows the paper chosen, and OK keeps it.
-    user.Then("PrintPreviewWindow", pageSetup);
+    user.Then("PrintPreviewWindow", PressPageSetup);
     user.Then("QPageSetupDialog", [&](QWidget* window) {
         reopened = ShownPaper(window);
         KeepScreen(window, QString::fromLatin1(c.name) + QStringLiteral("-page-setup"));
@@ -342,5 +371,113 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         PaperCase{"A3", "A3", {420, 297}, InPrintWindow::Nothing, {420, 297}, false}),
     [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
+
+// The process's peak of memory held, in KiB, since the last reset of it.
+long PeakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s*(\\d+)\\s*kB"));
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
+}
+// Where the system does not let it, the peak counts from the start: a bound harder to keep.
+void ResetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+int DarkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+
+struct LargestCase {
+    const char* name;
+    const char* unit; // the entry of the unit pop-up, "" for the one shown (millimetres)
+    const char* typed;
+    double points;
+};
+void PrintTo(const LargestCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LargestPaper : public PaperTest, public ::testing::WithParamInterface<LargestCase> {};
+
+TEST_P(LargestPaper, PreviewsAtOnceInBoundedMemoryAndEscapeClosesIt) {
+    const LargestCase& c = GetParam();
+    ResetPeak();
+    QSize page;
+    int shown = 0;
+    StandInUser user;
+    user.Then("PrintPreviewWindow", PressPageSetup);
+    user.Then("QPageSetupDialog", [&](QWidget* window) {
+        const QString typed = QString::fromLatin1(c.typed);
+        ConfirmCustom(window, typed, typed, QString::fromLatin1(c.unit));
+    });
+    user.Then("PrintPreviewWindow", [&](QWidget* window) {
+        auto* preview = static_cast<PrintPreviewWindow*>(window);
+        page = preview->CanvasPreviewMargin()->size();
+        // The page's top left corner as the window shows it, label sheet and all.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+        shown = DarkPixels(preview->CanvasPreviewMargin()->grab(QRect(0, 0, 800, 300)).toImage());
+        EscapeFromPreview(window);
+    });
+    user.Start();
+    QTest::mouseClick(ed->ToolButtonPrint(), Qt::LeftButton);
+    ASSERT_TRUE(user.Done());
+    EXPECT_TRUE(shell::Messages().empty());
+    EXPECT_FALSE(PrintPreviewWindow::exists() && PrintPreviewWindow::instance().isVisible());
+
+    EXPECT_NEAR(page.width(), c.points, 1);
+    EXPECT_NEAR(page.height(), c.points, 1);
+    EXPECT_GT(shown, 500);
+    const long peak = PeakKiB();
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 1024 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, LargestPaper,
+    ::testing::Values(LargestCase{"Millimetres", "", "9999", 9999 * PointsPerMm},
+                      LargestCase{"Inches", "(in)", "9999", 9999 * 72}),
+    [](const ::testing::TestParamInfo<LargestCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PaperTest, APaperWithNoRoomIsRefusedAndThePaperInUseKept) {
+    platform::dialogs::SetRealMessageBoxes(true);
+    QString before, told, reopened;
+    QSize pageBefore, pageAfter;
+    StandInUser user;
+    user.Then("PrintPreviewWindow", [&](QWidget* window) {
+        pageBefore = static_cast<PrintPreviewWindow*>(window)->CanvasPreviewMargin()->size();
+        PressPageSetup(window);
+    });
+    user.Then("QPageSetupDialog", [&](QWidget* window) {
+        before = ShownPaper(window);
+        ConfirmCustom(window, QStringLiteral("0"), QStringLiteral("0"));
+    });
+    user.Then("QMessageBox", [&](QWidget* window) {
+        told = static_cast<QMessageBox*>(window)->text();
+        Click(static_cast<QMessageBox*>(window)->buttons().value(0));
+    });
+    user.Then("PrintPreviewWindow", [&](QWidget* window) {
+        pageAfter = static_cast<PrintPreviewWindow*>(window)->CanvasPreviewMargin()->size();
+        PressPageSetup(window);
+    });
+    user.Then("QPageSetupDialog", [&](QWidget* window) {
+        reopened = ShownPaper(window);
+        Click(Button(window, QDialogButtonBox::Cancel));
+    });
+    user.Then("PrintPreviewWindow", EscapeFromPreview);
+    user.Start();
+    QTest::mouseClick(ed->ToolButtonPrint(), Qt::LeftButton);
+    ASSERT_TRUE(user.Done());
+
+    EXPECT_TRUE(told.contains(QStringLiteral("no room to print on"))) << told.toStdString();
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(reopened, before);
+    EXPECT_EQ(pageAfter, pageBefore);
+}
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,6 +75,49 @@ Measures Measure(const QImage& image, double scale, double left) {
     return m;
 }
 
+// The first page of a PDF as pdftoppm renders it, without smoothing; a null image when it cannot.
+QImage Rendered(const QString& pdf) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QProcess render;
+    const QString out = pdf + QStringLiteral("-page");
+    render.start(pdftoppm, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-aa"),
+                            QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                            QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, out});
+    // However long a loaded machine takes: the process ends either way.
+    EXPECT_TRUE(render.waitForFinished(-1));
+    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    return QImage(out + QStringLiteral(".png"));
+}
+
+// The pixels of a page rendered at Dpi that are not white and lie wholly outside the printable
+// area, given in points on the page.
+int InkOutside(const QImage& page, const QRectF& printable) {
+    const double scale = Dpi / 72.0;
+    const QRect inside(
+        QPoint(int(std::floor(printable.left() * scale)), int(std::floor(printable.top() * scale))),
+        QPoint(int(std::ceil(printable.right() * scale)) - 1,
+               int(std::ceil(printable.bottom() * scale)) - 1));
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            n += !inside.contains(x, y) && (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+// Along a row: where the black runs start and where the last ink ends, in points from left.
+struct RowInk {
+    std::vector<double> blackStarts;
+    double inkEnd = 0;
+};
+RowInk InkAlong(const QImage& image, int row, double scale, double left) {
+    RowInk ink;
+    for (int x : RunStarts(image, true, row, IsBlack))
+        ink.blackStarts.push_back(x / scale - left);
+    for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, row) & 0xFFFFFF) != 0xFFFFFF) ink.inkEnd = (x + 1) / scale - left;
+    return ink;
+}
+
 class PdfTest : public PreviewTest {
 protected:
     void SetUp() override {
@@ -86,6 +130,36 @@ protected:
         SetVG(2, 3, QStringLiteral("Mic 1"));
         SetVG(3, 3, QStringLiteral("Out"));
     }
+
+    // Page Setup confirmed on a landscape page 8.5 inches high and width points long.
+    static void ChoosePage(double width, const QMarginsF& margins) {
+        platform::dialogs::QueuePageSetupAnswer([=](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QSizeF(612, width), QPageSize::Point));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(margins, QPageLayout::Point);
+            return true;
+        });
+        Preview().Canvas2_MouseDown(0, 0);
+    }
+    // Print Label answered with a PDF file, and its page as rendered.
+    QImage PrintedPage() {
+        EXPECT_TRUE(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
+        platform::dialogs::QueuePrintAnswer([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        Preview().ToolButtonPrint2_MouseUp(0, 0);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        return Rendered(pdf);
+    }
+    static bool CanRender() {
+        return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    }
+
+    QTemporaryDir dir;
 };
 
 void ExpectLabelMeasures(const Measures& m) {
@@ -97,38 +171,10 @@ void ExpectLabelMeasures(const Measures& m) {
 }
 
 TEST_F(PdfTest, PrintedLabelMeasuresOnThePageAtOnePointAUnit) {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
-
-    PrintPreviewWindow& p = Preview();
+    if (!CanRender()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     // A page wide enough for the whole label in its first copy: 20 x 8.5 inches.
-    platform::dialogs::QueuePageSetupAnswer([](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QSizeF(612, 1440), QPageSize::Point));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-        return true;
-    });
-    p.Canvas2_MouseDown(0, 0);
-    platform::dialogs::QueuePrintAnswer([pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    p.ToolButtonPrint2_MouseUp(0, 0);
-    EXPECT_TRUE(Messages().empty());
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-
-    QProcess render;
-    const QString out = dir.filePath(QStringLiteral("label"));
-    render.start(pdftoppm, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-aa"),
-                            QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-                            QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, out});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage page(out + QStringLiteral(".png"));
+    ChoosePage(1440, QMarginsF(18, 18, 18, 18));
+    const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
     // QM_KEEP_PRINTS=folder keeps the rendered page and the preview to look at.
     if (qEnvironmentVariableIsSet("QM_KEEP_PRINTS")) {
@@ -141,15 +187,35 @@ TEST_F(PdfTest, PrintedLabelMeasuresOnThePageAtOnePointAUnit) {
     ExpectLabelMeasures(Measure(page, Dpi / 72.0, 18)); // inside the quarter-inch margin
 }
 
+TEST_F(PdfTest, ThePrintStopsAtTheMarginsWhereThePreviewDoes) {
+    if (!CanRender()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    // The label's first copy ends 1,307 points right of the left margin, on the page and in its
+    // 5 mm right margin; the second copy starts left of the left margin.
+    constexpr double PageWidth = 1335, RightMargin = 5 * 72 / 25.4;
+    ChoosePage(PageWidth, QMarginsF(18, 18, RightMargin, 18));
+    const QImage preview = Preview().Sheet();
+    const QImage page = PrintedPage();
+    ASSERT_FALSE(page.isNull());
+
+    EXPECT_EQ(InkOutside(page, QRectF(18, 18, PageWidth - 18 - RightMargin, 612 - 36)), 0);
+    // Along the first pass's upper row, the print shows what the preview shows.
+    const std::vector<int> guides = RunStarts(preview, false, 5, IsGuideGrey);
+    ASSERT_GE(guides.size(), 2u);
+    const int row = guides[0] + 4;
+    const double scale = Dpi / 72.0;
+    const RowInk shown = InkAlong(preview, row, 1, 0);
+    const RowInk printed = InkAlong(page, int((row + 18.5) * scale), scale, 18);
+    ASSERT_GT(shown.blackStarts.size(), 40u);
+    ASSERT_EQ(printed.blackStarts.size(), shown.blackStarts.size());
+    for (size_t i = 0; i < shown.blackStarts.size(); ++i)
+        EXPECT_NEAR(printed.blackStarts[i], shown.blackStarts[i], 1) << i;
+    EXPECT_NEAR(shown.inkEnd, PageWidth - 18 - RightMargin, 1);
+    EXPECT_NEAR(printed.inkEnd, shown.inkEnd, 1);
+}
+
 TEST_F(PdfTest, ThePreviewShowsTheSameSheetAtOnePixelAPoint) {
     PrintPreviewWindow& p = Preview();
-    platform::dialogs::QueuePageSetupAnswer([](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QSizeF(612, 1440), QPageSize::Point));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-        return true;
-    });
-    p.Canvas2_MouseDown(0, 0);
+    ChoosePage(1440, QMarginsF(18, 18, 18, 18));
     ASSERT_EQ(p.Sheet().width(), 1404);
     ExpectLabelMeasures(Measure(p.Sheet(), 1.0, 0));
 }
