@@ -624,6 +624,8 @@ public:
     // Spacing): the shown settings row, which only an accepted layout writes. The fields may
     // hold values typed and not applied yet; painting and commands go by these.
     QString AppliedSpacing(int column) const;
+    // That dimension as its field shows it: the same number, within the field's length.
+    QString StoredSpacingForField(int column) const;
 
     // --- editing: reducing the point count ----------------------------------------------------
     void CheckForMergedMakingSmaller();

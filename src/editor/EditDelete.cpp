@@ -1,6 +1,7 @@
 // Delete: the current cell's text and every text of the range are emptied, in the strip and in the
 // value grid. With Shift held the delete is full: the range also loses its merged runs, its bold
-// and the divider lines inside it (the line at its first column stays). Colours are never touched.
+// and the divider lines inside it (the line at its first column stays); a run the range ends on is
+// parted whole, so none of its cells keeps the bold. Colours are never touched.
 #include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Keyboard.h"
@@ -21,6 +22,16 @@ void ContainerControl1::Delete() {
     const int rows = RowsSelected == 2 ? 2 : 1;
     const int firstRow = rows == 2 ? 0 : std::clamp(mRow, 0, 1);
     const CommandRange range = RangeOfCommand();
+    // A full delete walks on to the end of the run each row shows at the range's last column: a
+    // run parted at the range's end would leave its later cells bold, and a name typed there
+    // later would print bold.
+    int walkEnd[2] = {range.last, range.last};
+    if (full && range.first <= range.last && range.last >= 0)
+        for (int r = firstRow; r < firstRow + rows; ++r)
+            if (r < strip->ListCount() && range.last < strip->ColumnCount()) {
+                const grid::CellInfo run = strip->CellInfo(r, range.last);
+                walkEnd[r] = std::clamp(run.LeftColumn + run.Columns - 1, range.last, columns - 1);
+            }
     // The same walk twice: first to see whether it changes anything (a delete of empty cells
     // takes no undo step and leaves the document clean), then to change it.
     auto walk = [&](bool apply) {
@@ -42,7 +53,7 @@ void ContainerControl1::Delete() {
         if (!hasRange) return changes;
         for (int r = firstRow; r < firstRow + rows; ++r) {
             if (apply && full && range.first <= range.last) TrimRunEnteringRange(r, range.first);
-            for (int c = range.first; c <= range.last; ++c) {
+            for (int c = range.first; c <= walkEnd[r]; ++c) {
                 // A run that starts left of the range is not in it: its text stays.
                 const bool shown = r >= strip->ListCount() || c >= strip->ColumnCount() ||
                                    strip->CellInfo(r, c).LeftColumn >= range.first;
@@ -68,8 +79,7 @@ void ContainerControl1::Delete() {
     if (!walk(false)) return;
     TempFileUndoMethod();
     walk(true);
-    // The columns of a split run that lie past the range keep its bold and colour: the strips
-    // show them as the value grid now holds them.
+    // The strips show the runs, bold and colours as the value grid now holds them.
     if (full && hasRange) RebuildStripsFromValueGrid();
     TitleUnsavedChanges();
 }

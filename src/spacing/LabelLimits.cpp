@@ -1,18 +1,15 @@
 // The limits of the label dimensions, checked before the strips are laid out from them.
-#include "document/ValueWindow.h"
 #include "editor/ContainerControl1.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 
-using document::VG;
-
 namespace {
 
-// Shows the refusal and puts the one field back to the patchbay's stored text.
+// Shows the refusal and puts the one field back to the patchbay's stored dimension.
 void Refuse(ContainerControl1& editor, platform::TextField* field, int column,
             const QString& message) {
     platform::dialogs::MsgBox(message, platform::dialogs::IconCaution);
-    field->SetText(VG(editor.CurrentValueRows + ValueWindow::SettingsRow, column));
+    field->SetText(editor.StoredSpacingForField(column));
 }
 
 } // namespace

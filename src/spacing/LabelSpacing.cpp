@@ -22,11 +22,10 @@ QString Decimal(double value) {
 } // namespace
 
 void ContainerControl1::RestoreSpacingFields() {
-    const int settings = CurrentValueRows + ValueWindow::SettingsRow;
-    TextFieldHeight()->SetText(VG(settings, 0));
-    TextFieldWidth()->SetText(VG(settings, 1));
-    TextFieldPoints()->SetText(VG(settings, 2));
-    TextFieldGaps()->SetText(VG(settings, 3));
+    TextFieldHeight()->SetText(StoredSpacingForField(0));
+    TextFieldWidth()->SetText(StoredSpacingForField(1));
+    TextFieldPoints()->SetText(StoredSpacingForField(2));
+    TextFieldGaps()->SetText(StoredSpacingForField(3));
     // The fields show the label again, and a pop-up names only the label's model.
     ForgetModelsNotApplied();
 }

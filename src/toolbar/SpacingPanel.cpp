@@ -6,7 +6,10 @@
 #include "editor/ContainerControl1.h"
 #include "editor/ToolButtonHandlers.h"
 #include "platform/Keyboard.h"
+#include "platform/Text.h"
 #include "spacing/PatchbayModels.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -18,6 +21,22 @@ bool IsDimensionCharacter(QChar c) {
 
 QString ContainerControl1::AppliedSpacing(int column) const {
     return document::VG(CurrentValueRows + ValueWindow::SettingsRow, column);
+}
+
+// Files of earlier versions may hold a dimension longer than the field takes, and the field would
+// cut its text: "7.291666666666667" to "7.2916666666", a height "0000000000008" to 0. The field
+// shows the number the program reads from it instead, rounded only in the digits past what fits.
+// A text that reads as no number shows as the 0 it reads as, judged by the limits as a short one
+// is; the stored text stays until a layout is accepted.
+QString ContainerControl1::StoredSpacingForField(int column) const {
+    const QString stored = AppliedSpacing(column);
+    if (stored.size() <= document::MaxDimensionLength) return stored;
+    const double value = platform::Val(stored);
+    QString shown = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // One digit always fits: "-1e-308" is the longest.
+    for (int digits = 16; shown.size() > document::MaxDimensionLength && digits > 0; --digits)
+        shown = QString::number(value, 'g', digits);
+    return shown;
 }
 
 void ContainerControl1::ConnectSpacingFields() {

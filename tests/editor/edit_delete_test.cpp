@@ -1,6 +1,8 @@
 // Delete and Shift+Delete from the keyboard and the context menu: texts emptied, and with Shift the
 // runs, bold and inner lines of the range too; colours never.
 #include "edit_fixture.h"
+#include "platform/RecordingGraphics.h"
+#include "print/LabelSheet.h"
 #include "support/strip_values.h"
 
 namespace {
@@ -36,12 +38,97 @@ TEST_F(EditDelete, DeleteEmptiesARangesTextsAndShiftDeleteAlsoItsRunsBoldAndInne
         EXPECT_EQ(VG(10, 3), QStringLiteral("1"));
         EXPECT_EQ(VG(4, 6), full ? QString() : QStringLiteral("3"));
         EXPECT_EQ(Run(1, 0, 7), full ? std::make_pair(7, 1) : std::make_pair(6, 3));
+        // The run the range ends on loses its bold to its last column; its colour stays.
+        EXPECT_EQ(VG(14, 8), full ? QString() : QStringLiteral("1"));
+        EXPECT_EQ(VG(22, 8), QStringLiteral("&h00FF0000"));
         EXPECT_EQ(Strip(1)->CellBold(0, 4), !full);
         EXPECT_EQ(Strip(1)->CellBorderLeft(0, 5),
                   full ? platform::BorderDefault : platform::BorderThickSolid);
         EXPECT_EQ(ed->FileIsDirty, 1);
         ed->FileIsDirty = 0;
     }
+}
+
+// A name typed into the clicked cell, key by key at the focused widget, and ended with Return.
+void TypeText(const char* text) {
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(QApplication::focusWidget(), *c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// A Shift+Delete whose range ends on a merged run parts the whole run: none of its cells keeps the
+// bold, and a name typed later into its last cell shows and prints regular. Twice in a row, and
+// on another patchbay after a switch; and in a range over both rows that starts on a run.
+TEST_F(EditDelete, AShiftDeleteEndingOnARunTakesTheBoldOfTheWholeRun) {
+    const auto bold = [this](int row, int column) {
+        return VG(ed->CurrentValueRows + 14 + row, column);
+    };
+    const auto printedBold = [this](const QString& text) {
+        platform::RecordingGraphics g(2000, 700);
+        print::DrawLabelSheet(g, ed->PrintSheetSource());
+        const auto ops = g.Log().TextOps(text);
+        EXPECT_FALSE(ops.empty()) << text.toStdString();
+        return std::any_of(ops.begin(), ops.end(),
+                           [](const platform::DrawOp& op) { return op.bold; });
+    };
+    struct Pass {
+        int patchbay, run;
+    };
+    for (const Pass& pass : {Pass{0, 6}, Pass{0, 20}, Pass{1, 6}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "patchbay " << pass.patchbay + 1 << ", run at " << pass.run);
+        if (ed->PatchbayInventoryCombo()->ListIndex() != pass.patchbay) {
+            ed->PatchbayInventoryCombo()->SetListIndex(pass.patchbay);
+            ed->RecallButton();
+        }
+        const int last = pass.run + 3;
+        Click(1, 0, pass.run);
+        Click(1, 0, last, true);
+        Press(ed->ToolButtonMerge());
+        Click(1, 0, pass.run + 1);
+        Press(ed->ToolButtonBold());
+        Click(1, 0, pass.run + 1);
+        TypeText("Vox");
+        ASSERT_EQ(Run(1, 0, last), std::make_pair(pass.run, 4));
+        ASSERT_TRUE(Strip(1)->CellBold(0, pass.run));
+        ASSERT_TRUE(printedBold(QStringLiteral("Vox")));
+
+        Click(1, 0, pass.run - 3);
+        Click(1, 0, pass.run + 2, true); // on the run: the range ends at its first column
+        Type(Qt::Key_Delete, Qt::ShiftModifier);
+        for (int c = pass.run; c <= last; ++c) {
+            EXPECT_EQ(Run(1, 0, c), std::make_pair(c, 1)) << c;
+            EXPECT_EQ(bold(0, c), QString()) << c;
+            EXPECT_FALSE(Strip(1)->CellBold(0, c)) << c;
+        }
+        Click(1, 0, last);
+        TypeText("Bass");
+        EXPECT_EQ(VG(ed->CurrentValueRows, last), QStringLiteral("Bass"));
+        EXPECT_FALSE(Strip(1)->CellBold(0, last));
+        EXPECT_FALSE(printedBold(QStringLiteral("Bass")));
+    }
+
+    // Both rows: a Shift-click on the lower row's run of 1..8 from column 3 of the upper row makes
+    // the range 1..3, which starts on the run and ends inside it.
+    Click(1, 1, 1);
+    Click(1, 1, 8, true);
+    Press(ed->ToolButtonMerge());
+    Click(1, 1, 1);
+    Press(ed->ToolButtonBold());
+    Click(1, 1, 1);
+    TypeText("Run");
+    Click(1, 0, 3);
+    Click(1, 1, 5, true);
+    Type(Qt::Key_Delete, Qt::ShiftModifier);
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(Run(1, 1, c), std::make_pair(c, 1)) << c;
+        EXPECT_EQ(bold(1, c), QString()) << c;
+    }
+    Click(1, 1, 8);
+    TypeText("Amp");
+    EXPECT_FALSE(Strip(1)->CellBold(1, 8));
+    EXPECT_FALSE(printedBold(QStringLiteral("Amp")));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(EditDelete, ARangeOverBothRowsClearsBothAndAFullDeleteCutsBackARunFromTheLeft) {

@@ -120,6 +120,83 @@ TEST_F(SpacingPanel, AFieldTakesTwelveCharactersHoweverTheTextComes) {
     EXPECT_EQ(Applied().value(0), QStringLiteral("12.000000000"));
 }
 
+// Label files of earlier versions may hold a dimension longer than a field takes. It opens as the
+// number it stands for, written within the field's twelve characters, and is saved so; a text that
+// stands for no number the label can have is refused as a short one is, and saved as the file has
+// it. A refused Apply puts the number back. Saved after an edit and opened again, the file shows
+// the same and says nothing.
+TEST_F(SpacingPanel, AnOpenedFilesLongDimensionKeepsItsNumber) {
+    const struct {
+        int column;
+        const char* stored;
+        const char* shown;   // in the field, and saved when accepted
+        const char* refusal; // the message of a refused one, which keeps the stored text
+    } cases[] = {
+        {1, "7.291666666666667", "7.2916666667", nullptr},
+        {0, "0000000000008", "8", nullptr},
+        {0, "8.00000000000001", "8", nullptr},
+        {2, "00000000000000024", "24", nullptr},
+        {3, "12.345678901234567", "12.345678901", nullptr},
+        {0, "1.0000000000e+400", "0", " You cannot have a label with a height less than 1."},
+        {0, "1234567890123456789012345678901234567890", "1.234568e+39",
+         " You cannot have a label with a height greater than 15.5."},
+        {2, "abcdefghijklmnopq", "0", " You cannot have a label with less than 16 points across."},
+    };
+    const QString file = Path(QStringLiteral("earlier.lbl"));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.stored);
+        QStringList dimensions{"8", "7", "48", "10"};
+        dimensions[k.column] = QLatin1String(k.stored);
+        WriteBytes(file, document::LabelFileBytes(document::LabelGrid::Rows, [&](int row, int c) {
+                       if (row != ValueWindow::SettingsRow) return QString();
+                       return c < 4 ? dimensions.at(c) : c == 9 ? ed->CurrentVersion : QString();
+                   }));
+        QStringList shown = dimensions;
+        shown[k.column] = QLatin1String(k.shown);
+        const QStringList saved = k.refusal ? dimensions : shown;
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "as the earlier version saved it" : "as saved again");
+            platform::dialogs::ResetTestSeam();
+            Open(file);
+            EXPECT_EQ(Fields(), shown);
+            EXPECT_EQ(Messages(), k.refusal ? std::vector<QString>{QLatin1String(k.refusal)}
+                                            : std::vector<QString>{});
+            if (k.refusal) {
+                // The strips wait for dimensions the limits take; what is stored stays.
+                EXPECT_EQ(Applied(), dimensions);
+                ed->SavingFiles();
+            } else {
+                // A dimension typed that the limits refuse puts the field back to the number.
+                platform::TextField* fields[] = {ed->TextFieldHeight(), ed->TextFieldWidth(),
+                                                 ed->TextFieldPoints(), ed->TextFieldGaps()};
+                if (pass == 0) {
+                    Type(fields[k.column], QStringLiteral("99999"));
+                    OpenPanel();
+                    toolbar::Click(Button("ToolButtonSmallApply"));
+                    EXPECT_EQ(Messages().size(), 1u);
+                    EXPECT_EQ(Fields(), shown);
+                    toolbar::Click(Button("ToolButtonLabel")); // closes the panel
+                }
+                // A letter typed into the first cell, and the file panel's Save.
+                grid::ListboxMergable* strip = ed->GridList();
+                QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                                  strip->CellRect(0, 0).center());
+                QTest::keyClick(Focused(), pass == 0 ? Qt::Key_A : Qt::Key_B);
+                QTest::keyClick(Focused(), Qt::Key_Return);
+                ASSERT_EQ(ed->FileIsDirty, 1);
+                if (!Shown(ed->CanvasFileDropdown())) toolbar::Click(ed->ToolButtonFile());
+                toolbar::Click(ed->ToolButtonSave());
+            }
+            ASSERT_EQ(ed->FileIsDirty, 0);
+            const QList<QByteArray> lines = ReadBytes(file).split('\n');
+            ASSERT_GT(lines.size(), ValueWindow::SettingsRow);
+            EXPECT_EQ(QString::fromUtf8(lines[ValueWindow::SettingsRow]).split(u',').mid(0, 4),
+                      saved);
+            if (k.refusal) break; // the file is as it was
+        }
+    }
+}
+
 TEST_F(SpacingPanel, ApplyLaysOutTheTypedDimensionsOrRefusesAndMarksTheDocumentChanged) {
     const QStringList applied = Applied();
     const int columns = ed->GridList()->ColumnCount();
