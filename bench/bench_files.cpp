@@ -15,12 +15,15 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -363,9 +366,9 @@ BENCHMARK(BM_OpenLargestLabelFileAndRepaint)
     ->DenseRange(NotesWords, CellWords)
     ->Unit(benchmark::kMillisecond);
 
-// The largest label file an open takes: its reach at what an open takes, all of it in the client
-// name, which the file holds in each of its 19 patchbays (as the program writes it once every
-// patchbay was shown), the rest empty: some 9.3 MB. The name in words, or one word.
+// The largest label file an open takes, all of it in the client name: what it can come to (the
+// name in each of its 19 patchbays, as the program writes it once every patchbay was shown) at
+// what an open reads, the rest empty: some 9.9 MB. The name in words, or one word.
 QString WorstFile(bool words) {
     static QTemporaryDir folder;
     const auto cells = [](const QString& name) {
@@ -377,8 +380,9 @@ QString WorstFile(bool words) {
         };
     };
     const qint64 room =
-        document::MaxOpenedLabelFileBytes -
-        document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
+        (document::MaxReadLabelFileBytes -
+         document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}))) /
+        19;
     const QString name = words ? QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room)
                                : QString(room, u'n');
     const QString path = QDir(folder.path()).filePath(QStringLiteral("worst%1.lbl").arg(words));
@@ -428,6 +432,150 @@ void BM_PlainReadWorstLabelFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
+
+// The largest file an open takes with all of it in patchbay 1's notes, as a file an earlier
+// version saved past the bound holds them: what it can come to at what an open reads, some
+// 9.9 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file.
+QString WorstNotesFile(int shape) {
+    static QTemporaryDir folder;
+    const auto cells = [](const QString& notes) {
+        return [notes](int r, int c) {
+            static const QStringList settings{"8",  "7", "48", "10", "Arial",
+                                              "10", "",  "",   "",   "4.6"};
+            if (r == 9 && c == 8) return notes;
+            return r == 9 ? settings.value(c) : QString();
+        };
+    };
+    const qint64 room =
+        document::MaxReadLabelFileBytes -
+        document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
+    const QString notes =
+        shape == 0 ? QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room - 1) + u'z'
+                   : (QString(59, u'x') + u'\n').repeated(room / 62) + QString(room % 62, u'x');
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("notes%1.lbl").arg(shape));
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(document::LabelFileBytes(960, cells(notes)));
+    }
+    return path;
+}
+
+// The worst notes file opened, untimed; false (the benchmark skipped) where it was not taken whole.
+bool OpenWorstNotes(benchmark::State& state, Fixture& f, const QString& path) {
+    platform::dialogs::ResetTestSeam();
+    f.editor->FileIsDirty = 0;
+    document::SetFileItem(path);
+    f.editor->OpeningFiles();
+    Repaint(f);
+    if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
+        !platform::dialogs::Log().empty()) {
+        state.SkipWithError("the worst notes file was not opened whole");
+        return false;
+    }
+    return true;
+}
+
+// An open of the worst notes file as the user makes it (read, decoded, judged, the notes laid
+// out), until the window is painted again; beside it BM_PlainReadWorstNotesFile. The full
+// document is opened again between two rounds, outside the time measured.
+void BM_OpenWorstNotesFileAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const QString path = WorstNotesFile(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.editor->FileIsDirty = 0;
+        platform::dialogs::ResetTestSeam();
+        state.ResumeTiming();
+        document::SetFileItem(path);
+        f.editor->OpeningFiles();
+        Repaint(f);
+        state.PauseTiming();
+        if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
+            !platform::dialogs::Log().empty()) {
+            state.SkipWithError("the worst notes file was not opened whole");
+            break;
+        }
+        document::SetFileItem(f.path);
+        f.editor->OpeningFiles();
+        Repaint(f);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The reference: the bytes of the worst notes file read with a plain buffered stream.
+void BM_PlainReadWorstNotesFile(benchmark::State& state) {
+    const std::string path = WorstNotesFile(0).toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(path)).size());
+}
+BENCHMARK(BM_PlainReadWorstNotesFile)->Unit(benchmark::kMillisecond);
+
+void PressDelete(QWidget* widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The notes of the worst notes file selected whole and deleted with the Delete key, judged by the
+// bound as every edit is (past it, the deletion is taken), until the window is painted again.
+// Beside it, by turns, the yardstick: a bare Qt text area of the same size holding the same text,
+// selected whole and deleted the same way.
+void BM_DeleteWorstNotesAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const QString path = WorstNotesFile(int(state.range(0)));
+    if (!OpenWorstNotes(state, f, path)) return;
+    const QString text = f.editor->TextPatchbayNotes()->toPlainText();
+    QTextEdit bare;
+    bare.resize(f.editor->TextPatchbayNotes()->size());
+    bare.show();
+    bench::ByTurns(
+        state,
+        [&]() -> double {
+            if (!OpenWorstNotes(state, f, path)) return -1;
+            platform::TextArea* notes = f.editor->TextPatchbayNotes();
+            notes->setFocus();
+            notes->selectAll();
+            QElapsedTimer took;
+            took.start();
+            PressDelete(notes);
+            Repaint(f);
+            const double seconds = took.nsecsElapsed() * 1e-9;
+            if (!notes->Text().isEmpty() || !platform::dialogs::Log().empty()) {
+                state.SkipWithError("the notes were not deleted");
+                return -1;
+            }
+            return seconds;
+        },
+        [&]() -> double {
+            bare.setPlainText(text);
+            QCoreApplication::sendPostedEvents();
+            bare.selectAll();
+            QElapsedTimer took;
+            took.start();
+            PressDelete(&bare);
+            bare.repaint();
+            QCoreApplication::sendPostedEvents();
+            return took.nsecsElapsed() * 1e-9;
+        },
+        "deleted_ms", "bare_text_area_ms");
+    platform::dialogs::ResetTestSeam();
+    document::SetFileItem(f.path);
+    f.editor->FileIsDirty = 0;
+    f.editor->OpeningFiles();
+}
+BENCHMARK(BM_DeleteWorstNotesAndRepaint)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // A character typed into the notes and taken out again, in turn, until the window is painted
 // again: each is measured against the label files' bound with the whole document, as every edit
