@@ -435,7 +435,9 @@ BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
 
 // The largest file an open takes with all of it in patchbay 1's notes, as a file an earlier
 // version saved past the bound holds them: what it can come to at what an open reads, some
-// 9.9 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file.
+// 9.9 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file;
+// 2: not the largest, 700,000 letters and blanks in one paragraph, as a version before the bound
+// saved them.
 QString WorstNotesFile(int shape) {
     static QTemporaryDir folder;
     const auto cells = [](const QString& notes) {
@@ -449,9 +451,11 @@ QString WorstNotesFile(int shape) {
     const qint64 room =
         document::MaxReadLabelFileBytes -
         document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
+    const qint64 letters = shape == 2 ? 700000 : room;
     const QString notes =
-        shape == 0 ? QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room - 1) + u'z'
-                   : (QString(59, u'x') + u'\n').repeated(room / 62) + QString(room % 62, u'x');
+        shape == 1
+            ? (QString(59, u'x') + u'\n').repeated(room / 62) + QString(room % 62, u'x')
+            : QStringLiteral("abcdefghij ").repeated(letters / 11 + 1).left(letters - 1) + u'z';
     const QString path = QDir(folder.path()).filePath(QStringLiteral("notes%1.lbl").arg(shape));
     if (!QFile::exists(path)) {
         QFile f(path);
@@ -503,7 +507,7 @@ void BM_OpenWorstNotesFileAndRepaint(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
-BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The reference: the bytes of the worst notes file read with a plain buffered stream.
 void BM_PlainReadWorstNotesFile(benchmark::State& state) {

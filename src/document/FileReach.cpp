@@ -75,16 +75,28 @@ qint64 Reach(int rows, const CellReader& cell, const OwnWrites& own) {
     return rest + OwnWritesGrowth(rows, cell, own) + LongestName(rows, cell, own);
 }
 
+namespace {
+
+CellReader GridCells(const platform::Listbox& grid, const std::vector<CellOverride>& instead) {
+    const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
+    return [&grid, &instead, columns](int r, int c) {
+        if (const QString* text = Overridden(instead, r, c)) return *text;
+        return c < columns ? grid.Cell(r, c) : QString();
+    };
+}
+
+} // namespace
+
 qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
                  const std::vector<CellOverride>& instead) {
-    const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
-    return Reach(
-        grid.ListCount(),
-        [&](int r, int c) {
-            if (const QString* text = Overridden(instead, r, c)) return *text;
-            return c < columns ? grid.Cell(r, c) : QString();
-        },
-        own);
+    return Reach(grid.ListCount(), GridCells(grid, instead), own);
+}
+
+qint64 GridMost(const platform::Listbox& grid, const OwnWrites& own,
+                const std::vector<CellOverride>& instead) {
+    const CellReader cell = GridCells(grid, instead);
+    return Reach(grid.ListCount(), cell, own) +
+           (ValueWindow::Patchbays - 1) * LongestName(grid.ListCount(), cell, own);
 }
 
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,

@@ -76,6 +76,9 @@ qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
                  const std::vector<CellOverride>& instead = {});
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
                        const std::vector<CellOverride>& instead = {});
+// What a grid's label file can come to, exactly: as ReadMost counts a file's.
+qint64 GridMost(const platform::Listbox& grid, const OwnWrites& own,
+                const std::vector<CellOverride>& instead = {});
 // The estimate itself, for a document whose texts hold `units` UTF-16 units in all but the client
 // names, the longest of which holds `nameUnits`: three bytes for each, the file's commas and line
 // ends, and every own write counted whole.

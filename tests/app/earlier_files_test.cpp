@@ -1,8 +1,9 @@
 // Label files an earlier version of the program saved and opened again (fixtures/, each saved by
 // that version as a user works it: a long client name; the notes of four patchbays up to the
 // bound with a 300-letter client name, then more patchbays shown, each taking the name; the notes
-// of one patchbay up to the bound with a 700-letter name): this version opens each; a letter
-// typed is taken, or refused as the bound's rule has it; the file saves and opens again; the
+// of one patchbay up to the bound with a 700-letter name; and, saved by a version from before
+// there was a bound, 700,000 letters of notes): this version opens each; a letter typed is taken,
+// or refused as the bound's rule has it, and a letter deleted; the file saves and opens again; the
 // client name the program then writes into every patchbay keeps it openable; and its patchbays
 // import into a fresh document, as the bound's rule has it.
 #include "autosave_session.h"
@@ -224,6 +225,43 @@ TEST_F(EarlierFiles, AFileOfNotesPastTheBoundOpensByEveryRoad) {
     ImportIntoTheSecond(path, 1, 2);
     EXPECT_EQ(shell::Messages(), std::vector<QString>{document::EditSizeRefusal()});
     EXPECT_TRUE(document::VG(ValueWindow::BlockRows + ValueWindow::SettingsRow, 8).isEmpty());
+}
+
+// Past the bound, a patchbay imported with its settings row's client name: the reach counts the
+// name once, what the file can come to 19 times. Over a patchbay whose notes hold more than the
+// name, the reach grows no larger, but the file could come to more than an open takes: refused
+// with the reason, so that the file saved still opens.
+TEST_F(EarlierFiles, AnImportedClientNameThatTheFileCouldNotHoldEverywhereIsRefused) {
+    const QByteArray bytes = EarlierFile("notes-700000-letters.lbl.z");
+    const int second = ValueWindow::BlockRows + ValueWindow::SettingsRow;
+    QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> row = lines[second].split(',');
+    row[8] = QByteArray(540000, 'm');
+    lines[second] = row.join(',');
+    const QString path = Docs(QStringLiteral("two.lbl"));
+    Write(path, lines.join('\n'));
+    lines = bytes.split('\n');
+    QList<QByteArray> first = lines[ValueWindow::SettingsRow].split(',');
+    first[8].clear();
+    lines[ValueWindow::SettingsRow] = first.join(',');
+    row = lines[second].split(',');
+    row[6] = QByteArray(530000, 'n');
+    lines[second] = row.join(',');
+    const QString named = Docs(QStringLiteral("named.lbl"));
+    Write(named, lines.join('\n'));
+
+    NextSession();
+    OpenWithKeys(path);
+    ExpectNothingSaid();
+    ImportIntoTheSecond(named, 2);
+    EXPECT_EQ(shell::Messages(), std::vector<QString>{document::EditSizeRefusal()});
+    EXPECT_EQ(document::VG(second, 8).size(), 540000);
+    EXPECT_TRUE(document::VG(second, 6).isEmpty());
+    platform::dialogs::ResetTestSeam();
+    Key(Qt::Key_S);
+    NextSession();
+    OpenWithKeys(path);
+    ExpectNothingSaid();
 }
 
 // A file whose settings rows hold, in patchbay 3, a longer client name than patchbay 1's, the one
