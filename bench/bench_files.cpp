@@ -394,20 +394,23 @@ QString WorstFile(bool words) {
     return path;
 }
 
-// An open of the worst file as the user makes it (read, decoded, judged, the client name shown),
-// until the window is painted again. The full document is opened again between two rounds,
-// outside the time measured. 0: the name in words; 1: one word.
-void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
+// An open of `path` as the user makes it, until the window is painted again, the full document
+// opened again between two rounds, outside the time measured; skipped where it was not opened
+// whole, without a word.
+void OpenInTurns(benchmark::State& state, const QString& path) {
     Fixture& f = OnScreen();
-    const QString path = WorstFile(state.range(0) == 0);
-    platform::dialogs::ResetTestSeam();
     for (auto _ : state) {
+        state.PauseTiming();
+        f.editor->FileIsDirty = 0;
+        platform::dialogs::ResetTestSeam();
+        state.ResumeTiming();
         document::SetFileItem(path);
         f.editor->OpeningFiles();
         Repaint(f);
         state.PauseTiming();
-        if (f.editor->TheFile->absoluteFilePath() != path || !platform::dialogs::Log().empty()) {
-            state.SkipWithError("the worst file was not opened whole");
+        if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
+            !platform::dialogs::Log().empty()) {
+            state.SkipWithError("the file was not opened whole");
             break;
         }
         document::SetFileItem(f.path);
@@ -417,19 +420,27 @@ void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
-BENCHMARK(BM_OpenWorstLabelFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The reference: the bytes of the worst file read with a plain buffered stream.
-void BM_PlainReadWorstLabelFile(benchmark::State& state) {
-    const std::string path = WorstFile(true).toStdString();
-    qint64 size = 0;
+// The reference: the bytes of `path` read with a plain buffered stream.
+void PlainReadOf(benchmark::State& state, const QString& path) {
+    const std::string name = path.toStdString();
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(name, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        size = qint64(text.size());
         benchmark::DoNotOptimize(text);
     }
-    state.SetBytesProcessed(state.iterations() * size);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// An open of the worst file (read, decoded, judged, the client name shown). 0: the name in
+// words; 1: one word.
+void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
+    OpenInTurns(state, WorstFile(state.range(0) == 0));
+}
+BENCHMARK(BM_OpenWorstLabelFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadWorstLabelFile(benchmark::State& state) {
+    PlainReadOf(state, WorstFile(true));
 }
 BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
 
@@ -480,44 +491,15 @@ bool OpenWorstNotes(benchmark::State& state, Fixture& f, const QString& path) {
     return true;
 }
 
-// An open of the worst notes file as the user makes it (read, decoded, judged, the notes laid
-// out), until the window is painted again; beside it BM_PlainReadWorstNotesFile. The full
-// document is opened again between two rounds, outside the time measured.
+// An open of the worst notes file (read, decoded, judged, the notes laid out); beside it
+// BM_PlainReadWorstNotesFile.
 void BM_OpenWorstNotesFileAndRepaint(benchmark::State& state) {
-    Fixture& f = OnScreen();
-    const QString path = WorstNotesFile(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.editor->FileIsDirty = 0;
-        platform::dialogs::ResetTestSeam();
-        state.ResumeTiming();
-        document::SetFileItem(path);
-        f.editor->OpeningFiles();
-        Repaint(f);
-        state.PauseTiming();
-        if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
-            !platform::dialogs::Log().empty()) {
-            state.SkipWithError("the worst notes file was not opened whole");
-            break;
-        }
-        document::SetFileItem(f.path);
-        f.editor->OpeningFiles();
-        Repaint(f);
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    OpenInTurns(state, WorstNotesFile(int(state.range(0))));
 }
 BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The reference: the bytes of the worst notes file read with a plain buffered stream.
 void BM_PlainReadWorstNotesFile(benchmark::State& state) {
-    const std::string path = WorstNotesFile(0).toStdString();
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(path)).size());
+    PlainReadOf(state, WorstNotesFile(0));
 }
 BENCHMARK(BM_PlainReadWorstNotesFile)->Unit(benchmark::kMillisecond);
 
