@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <unistd.h>
@@ -299,6 +300,12 @@ void BM_RepaintOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMicrosecond);
 
+// Patchbay 1's settings row of the files made here, up to the version.
+const QStringList& SettingsRow() {
+    static const QStringList settings{"8", "7", "48", "10", "Arial", "10", "", "", "", "4.6"};
+    return settings;
+}
+
 // The largest label file the edits make, its reach (the file with what the program writes by
 // itself) at the bound, all of it in one field: patchbay 1's notes in the shapes that cost the
 // notes field most to lay out, or the first cell of its top strip.
@@ -311,8 +318,7 @@ QString LargestFile(LargestShape shape) {
     const auto cells = [&](const QString& text) {
         return [row, column, text](int r, int c) {
             if (r == row && c == column) return text;
-            static const QStringList settings{"8",  "7", "48", "10", "Arial",
-                                              "10", "",  "",   "",   "4.6"};
+            const QStringList& settings = SettingsRow();
             return r == 9 ? settings.value(c) : QString();
         };
     };
@@ -366,15 +372,26 @@ BENCHMARK(BM_OpenLargestLabelFileAndRepaint)
     ->DenseRange(NotesWords, CellWords)
     ->Unit(benchmark::kMillisecond);
 
+// The label file of 960 rows whose cells `cells` gives, written into `folder` once.
+QString WrittenOnce(const QTemporaryDir& folder, const QString& name,
+                    const std::function<QString(int, int)>& cells) {
+    const QString path = QDir(folder.path()).filePath(name);
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(document::LabelFileBytes(960, cells));
+    }
+    return path;
+}
+
 // The largest label file an open takes, all of it in the client name: what it can come to (the
 // name in each of its 19 patchbays, as the program writes it once every patchbay was shown) at
-// what an open reads, the rest empty: some 9.9 MB. The name in words, or one word.
+// what an open reads, the rest empty: some 10.1 MB. The name in words, or one word.
 QString WorstFile(bool words) {
     static QTemporaryDir folder;
     const auto cells = [](const QString& name) {
         return [name](int r, int c) {
-            static const QStringList settings{"8",  "7", "48", "10", "Arial",
-                                              "10", "",  "",   "",   "4.6"};
+            const QStringList& settings = SettingsRow();
             if (r % 50 != 9 || r >= 950) return QString();
             return c == 6 ? name : settings.value(c);
         };
@@ -385,13 +402,7 @@ QString WorstFile(bool words) {
         19;
     const QString name = words ? QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room)
                                : QString(room, u'n');
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("worst%1.lbl").arg(words));
-    if (!QFile::exists(path)) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(document::LabelFileBytes(960, cells(name)));
-    }
-    return path;
+    return WrittenOnce(folder, QStringLiteral("worst%1.lbl").arg(words), cells(name));
 }
 
 // An open of `path` as the user makes it, until the window is painted again, the full document
@@ -446,15 +457,14 @@ BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
 
 // The largest file an open takes with all of it in patchbay 1's notes, as a file an earlier
 // version saved past the bound holds them: what it can come to at what an open reads, some
-// 9.9 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file;
+// 10.1 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file;
 // 2: not the largest, 700,000 letters and blanks in one paragraph, as a version before the bound
 // saved them.
 QString WorstNotesFile(int shape) {
     static QTemporaryDir folder;
     const auto cells = [](const QString& notes) {
         return [notes](int r, int c) {
-            static const QStringList settings{"8",  "7", "48", "10", "Arial",
-                                              "10", "",  "",   "",   "4.6"};
+            const QStringList& settings = SettingsRow();
             if (r == 9 && c == 8) return notes;
             return r == 9 ? settings.value(c) : QString();
         };
@@ -467,13 +477,7 @@ QString WorstNotesFile(int shape) {
         shape == 1
             ? (QString(59, u'x') + u'\n').repeated(room / 62) + QString(room % 62, u'x')
             : QStringLiteral("abcdefghij ").repeated(letters / 11 + 1).left(letters - 1) + u'z';
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("notes%1.lbl").arg(shape));
-    if (!QFile::exists(path)) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(document::LabelFileBytes(960, cells(notes)));
-    }
-    return path;
+    return WrittenOnce(folder, QStringLiteral("notes%1.lbl").arg(shape), cells(notes));
 }
 
 // The worst notes file opened, untimed; false (the benchmark skipped) where it was not taken whole.
