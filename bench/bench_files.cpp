@@ -15,17 +15,21 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <unistd.h>
@@ -296,6 +300,12 @@ void BM_RepaintOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMicrosecond);
 
+// Patchbay 1's settings row of the files made here, up to the version.
+const QStringList& SettingsRow() {
+    static const QStringList settings{"8", "7", "48", "10", "Arial", "10", "", "", "", "4.6"};
+    return settings;
+}
+
 // The largest label file the edits make, its reach (the file with what the program writes by
 // itself) at the bound, all of it in one field: patchbay 1's notes in the shapes that cost the
 // notes field most to lay out, or the first cell of its top strip.
@@ -308,8 +318,7 @@ QString LargestFile(LargestShape shape) {
     const auto cells = [&](const QString& text) {
         return [row, column, text](int r, int c) {
             if (r == row && c == column) return text;
-            static const QStringList settings{"8",  "7", "48", "10", "Arial",
-                                              "10", "",  "",   "",   "4.6"};
+            const QStringList& settings = SettingsRow();
             return r == 9 ? settings.value(c) : QString();
         };
     };
@@ -363,47 +372,56 @@ BENCHMARK(BM_OpenLargestLabelFileAndRepaint)
     ->DenseRange(NotesWords, CellWords)
     ->Unit(benchmark::kMillisecond);
 
-// The largest label file an open takes: its reach at what an open takes, all of it in the client
-// name, which the file holds in each of its 19 patchbays (as the program writes it once every
-// patchbay was shown), the rest empty: some 9.3 MB. The name in words, or one word.
+// The label file of 960 rows whose cells `cells` gives, written into `folder` once.
+QString WrittenOnce(const QTemporaryDir& folder, const QString& name,
+                    const std::function<QString(int, int)>& cells) {
+    const QString path = QDir(folder.path()).filePath(name);
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(document::LabelFileBytes(960, cells));
+    }
+    return path;
+}
+
+// The largest label file an open takes, all of it in the client name: what it can come to (the
+// name in each of its 19 patchbays, as the program writes it once every patchbay was shown) at
+// what an open reads, the rest empty: some 10.1 MB. The name in words, or one word.
 QString WorstFile(bool words) {
     static QTemporaryDir folder;
     const auto cells = [](const QString& name) {
         return [name](int r, int c) {
-            static const QStringList settings{"8",  "7", "48", "10", "Arial",
-                                              "10", "",  "",   "",   "4.6"};
+            const QStringList& settings = SettingsRow();
             if (r % 50 != 9 || r >= 950) return QString();
             return c == 6 ? name : settings.value(c);
         };
     };
     const qint64 room =
-        document::MaxOpenedLabelFileBytes -
-        document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
+        (document::MaxReadLabelFileBytes -
+         document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}))) /
+        19;
     const QString name = words ? QStringLiteral("abcdefghij ").repeated(room / 11 + 1).left(room)
                                : QString(room, u'n');
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("worst%1.lbl").arg(words));
-    if (!QFile::exists(path)) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(document::LabelFileBytes(960, cells(name)));
-    }
-    return path;
+    return WrittenOnce(folder, QStringLiteral("worst%1.lbl").arg(words), cells(name));
 }
 
-// An open of the worst file as the user makes it (read, decoded, judged, the client name shown),
-// until the window is painted again. The full document is opened again between two rounds,
-// outside the time measured. 0: the name in words; 1: one word.
-void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
+// An open of `path` as the user makes it, until the window is painted again, the full document
+// opened again between two rounds, outside the time measured; skipped where it was not opened
+// whole, without a word.
+void OpenInTurns(benchmark::State& state, const QString& path) {
     Fixture& f = OnScreen();
-    const QString path = WorstFile(state.range(0) == 0);
-    platform::dialogs::ResetTestSeam();
     for (auto _ : state) {
+        state.PauseTiming();
+        f.editor->FileIsDirty = 0;
+        platform::dialogs::ResetTestSeam();
+        state.ResumeTiming();
         document::SetFileItem(path);
         f.editor->OpeningFiles();
         Repaint(f);
         state.PauseTiming();
-        if (f.editor->TheFile->absoluteFilePath() != path || !platform::dialogs::Log().empty()) {
-            state.SkipWithError("the worst file was not opened whole");
+        if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
+            !platform::dialogs::Log().empty()) {
+            state.SkipWithError("the file was not opened whole");
             break;
         }
         document::SetFileItem(f.path);
@@ -413,21 +431,141 @@ void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
-BENCHMARK(BM_OpenWorstLabelFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The reference: the bytes of the worst file read with a plain buffered stream.
-void BM_PlainReadWorstLabelFile(benchmark::State& state) {
-    const std::string path = WorstFile(true).toStdString();
-    qint64 size = 0;
+// The reference: the bytes of `path` read with a plain buffered stream.
+void PlainReadOf(benchmark::State& state, const QString& path) {
+    const std::string name = path.toStdString();
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(name, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        size = qint64(text.size());
         benchmark::DoNotOptimize(text);
     }
-    state.SetBytesProcessed(state.iterations() * size);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// An open of the worst file (read, decoded, judged, the client name shown). 0: the name in
+// words; 1: one word.
+void BM_OpenWorstLabelFileAndRepaint(benchmark::State& state) {
+    OpenInTurns(state, WorstFile(state.range(0) == 0));
+}
+BENCHMARK(BM_OpenWorstLabelFileAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadWorstLabelFile(benchmark::State& state) {
+    PlainReadOf(state, WorstFile(true));
 }
 BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
+
+// The largest file an open takes with all of it in patchbay 1's notes, as a file an earlier
+// version saved past the bound holds them: what it can come to at what an open reads, some
+// 10.1 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file;
+// 2: not the largest, 700,000 letters and blanks in one paragraph, as a version before the bound
+// saved them.
+QString WorstNotesFile(int shape) {
+    static QTemporaryDir folder;
+    const auto cells = [](const QString& notes) {
+        return [notes](int r, int c) {
+            const QStringList& settings = SettingsRow();
+            if (r == 9 && c == 8) return notes;
+            return r == 9 ? settings.value(c) : QString();
+        };
+    };
+    const qint64 room =
+        document::MaxReadLabelFileBytes -
+        document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
+    const qint64 letters = shape == 2 ? 700000 : room;
+    const QString notes =
+        shape == 1
+            ? (QString(59, u'x') + u'\n').repeated(room / 62) + QString(room % 62, u'x')
+            : QStringLiteral("abcdefghij ").repeated(letters / 11 + 1).left(letters - 1) + u'z';
+    return WrittenOnce(folder, QStringLiteral("notes%1.lbl").arg(shape), cells(notes));
+}
+
+// The worst notes file opened, untimed; false (the benchmark skipped) where it was not taken whole.
+bool OpenWorstNotes(benchmark::State& state, Fixture& f, const QString& path) {
+    platform::dialogs::ResetTestSeam();
+    f.editor->FileIsDirty = 0;
+    document::SetFileItem(path);
+    f.editor->OpeningFiles();
+    Repaint(f);
+    if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
+        !platform::dialogs::Log().empty()) {
+        state.SkipWithError("the worst notes file was not opened whole");
+        return false;
+    }
+    return true;
+}
+
+// An open of the worst notes file (read, decoded, judged, the notes laid out); beside it
+// BM_PlainReadWorstNotesFile.
+void BM_OpenWorstNotesFileAndRepaint(benchmark::State& state) {
+    OpenInTurns(state, WorstNotesFile(int(state.range(0))));
+}
+BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadWorstNotesFile(benchmark::State& state) {
+    PlainReadOf(state, WorstNotesFile(0));
+}
+BENCHMARK(BM_PlainReadWorstNotesFile)->Unit(benchmark::kMillisecond);
+
+void PressDelete(QWidget* widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The notes of the worst notes file selected whole and deleted with the Delete key, judged by the
+// bound as every edit is (past it, the deletion is taken), until the window is painted again.
+// Beside it, by turns, the yardstick: a bare Qt text area of the same size holding the same text,
+// selected whole and deleted the same way.
+void BM_DeleteWorstNotesAndRepaint(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    const QString path = WorstNotesFile(int(state.range(0)));
+    if (!OpenWorstNotes(state, f, path)) return;
+    const QString text = f.editor->TextPatchbayNotes()->toPlainText();
+    QTextEdit bare;
+    bare.resize(f.editor->TextPatchbayNotes()->size());
+    bare.show();
+    bench::ByTurns(
+        state,
+        [&]() -> double {
+            if (!OpenWorstNotes(state, f, path)) return -1;
+            platform::TextArea* notes = f.editor->TextPatchbayNotes();
+            notes->setFocus();
+            notes->selectAll();
+            QElapsedTimer took;
+            took.start();
+            PressDelete(notes);
+            Repaint(f);
+            const double seconds = took.nsecsElapsed() * 1e-9;
+            if (!notes->Text().isEmpty() || !platform::dialogs::Log().empty()) {
+                state.SkipWithError("the notes were not deleted");
+                return -1;
+            }
+            return seconds;
+        },
+        [&]() -> double {
+            bare.setPlainText(text);
+            QCoreApplication::sendPostedEvents();
+            bare.selectAll();
+            QElapsedTimer took;
+            took.start();
+            PressDelete(&bare);
+            bare.repaint();
+            QCoreApplication::sendPostedEvents();
+            return took.nsecsElapsed() * 1e-9;
+        },
+        "deleted_ms", "bare_text_area_ms");
+    platform::dialogs::ResetTestSeam();
+    document::SetFileItem(f.path);
+    f.editor->FileIsDirty = 0;
+    f.editor->OpeningFiles();
+}
+BENCHMARK(BM_DeleteWorstNotesAndRepaint)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // A character typed into the notes and taken out again, in turn, until the window is painted
 // again: each is measured against the label files' bound with the whole document, as every edit

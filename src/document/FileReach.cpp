@@ -75,16 +75,28 @@ qint64 Reach(int rows, const CellReader& cell, const OwnWrites& own) {
     return rest + OwnWritesGrowth(rows, cell, own) + LongestName(rows, cell, own);
 }
 
+namespace {
+
+CellReader GridCells(const platform::Listbox& grid, const std::vector<CellOverride>& instead) {
+    const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
+    return [&grid, &instead, columns](int r, int c) {
+        if (const QString* text = Overridden(instead, r, c)) return *text;
+        return c < columns ? grid.Cell(r, c) : QString();
+    };
+}
+
+} // namespace
+
 qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
                  const std::vector<CellOverride>& instead) {
-    const int columns = std::min(grid.ColumnCount(), LabelGrid::Columns);
-    return Reach(
-        grid.ListCount(),
-        [&](int r, int c) {
-            if (const QString* text = Overridden(instead, r, c)) return *text;
-            return c < columns ? grid.Cell(r, c) : QString();
-        },
-        own);
+    return Reach(grid.ListCount(), GridCells(grid, instead), own);
+}
+
+qint64 GridMost(const platform::Listbox& grid, const OwnWrites& own,
+                const std::vector<CellOverride>& instead) {
+    const CellReader cell = GridCells(grid, instead);
+    return Reach(grid.ListCount(), cell, own) +
+           (ValueWindow::Patchbays - 1) * LongestName(grid.ListCount(), cell, own);
 }
 
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
@@ -136,8 +148,12 @@ bool EditAllowed(const std::function<qint64(bool exact)>& after,
     return reach <= MaxLabelFileBytes || reach <= before();
 }
 
-qint64 ReadReach(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
-                 qint64 within) {
+namespace {
+
+// The reach of a read file (ReadReach), and, where `most`, what its file comes to with the
+// longest client name in every patchbay (ReadMost).
+qint64 ReadSize(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
+                qint64 within, bool most) {
     const LabelGrid& grid = read.grid;
     const bool otherVersion = grid.At(ValueWindow::SettingsRow, 9) != currentVersion;
     const QStringList& captions = ValueWindow::SettingsCaptions();
@@ -162,9 +178,24 @@ qint64 ReadReach(const ReadResult& read, const QString& currentVersion, const Ow
     }
     for (const QString& caption : captions)
         units += caption.size();
-    const qint64 atMost = ReachAtMost(units, nameUnits, own);
+    // The names of the other 18 patchbays, on top of the reach's one.
+    const qint64 copies = most ? ValueWindow::Patchbays - 1 : 0;
+    const qint64 atMost = ReachAtMost(units, nameUnits, own) +
+                          copies * std::max(3 * nameUnits, own.everyPatchbay[ClientNameColumn]);
     if (atMost <= within) return atMost;
-    return Reach(LabelGrid::Rows, cell, own);
+    return Reach(LabelGrid::Rows, cell, own) + copies * LongestName(LabelGrid::Rows, cell, own);
+}
+
+} // namespace
+
+qint64 ReadReach(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
+                 qint64 within) {
+    return ReadSize(read, currentVersion, own, within, false);
+}
+
+qint64 ReadMost(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
+                qint64 within) {
+    return ReadSize(read, currentVersion, own, within, true);
 }
 
 namespace {
@@ -197,13 +228,16 @@ FileToOpen ReadFileToOpen(const QString& path, const QString& currentVersion,
         file.outcome = FileToOpen::Outcome::Corrupt;
         return file;
     }
-    const qint64 reach = ReadReach(file.read, currentVersion, own, MaxOpenedLabelFileBytes);
-    if (reach > MaxOpenedLabelFileBytes) {
+    // Past the edits' bound too (an earlier version saved files of any size): the document is
+    // taken as long as every file it can be saved as opens again.
+    const qint64 most = ReadMost(file.read, currentVersion, own, MaxReadLabelFileBytes);
+    if (most > MaxReadLabelFileBytes) {
         file.outcome = FileToOpen::Outcome::Refused;
-        file.why = QStringLiteral("With its client name counted once, and the settings the "
-                                  "program writes into it at their longest, it comes to %1 "
-                                  "bytes, more than the %2 KiB a label file may come to.")
-                       .arg(Count(reach), Count(MaxOpenedLabelFileBytes >> 10));
+        file.why = QStringLiteral("With its client name in each of its 19 patchbays, and the "
+                                  "settings the program writes into it at their longest, it "
+                                  "would come to %1 bytes, more than the %2 KiB a label file "
+                                  "may be.")
+                       .arg(Count(most), Count(MaxReadLabelFileBytes >> 10));
         file.read.grid = LabelGrid(LabelGrid::Unread{});
         return file;
     }

@@ -16,10 +16,11 @@
 // client name once. Every name in the settings rows is one the program wrote, or read, as the
 // project's name, and the one it writes next is the field's: so the file holds at most 19 copies
 // of the longest of them, and the reach counts that longest name once, wherever it stands. No own
-// write ever takes the reach further, so a document whose reach is within what an open takes is
-// saved, and its recovery copy written, as a file that opens again, whatever is shown or picked
-// meanwhile; its file is at most 19 times that reach (MaxReadLabelFileBytes), the client name in
-// every patchbay.
+// write ever takes the reach further, and its file is at most the reach with the longest name
+// counted 19 times, the name in every patchbay (ReadMost): a document within the bound comes to
+// at most 19 times 512 KiB, within what an open takes (MaxReadLabelFileBytes), so it is saved,
+// and its recovery copy written, as a file that opens again, whatever is shown or picked
+// meanwhile; a document past the bound was opened within it and is only made smaller.
 //
 // The most, in bytes of the file (UTF-8, at most three bytes for each UTF-16 unit):
 //   Height, Width, Points, Group Spacing  MaxDimensionLength (12) units each: 36 bytes
@@ -32,8 +33,8 @@
 // With the fonts of the machine it was measured on that is about 19 x 179 bytes, some 3.4 KiB,
 // and the client name.
 //
-// An open and an import judge a file by the same reach (ReadReach), before any of the document
-// changes.
+// An open and an import judge a file by what it can come to (ReadMost), before any of the
+// document changes.
 #include "document/LabelFile.h"
 #include "document/LabelFileGrid.h"
 #include "platform/Listbox.h"
@@ -75,6 +76,9 @@ qint64 GridReach(const platform::Listbox& grid, const OwnWrites& own,
                  const std::vector<CellOverride>& instead = {});
 qint64 GridReachAtMost(const platform::Listbox& grid, const OwnWrites& own,
                        const std::vector<CellOverride>& instead = {});
+// What a grid's label file can come to, exactly: as ReadMost counts a file's.
+qint64 GridMost(const platform::Listbox& grid, const OwnWrites& own,
+                const std::vector<CellOverride>& instead = {});
 // The estimate itself, for a document whose texts hold `units` UTF-16 units in all but the client
 // names, the longest of which holds `nameUnits`: three bytes for each, the file's commas and line
 // ends, and every own write counted whole.
@@ -98,10 +102,15 @@ bool EditAllowed(const std::function<qint64(bool exact)>& after,
 // by itself. Exact, or an estimate never smaller where that is within `within`.
 qint64 ReadReach(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
                  qint64 within);
+// What the file of that document can come to: its reach with the longest client name in each of
+// the 19 patchbays. Exact, or an estimate never smaller where that is within `within`.
+qint64 ReadMost(const ReadResult& read, const QString& currentVersion, const OwnWrites& own,
+                qint64 within);
 
 // A label file as an open or an import takes it, judged by one rule: larger than
-// MaxReadLabelFileBytes, it is refused before a byte of it is read; read, it is refused when its
-// reach (ReadReach) passes MaxOpenedLabelFileBytes. Either refusal says why.
+// MaxReadLabelFileBytes, it is refused before a byte of it is read; read, it is refused when what
+// it can come to (ReadMost) passes that. A file past the edits' bound within it is taken. Either
+// refusal says why.
 struct FileToOpen {
     enum class Outcome { Read, Unreadable, Refused, Corrupt };
     Outcome outcome = Outcome::Unreadable;

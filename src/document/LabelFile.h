@@ -59,16 +59,13 @@ QString LabelFileText(const std::vector<QString>& cells, int rows, int columns);
 // and make it larger than it was, is refused as it is made; one that leaves it no larger never
 // is, so a document past it can always be shortened.
 constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
-// What an open takes, a file's reach as much as its size. The 12 KiB over the edits' bound are
-// for the files an earlier version saved up to 516 KiB (it let a picked setting or a patchbay
-// shown take a document at the bound past it) together with what the program writes into them
-// by itself: they open, and every file this version saves opens again, its reach being kept
-// within this.
-constexpr qint64 MaxOpenedLabelFileBytes = MaxLabelFileBytes + (qint64(12) << 10);
-// The largest label file read: the reach counts the client name once, and a file within that
-// reach can hold the name in each of its 19 patchbays. A larger file is refused before a byte of
-// it is read.
-constexpr qint64 MaxReadLabelFileBytes = 19 * MaxOpenedLabelFileBytes;
+// The largest label file an open reads and takes, as it is and as it can come to with its client
+// name in every patchbay and what the program writes into it by itself (FileReach.h): 19 times
+// 524 KiB, a file within the edits' bound, with 12 KiB of room, holding a name as long as all the
+// rest in each of its 19 patchbays. A file past the edits' bound (the earlier versions saved files
+// of any size) is taken within it, as a document that can only be shortened until it is back
+// within the bound. A larger file is refused before a byte of it is read.
+constexpr qint64 MaxReadLabelFileBytes = 19 * (MaxLabelFileBytes + (qint64(12) << 10));
 // The bytes of a label file; nullopt when it cannot be read or is larger than
 // MaxReadLabelFileBytes (`tooLarge`, when given, then set to its size; to -1 otherwise).
 // `error`, when given, says why a file that could not be read was not.

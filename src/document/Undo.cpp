@@ -145,19 +145,31 @@ bool ContainerControl1::EditAsOneStep(const std::function<void()>& edit, bool* r
     // and where that passes the bound, without it.
     const document::OwnWrites own = OwnWritesAtMost();
     const document::ValueGridList& grid = document::ValueGrid();
-    const auto reachBefore = [&] {
-        std::vector<document::CellOverride> before;
-        before.reserve(changed.size());
+    const auto before = [&] {
+        std::vector<document::CellOverride> cells;
+        cells.reserve(changed.size());
         for (const Changed& cell : changed)
-            before.push_back({cell.row, cell.column, cell.before});
-        return document::GridReach(grid, own, before);
+            cells.push_back({cell.row, cell.column, cell.before});
+        return cells;
     };
-    if (!document::EditAllowed(
-            [&](bool exact) {
-                return exact ? document::GridReach(grid, own)
-                             : document::GridReachAtMost(grid, own);
-            },
-            reachBefore)) {
+    const auto reachBefore = [&] { return document::GridReach(grid, own, before()); };
+    bool allowed = document::EditAllowed(
+        [&](bool exact) {
+            return exact ? document::GridReach(grid, own) : document::GridReachAtMost(grid, own);
+        },
+        reachBefore);
+    // A client name written into a settings row (an imported patchbay's) counts 19 times in what
+    // the file can come to, where the reach counts it once: past the bound, a name that leaves the
+    // reach no larger may still take the file past what an open takes, or further past it.
+    if (allowed &&
+        std::any_of(changed.begin(), changed.end(),
+                    [](const Changed& c) { return document::IsClientNameCell(c.row, c.column); }) &&
+        document::GridReach(grid, own) > document::MaxLabelFileBytes) {
+        const qint64 most = document::GridMost(grid, own);
+        if (most > document::MaxReadLabelFileBytes)
+            allowed = most <= document::GridMost(grid, own, before());
+    }
+    if (!allowed) {
         for (const Changed& cell : changed)
             document::SetVG(cell.row, cell.column, cell.before);
         // The strips may show what the edit gave them: they show the document again.

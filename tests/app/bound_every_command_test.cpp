@@ -43,7 +43,6 @@
 namespace {
 
 using document::MaxLabelFileBytes;
-using document::MaxOpenedLabelFileBytes;
 using document::MaxReadLabelFileBytes;
 
 // Typed key by key, as a keyboard gives them: a letter past ASCII comes as an input method or a
@@ -579,6 +578,11 @@ protected:
         return document::ReadReach(document::ReadLabelBytes(bytes), ed->CurrentVersion,
                                    ed->OwnWritesAtMost(), 0);
     }
+    // What an open judges a file by: what it can come to, its client name in every patchbay.
+    qint64 MostOfFile(const QByteArray& bytes) const {
+        return document::ReadMost(document::ReadLabelBytes(bytes), ed->CurrentVersion,
+                                  ed->OwnWritesAtMost(), 0);
+    }
 
     // Runs every command of the table `rounds` times, each round in another random order, and
     // checks the rule after each.
@@ -627,8 +631,7 @@ protected:
                 << "the reach went from " << before << " to " << reach;
             const QByteArray bytes = SaveBytes();
             EXPECT_LE(ReachOfFile(bytes), reach) << "a save writes more than the reach counted";
-            EXPECT_LE(bytes.size(), MaxReadLabelFileBytes);
-            EXPECT_LE(reach, MaxOpenedLabelFileBytes);
+            EXPECT_LE(MostOfFile(bytes), MaxReadLabelFileBytes) << "saved, it would not open";
             if (command.deletion)
                 EXPECT_FALSE(boxes.answered.contains(document::EditSizeRefusal()))
                     << "a deletion was refused";
@@ -637,8 +640,7 @@ protected:
                 QFile copy(ed->autosavefilename->absoluteFilePath());
                 ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << "the copy due was not written";
                 const QByteArray copied = copy.readAll();
-                EXPECT_LE(copied.size(), MaxReadLabelFileBytes);
-                EXPECT_LE(ReachOfFile(copied), MaxOpenedLabelFileBytes);
+                EXPECT_LE(MostOfFile(copied), MaxReadLabelFileBytes) << "the copy would not open";
                 EXPECT_EQ(document::ReadLabelBytes(copied).status, document::ReadStatus::Ok);
             }
             // Saved and opened again: the same document, written again byte for byte.

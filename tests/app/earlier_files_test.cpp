@@ -1,8 +1,9 @@
 // Label files an earlier version of the program saved and opened again (fixtures/, each saved by
 // that version as a user works it: a long client name; the notes of four patchbays up to the
 // bound with a 300-letter client name, then more patchbays shown, each taking the name; the notes
-// of one patchbay up to the bound with a 700-letter name): this version opens each; a letter
-// typed is taken, or refused as the bound's rule has it; the file saves and opens again; the
+// of one patchbay up to the bound with a 700-letter name; and, saved by a version from before
+// there was a bound, 700,000 letters of notes): this version opens each; a letter typed is taken,
+// or refused as the bound's rule has it, and a letter deleted; the file saves and opens again; the
 // client name the program then writes into every patchbay keeps it openable; and its patchbays
 // import into a fresh document, as the bound's rule has it.
 #include "autosave_session.h"
@@ -10,6 +11,7 @@
 #include "document/ImportWindow.h"
 #include "support/popup_pick.h"
 
+#include <QClipboard>
 #include <string>
 
 namespace {
@@ -33,16 +35,16 @@ protected:
         QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
         ASSERT_EQ(ed->CurrentBay, patchbay);
     }
-    // Import Label from the patchbay button's menu: patchbay `from` of the file over patchbay 2,
-    // the pop-ups picked with the mouse.
-    void ImportIntoTheSecond(const QString& path, int from) {
+    // Import Label from the patchbay button's menu: patchbay `from` of the file over patchbay
+    // `to` (2 unless told), the pop-ups picked with the mouse.
+    void ImportIntoTheSecond(const QString& path, int from, int to = 2) {
         platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
         platform::dialogs::QueueFileAnswer(path);
-        platform::dialogs::QueueModalAnswer([from](QWidget* window) {
+        platform::dialogs::QueueModalAnswer([from, to](QWidget* window) {
             auto* dialog = qobject_cast<Import*>(window);
             ASSERT_NE(dialog, nullptr);
             testsupport::PickWithMouse(dialog->PatchbayInventoryCopyFROM(), from - 1);
-            testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), 1);
+            testsupport::PickWithMouse(dialog->PatchbayInventoryCopyTO(), to - 1);
             QTest::mouseClick(dialog->ToolButtonSmallCopyLabel(), Qt::LeftButton, {}, QPoint(5, 5));
         });
         QTest::mouseClick(ed->ToolButtonSmallRecall1(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -74,6 +76,9 @@ TEST_F(EarlierFiles, OpenTakeALetterSaveOpenAgainAndImport) {
         // All of it in patchbay 1's notes, the name there only: with what the program writes into
         // a fresh document by itself, that patchbay passes the bound.
         {"512-kib-client-name-700.lbl.z", 524291, 700, {{1, false}}},
+        // Saved by a version before the bound: 700,000 letters of notes in patchbay 1, far past
+        // it; the other patchbays as a fresh document has them.
+        {"notes-700000-letters.lbl.z", 778116, 0, {{1, false}, {2, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -126,7 +131,7 @@ TEST_F(EarlierFiles, OpenTakeALetterSaveOpenAgainAndImport) {
         Key(Qt::Key_S);
         ExpectNothingSaid();
         const QByteArray everywhere = Read(path);
-        if (c.nameLetters >= 27000) EXPECT_GT(everywhere.size(), document::MaxOpenedLabelFileBytes);
+        if (c.nameLetters >= 27000) EXPECT_GT(everywhere.size(), document::MaxLabelFileBytes);
         const document::ReadResult read = document::ReadLabelBytes(everywhere);
         ASSERT_EQ(read.status, document::ReadStatus::Ok);
         for (int b = 0; b < ValueWindow::Patchbays; ++b)
@@ -158,6 +163,150 @@ TEST_F(EarlierFiles, OpenTakeALetterSaveOpenAgainAndImport) {
             EXPECT_TRUE(document::VG(59, 8) == saved.grid.At(settings, 8));
             EXPECT_TRUE(document::VG(59, 6) == name);
             EXPECT_EQ(ed->FileIsDirty, 1);
+        }
+    }
+}
+
+// The file a version before the bound saved, 700,000 letters of notes in patchbay 1, opens by every
+// road a file comes by: the Open window, the recent-files list, the command line, and as the
+// recovery copy of its own unsaved work. Past the bound, what shortens it is taken and what
+// lengthens it refused, an import among them: a patchbay of it over one no smaller is taken, over
+// a smaller one refused.
+TEST_F(EarlierFiles, AFileOfNotesPastTheBoundOpensByEveryRoad) {
+    const QByteArray bytes = EarlierFile("notes-700000-letters.lbl.z");
+    ASSERT_EQ(bytes.size(), 778116);
+    const QString notes = document::ReadLabelBytes(bytes).grid.At(ValueWindow::SettingsRow, 8);
+    ASSERT_EQ(notes.size() - notes.count(u'\n'), 700000);
+    const QString path = Docs(QStringLiteral("notes.lbl"));
+    Write(path, bytes);
+    const auto expectOpened = [&](const QString& file, const QString& held) {
+        ExpectNothingSaid();
+        ASSERT_NE(ed->TheFile, nullptr);
+        EXPECT_EQ(ed->TheFile->absoluteFilePath(), file);
+        EXPECT_TRUE(Notes() == held);
+        EXPECT_GT(ed->DocumentReach(), document::MaxLabelFileBytes);
+    };
+
+    NextSession();
+    OpenWithKeys(path);
+    expectOpened(path, notes);
+
+    NextSession();
+    OpenRecent();
+    expectOpened(path, notes);
+
+    // Handed over on the command line, once the main window stands, as the start does it.
+    NextSession();
+    App::instance().LateStartUp();
+    App::instance().Event_OpenDocument(path);
+    expectOpened(path, notes);
+
+    // Six letters deleted, the sixth change writing the recovery copy; the program killed, the
+    // copy opened.
+    const QString copy = CopyOf(QStringLiteral("notes.lbl"));
+    QFile::remove(copy);
+    TypeNotes(QString());
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(ed->TextPatchbayNotes(), Qt::Key_Backspace);
+    ExpectNothingSaid();
+    ASSERT_TRUE(QFile::exists(copy));
+    NextSession();
+    OpenWithKeys(copy);
+    expectOpened(copy, notes.chopped(6));
+
+    // Its own patchbay 1 imported over patchbay 1, no larger: taken. Over patchbay 2, which it
+    // would take past the bound by all its notes: refused with the reason, the document as it was.
+    NextSession();
+    OpenWithKeys(path);
+    expectOpened(path, notes);
+    ImportIntoTheSecond(path, 1, 1);
+    ExpectNothingSaid();
+    EXPECT_TRUE(document::VG(ValueWindow::SettingsRow, 8) == notes);
+    ImportIntoTheSecond(path, 1, 2);
+    EXPECT_EQ(shell::Messages(), std::vector<QString>{document::EditSizeRefusal()});
+    EXPECT_TRUE(document::VG(ValueWindow::BlockRows + ValueWindow::SettingsRow, 8).isEmpty());
+}
+
+// Past the bound, a patchbay imported with its settings row's client name: the reach counts the
+// name once, what the file can come to 19 times. Over a patchbay whose notes hold more than the
+// name, the reach grows no larger, but the file could come to more than an open takes: refused
+// with the reason, so that the file saved still opens.
+TEST_F(EarlierFiles, AnImportedClientNameThatTheFileCouldNotHoldEverywhereIsRefused) {
+    const QByteArray bytes = EarlierFile("notes-700000-letters.lbl.z");
+    const int second = ValueWindow::BlockRows + ValueWindow::SettingsRow;
+    QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> row = lines[second].split(',');
+    row[8] = QByteArray(540000, 'm');
+    lines[second] = row.join(',');
+    const QString path = Docs(QStringLiteral("two.lbl"));
+    Write(path, lines.join('\n'));
+    lines = bytes.split('\n');
+    QList<QByteArray> first = lines[ValueWindow::SettingsRow].split(',');
+    first[8].clear();
+    lines[ValueWindow::SettingsRow] = first.join(',');
+    row = lines[second].split(',');
+    row[6] = QByteArray(530000, 'n');
+    lines[second] = row.join(',');
+    const QString named = Docs(QStringLiteral("named.lbl"));
+    Write(named, lines.join('\n'));
+
+    NextSession();
+    OpenWithKeys(path);
+    ExpectNothingSaid();
+    ImportIntoTheSecond(named, 2);
+    EXPECT_EQ(shell::Messages(), std::vector<QString>{document::EditSizeRefusal()});
+    EXPECT_EQ(document::VG(second, 8).size(), 540000);
+    EXPECT_TRUE(document::VG(second, 6).isEmpty());
+    platform::dialogs::ResetTestSeam();
+    Key(Qt::Key_S);
+    NextSession();
+    OpenWithKeys(path);
+    ExpectNothingSaid();
+}
+
+// A file whose settings rows hold, in patchbay 3, a longer client name than patchbay 1's, the one
+// in the field (as a file another program wrote may): the bound counts the longest, so the notes
+// take as many letters fewer as that name is longer.
+TEST_F(EarlierFiles, ALongerNameInAnotherPatchbaysRowCountsInTheBound) {
+    QFile plainFile(QStringLiteral(QM_SOURCE_DIR "/tests/document/fixtures/studio.lbl"));
+    ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+    const QByteArray plainBytes = plainFile.readAll();
+    QList<QByteArray> lines = plainBytes.split('\n');
+    QList<QByteArray> first = lines[ValueWindow::SettingsRow].split(',');
+    ASSERT_EQ(first[6], "Studio A");
+    QList<QByteArray> third =
+        lines[2 * ValueWindow::BlockRows + ValueWindow::SettingsRow].split(',');
+    ASSERT_TRUE(third[6].isEmpty());
+    third[6] = QByteArray(2000, 'n');
+    lines[2 * ValueWindow::BlockRows + ValueWindow::SettingsRow] = third.join(',');
+    const QString plain = Docs(QStringLiteral("plain.lbl"));
+    const QString longer = Docs(QStringLiteral("longer.lbl"));
+    Write(plain, plainBytes);
+    Write(longer, lines.join('\n'));
+
+    // The room the notes have where every row holds the field's name.
+    OpenWithKeys(plain);
+    ExpectNothingSaid();
+    const qint64 room = document::MaxLabelFileBytes - ed->DocumentReach();
+    ASSERT_GT(room, 100000);
+
+    const qint64 longerBy = 2000 - 8;
+    for (const qint64 fewer : {qint64(0), longerBy - 1, longerBy}) {
+        SCOPED_TRACE(fewer);
+        NextSession();
+        OpenWithKeys(longer);
+        ExpectNothingSaid();
+        const QString notes = Notes();
+        TypeNotes(QString());
+        QApplication::clipboard()->setText(QString(room - fewer, u'x'));
+        Key(Qt::Key_V);
+        if (fewer < longerBy) {
+            EXPECT_EQ(shell::Messages(), std::vector<QString>{document::EditSizeRefusal()});
+            EXPECT_TRUE(Notes() == notes);
+        } else {
+            ExpectNothingSaid();
+            EXPECT_EQ(Notes().size(), notes.size() + room - fewer);
+            EXPECT_EQ(ed->DocumentReach(), document::MaxLabelFileBytes);
         }
     }
 }

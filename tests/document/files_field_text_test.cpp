@@ -43,8 +43,9 @@ protected:
 
 // The program writes the client name into every patchbay it shows, and an open counts it once:
 // a name of 40,000 characters (past the 32767 a line edit of Qt's would keep) opens whole and
-// saves back byte for byte; one whose single copy takes the file past what an open takes is
-// refused at the open with what the file comes to, and the document on screen stays as it was.
+// saves back byte for byte; one whose copy in each of the 19 patchbays would take the file past
+// what an open reads is refused at the open with what the file would come to, and the document on
+// screen stays as it was.
 TEST_F(FieldTextTest, AClientNameOpensWholeWhereOneCopyOfItFits) {
     const QByteArray name = LongName(40000);
     const QByteArray bytes = StudioWith(kStudioName, name);
@@ -59,11 +60,12 @@ TEST_F(FieldTextTest, AClientNameOpensWholeWhereOneCopyOfItFits) {
 
     const QString title = ed->window()->windowTitle();
     platform::dialogs::ResetTestSeam();
-    const QByteArray over = StudioWith(kStudioName, LongName(500000));
+    const QByteArray over = StudioWith(kStudioName, LongName(540000));
+    ASSERT_LE(over.size(), document::MaxReadLabelFileBytes);
     Open(Written(over));
     ASSERT_EQ(Messages().size(), 1u);
-    const qint64 told = testsupport::ToldReach(Messages().front());
-    EXPECT_GE(told, over.size()) << Messages().front().toStdString();
+    const qint64 told = testsupport::ToldMost(Messages().front());
+    EXPECT_GE(told, over.size() + 18 * 540000) << Messages().front().toStdString();
     EXPECT_TRUE(ed->TextClientName()->Text() == QString::fromLatin1(name));
     EXPECT_EQ(ed->window()->windowTitle(), title);
 }

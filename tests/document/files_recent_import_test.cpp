@@ -189,7 +189,7 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
     for (int i = 0; i < 961; ++i)
         tooLong += QByteArray(49, ',') + "\n";
     WriteBytes(Path(QStringLiteral("long.lbl")), tooLong);
-    // A file the open would not take, its client name alone past what an open takes.
+    // A file the open would not take, its client name in every patchbay past what an open takes.
     QByteArray studio = ReadBytes(FixturePath(QStringLiteral("studio.lbl")));
     const qsizetype name = studio.indexOf(",Studio A,");
     ASSERT_GT(name, 0);
@@ -213,7 +213,8 @@ TEST_F(ImportTest, RefusalsLeaveTheDocumentAndTheShownPatchbayAsTheyWere) {
         {"missing", Path(QStringLiteral("nothing.lbl")),
          QStringLiteral("The file could not be opened.\nNo such file or directory.")},
         {"past what an open takes", Path(QStringLiteral("far.lbl")),
-         QStringLiteral("The file could not be opened.\nWith its client name counted once")},
+         QStringLiteral("The file could not be opened.\nWith its client name in each of its 19 "
+                        "patchbays")},
     };
     // A patchbay of 24 points, so the temporary 48-point layout would show.
     SetVG(9, 2, QStringLiteral("24"));

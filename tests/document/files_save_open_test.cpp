@@ -120,9 +120,9 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
          document::NotALabelFileMessage()},
         {"user.bay", CopyFixture(QStringLiteral("studio.lbl"), QStringLiteral("User.bay")),
          document::NotALabelFileMessage()},
-        // Within the bound as it lies, past it as the program would save it: told with what
-        // it comes to.
-        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 300000), QString()},
+        // Within what an open reads as it lies, past it as the program would save it: told with
+        // what it would come to.
+        {"saved larger", WithLatin1Notes(Path(QStringLiteral("latin1.lbl")), 5200000), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST_F(FilesTest, AnUnreadableOrRefusedFileEndsTheOpenWithTheDocumentEditable) {
         Open(c.path);
         ASSERT_EQ(Messages().size(), 2u);
         if (c.message.isEmpty()) {
-            EXPECT_GT(testsupport::ToldReach(Messages().back()), 600000)
+            EXPECT_GT(testsupport::ToldMost(Messages().back()), 10400000)
                 << Messages().back().toStdString();
         } else {
             EXPECT_EQ(Messages().back(), c.message);
@@ -596,7 +596,7 @@ TEST_F(FilesTest, ConversionRewritesOnlyMergeColourAndUsedCells) {
 }
 
 // version45.lbl with every colour cell of every patchbay holding a colour number (1 to 6), its
-// version `version`, and patchbay 1's notes of three-byte letters: `bytes` long in all.
+// version `version`, and patchbay 2's notes of three-byte letters: `bytes` long in all.
 QByteArray ColourNumbersFile(const QByteArray& version, qint64 bytes) {
     QList<QByteArray> lines = ReadBytes(FixturePath(QStringLiteral("version45.lbl"))).split('\n');
     for (int b = 0; b < 19; ++b) {
@@ -609,31 +609,35 @@ QByteArray ColourNumbersFile(const QByteArray& version, qint64 bytes) {
     }
     QList<QByteArray> settings = lines[9].split(',');
     settings[9] = version;
-    settings[8].clear();
     lines[9] = settings.join(',');
+    QList<QByteArray> second = lines[59].split(',');
+    second[8].clear();
+    lines[59] = second.join(',');
     const qint64 room = bytes - lines.join('\n').size();
-    settings[8] = QString(room / 3, QChar(0x3042)).toUtf8() + QByteArray(room % 3, 'x');
-    lines[9] = settings.join(',');
+    second[8] = QString(room / 3, QChar(0x3042)).toUtf8() + QByteArray(room % 3, 'x');
+    lines[59] = second.join(',');
     return lines.join('\n');
 }
 
 // Another version's colour numbers become colour codes ten characters long as the file opens, so
-// the open counts the file as it will hold them. Near the bound, the file is refused for what it
-// comes to with the codes; the same bytes as this version's, whose numbers stay as they are,
-// open; with fewer notes it opens, converts and saves, larger by the codes, and opens again.
+// the open counts the file as it will hold them. Near what an open reads, the file is refused for
+// what it would come to with the codes; the same bytes as this version's, whose numbers stay as
+// they are, open; with fewer notes it opens, converts and saves, larger by the codes, and opens
+// again.
 TEST_F(FilesTest, AnotherVersionsColourNumbersCountAsTheCodesTheyBecome) {
     constexpr qint64 Codes = 19 * 4 * 48 * 9; // each number becomes a code nine bytes longer
+    constexpr qint64 Near = document::MaxReadLabelFileBytes - 20000;
     const struct {
         const char* name;
         QByteArray version;
         qint64 bytes;
         bool opens;
     } cases[] = {
-        {"another version's, with its codes past what an open takes", "4.5", 518000, false},
-        {"the same bytes as this version's", "4.6", 518000, true},
+        {"another version's, with its codes past what an open takes", "4.5", Near, false},
+        {"the same bytes as this version's", "4.6", Near, true},
         {"another version's, with its codes within", "4.5", 495000, true},
     };
-    ASSERT_GT(518000 + Codes, document::MaxOpenedLabelFileBytes);
+    ASSERT_GT(Near + Codes, document::MaxReadLabelFileBytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::dialogs::ResetTestSeam();
@@ -650,15 +654,14 @@ TEST_F(FilesTest, AnotherVersionsColourNumbersCountAsTheCodesTheyBecome) {
         ed->OpeningFiles();
         if (!c.opens) {
             ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_GE(testsupport::ToldReach(Messages().front()), c.bytes + Codes)
+            EXPECT_GE(testsupport::ToldMost(Messages().front()), c.bytes + Codes)
                 << Messages().front().toStdString();
-            EXPECT_TRUE(ed->TextPatchbayNotes()->Text().isEmpty()); // the document stays
+            EXPECT_TRUE(VG(59, 8).isEmpty()); // the document stays
             continue;
         }
         for (const QString& told : Messages())
-            EXPECT_EQ(testsupport::ToldReach(told), -1) << told.toStdString();
-        EXPECT_TRUE(ed->TextPatchbayNotes()->Text() ==
-                    document::ReadLabelBytes(bytes).grid.At(9, 8));
+            EXPECT_EQ(testsupport::ToldMost(told), -1) << told.toStdString();
+        EXPECT_TRUE(VG(59, 8) == document::ReadLabelBytes(bytes).grid.At(59, 8));
         if (c.version == "4.6") {
             EXPECT_EQ(VG(22, 0), QStringLiteral("5"));
             continue;
