@@ -81,16 +81,33 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
 
 } // namespace
 
-// A file is read as UTF-8 where its bytes are UTF-8, and each byte that is not as the Latin-1
-// letter it would be: one stray byte in a UTF-8 file then changes nothing but itself, and a file
-// wholly in Latin-1 (whose letters past ASCII are never well-formed UTF-8 in real text) reads
-// letter for letter.
+// UTF-8 and Latin-1 both give every byte a meaning, so only the file as a whole tells them apart:
+// real Latin-1 text holds well-formed UTF-8 only where a capital À-ß happens to be followed by a
+// sign 0x80-0xBF (a no-break space, «, °, ²), and real UTF-8 text holds stray bytes only where
+// something else wrote into it. The file is read as the kind its bytes mostly speak for, a
+// byte-order mark at its start saying UTF-8 outright.
 QString DecodeFileText(const QByteArray& raw) {
     QByteArrayView bytes(raw);
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    if (marked) bytes = bytes.sliced(3);
+    // Only the mark at the very start is the file's: the decoder keeps any other as text.
+    const auto utf8 = [] {
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                        QStringDecoder::Flag::ConvertInitialBom);
+    };
+    QStringDecoder whole = utf8();
+    QString text = whole.decode(bytes);
+    if (!whole.hasError()) return text;
+    qsizetype sequences = 0, stray = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = quint8(bytes[at]) < 0x80 ? 1 : Utf8SequenceAt(bytes, at);
+        if (length > 1) ++sequences;
+        if (length == 0) ++stray;
+        at += std::max<qsizetype>(length, 1);
+    }
+    if (!marked && sequences <= stray) return QString::fromLatin1(bytes);
+    // UTF-8 with stray bytes: each is the Latin-1 letter it would be, so no byte is lost and
+    // every other letter is saved again as the very bytes it was read from.
     text.clear();
     text.reserve(bytes.size());
     qsizetype runStart = 0, at = 0;
@@ -100,11 +117,11 @@ QString DecodeFileText(const QByteArray& raw) {
             at += length;
             continue;
         }
-        text += QString::fromUtf8(bytes.sliced(runStart, at - runStart));
+        text += utf8().decode(bytes.sliced(runStart, at - runStart));
         text += QChar(quint8(bytes[at]));
         runStart = ++at;
     }
-    text += QString::fromUtf8(bytes.sliced(runStart));
+    text += utf8().decode(bytes.sliced(runStart));
     return text;
 }
 
@@ -122,14 +139,24 @@ std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString
     return {head, tail};
 }
 
+QStringView WithoutEndBlanks(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsEndBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsEndBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 QStringList LeadingFields(const QString& line, int count) {
     QStringList fields;
     fields.reserve(count);
+    const QStringView text(line);
     qsizetype start = 0;
-    while (fields.size() < count && start <= line.size()) {
-        qsizetype end = line.indexOf(QLatin1Char(','), start);
-        if (end < 0) end = line.size();
-        fields << line.mid(start, end - start).trimmed();
+    while (fields.size() < count && start <= text.size()) {
+        qsizetype end = text.indexOf(u',', start);
+        if (end < 0) end = text.size();
+        fields << WithoutEndBlanks(text.sliced(start, end - start)).toString();
         start = end + 1;
     }
     while (fields.size() < count)
