@@ -1,6 +1,5 @@
 #include "platform/Text.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -84,44 +83,41 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
 // UTF-8 and Latin-1 both give every byte a meaning, so only the file as a whole tells them apart:
 // real Latin-1 text holds well-formed UTF-8 only where a capital À-ß happens to be followed by a
 // sign 0x80-0xBF (a no-break space, «, °, ²), and real UTF-8 text holds stray bytes only where
-// something else wrote into it. The file is read as the kind its bytes mostly speak for, a
+// something else wrote into it. The file is read as the kind its bytes speak for more often, a
 // byte-order mark at its start saying UTF-8 outright.
 QString DecodeFileText(const QByteArray& raw) {
     QByteArrayView bytes(raw);
     const bool marked = bytes.startsWith("\xEF\xBB\xBF");
-    if (marked) bytes = bytes.sliced(3);
-    // Only the mark at the very start is the file's: the decoder keeps any other as text.
-    const auto utf8 = [] {
-        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                        QStringDecoder::Flag::ConvertInitialBom);
-    };
-    QStringDecoder whole = utf8();
-    QString text = whole.decode(bytes);
-    if (!whole.hasError()) return text;
+    if (marked) bytes = bytes.sliced(3); // only this mark: any other U+FEFF is text
+    // One pass reads the bytes as UTF-8, each stray byte as its Latin-1 letter, and counts both:
+    // Qt's decoders can only replace a stray byte, and QString::fromUtf8 drops a U+FEFF at the
+    // start of what it is given.
+    QString text(bytes.size(), Qt::Uninitialized); // never more UTF-16 units than bytes
+    QChar* out = text.data();
     qsizetype sequences = 0, stray = 0;
     for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype length = quint8(bytes[at]) < 0x80 ? 1 : Utf8SequenceAt(bytes, at);
-        if (length > 1) ++sequences;
-        if (length == 0) ++stray;
-        at += std::max<qsizetype>(length, 1);
-    }
-    if (!marked && sequences <= stray) return QString::fromLatin1(bytes);
-    // UTF-8 with stray bytes: each is the Latin-1 letter it would be, so no byte is lost and
-    // every other letter is saved again as the very bytes it was read from.
-    text.clear();
-    text.reserve(bytes.size());
-    qsizetype runStart = 0, at = 0;
-    while (at < bytes.size()) {
-        const qsizetype length = Utf8SequenceAt(bytes, at);
-        if (length > 0) {
-            at += length;
+        const quint8 lead = quint8(bytes[at]);
+        const qsizetype length = lead < 0x80 ? 1 : Utf8SequenceAt(bytes, at);
+        if (length <= 1) {
+            stray += length == 0;
+            *out++ = QChar(lead);
+            ++at;
             continue;
         }
-        text += utf8().decode(bytes.sliced(runStart, at - runStart));
-        text += QChar(quint8(bytes[at]));
-        runStart = ++at;
+        ++sequences;
+        char32_t code = lead & (0x7F >> length);
+        for (qsizetype i = 1; i < length; ++i)
+            code = (code << 6) | (quint8(bytes[at + i]) & 0x3F);
+        if (QChar::requiresSurrogates(code)) {
+            *out++ = QChar(QChar::highSurrogate(code));
+            *out++ = QChar(QChar::lowSurrogate(code));
+        } else {
+            *out++ = QChar(char16_t(code));
+        }
+        at += length;
     }
-    text += utf8().decode(bytes.sliced(runStart));
+    if (stray > 0 && !marked && sequences <= stray) return QString::fromLatin1(bytes);
+    text.truncate(out - text.constData());
     return text;
 }
 

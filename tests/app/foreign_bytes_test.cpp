@@ -43,7 +43,7 @@ const std::vector<Letters>& Files() {
           "C\xE2"
           "ble"},
          Utf8({"CAFÉ\u00A0»", "ÉTÉ²", "Ø½", "Entrée", "N° 2", "Câble"})},
-        {"Latin-1, one capital and sign beside one other sign",
+        {"Latin-1, one capital followed by a sign, and one other sign",
          {},
          {"CAF\xC9\xA0\xBB"},
          Utf8({"CAFÉ\u00A0»"})},
