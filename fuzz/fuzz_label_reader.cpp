@@ -6,6 +6,7 @@
 // whole grid for every input would slow the fuzzing many times over.
 #include "document/CellText.h"
 #include "document/LabelFile.h"
+#include "platform/Text.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (read.status != document::ReadStatus::Ok || row != rows++) abort();
             for (const QString& cell : cells)
                 if (!cell.isEmpty() && (document::NotesText(cell) != cell ||
-                                        document::WithoutEndBlanks(cell).size() != cell.size()))
+                                        platform::WithoutEndBlanks(cell).size() != cell.size()))
                     abort();
         });
     const bool ok = shape.status == document::ReadStatus::Ok;

@@ -72,9 +72,11 @@ bool WholeModelList(const QByteArray& bytes, const Rows& rows) {
 QStringList ReadRow(const QString& line, const QList<QStringView>& pieces, int fields) {
     const QStringList row = platform::DataFileRow(line, fields);
     if (row.size() > fields || (!row.isEmpty() && row.last().isEmpty())) abort();
-    // The line's own field, trimmed and cut: never a separator or a line end, as the line has none.
+    // The line's own field without its end blanks, and cut: never a separator or a line end, as the
+    // line has none.
     for (qsizetype i = 0; i < fields; ++i) {
-        const QStringView piece = i < pieces.size() ? pieces[i].trimmed() : QStringView();
+        const QStringView piece =
+            i < pieces.size() ? platform::WithoutEndBlanks(pieces[i]) : QStringView();
         if (row.value(i) != piece.left(platform::MaxFieldLength)) abort();
     }
     return row;

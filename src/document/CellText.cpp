@@ -1,17 +1,10 @@
 #include "document/CellText.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 
 namespace document {
-
-QStringView WithoutEndBlanks(QStringView text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && IsEndBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsEndBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 QString CellText(const QString& text, bool multiLine) {
     const auto changes = [multiLine](QChar c) {
@@ -34,7 +27,7 @@ QString CellText(const QString& text, bool multiLine) {
 
 QString StoredText(const QString& text, bool multiLine) {
     const QString clean = CellText(text, multiLine);
-    const QStringView kept = WithoutEndBlanks(clean);
+    const QStringView kept = platform::WithoutEndBlanks(clean);
     return kept.size() == clean.size() ? clean : kept.toString();
 }
 

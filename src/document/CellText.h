@@ -8,11 +8,11 @@
 // client name it is the key that moves on, never text, and becomes a blank as well.
 //
 // The blanks and tabs at a field's ends are the file's layout, not its text: the reader trims
-// them, and a commit does the same, so that what is stored is what the file gives back. Every
-// other character stays as it is, a no-break space at either end included.
+// them (platform::WithoutEndBlanks, as every reader of the program's files does), and a commit does
+// the same, so that what is stored is what the file gives back. Every other character stays as it
+// is, a no-break space at either end included.
 #include <QChar>
 #include <QString>
-#include <QStringView>
 
 namespace document {
 
@@ -24,15 +24,6 @@ inline bool IsLineBreak(QChar c) {
 inline bool RefusedInCell(QChar c) {
     return c == u',' || c == u'\t' || IsLineBreak(c);
 }
-// What the label file's reader trims from a field's ends: ASCII white space (a blank, a tab, a
-// vertical tab or a form feed; a line end cannot be in a field). A no-break space, the other
-// spaces of Unicode and a line separator are text, and stay.
-inline bool IsEndBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
-}
-// The text without the end blanks (IsEndBlank) at either end.
-QStringView WithoutEndBlanks(QStringView text);
-
 // The text as a cell holds it: commas go, and each line break (CRLF counting as one) and each tab
 // becomes a blank; with `multiLine` (the notes, and any cell of the value grid or the file) each
 // line break becomes an LF and tabs stay.
@@ -40,8 +31,8 @@ QString CellText(const QString& text, bool multiLine = false);
 inline QString NotesText(const QString& text) {
     return CellText(text, true);
 }
-// The text as a commit stores it: CellText without the end blanks, which the label file does not
-// keep. A line break of the notes at an end stays, as the file keeps it.
+// The text as a commit stores it: CellText without the end blanks (platform::IsEndBlank), which the
+// label file does not keep. A line break of the notes at an end stays, as the file keeps it.
 QString StoredText(const QString& text, bool multiLine = false);
 
 } // namespace document

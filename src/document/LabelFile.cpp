@@ -34,10 +34,10 @@ int LineOfRow(bool olderLayout, int lineCount, int row) {
     return row < lineCount ? row : -1;
 }
 
-// A field as its cell's text: without the blanks and tabs at its ends (IsEndBlank), which are the
-// file's layout, its line separators turned back into the cell's line breaks.
+// A field as its cell's text: without the blanks and tabs at its ends (platform::IsEndBlank), which
+// are the file's layout, its line separators turned back into the cell's line breaks.
 QString Cell(QStringView field) {
-    const QStringView text = WithoutEndBlanks(field);
+    const QStringView text = platform::WithoutEndBlanks(field);
     if (text.isEmpty()) return QString(); // most fields are empty
     return CellText(text.toString(), true);
 }

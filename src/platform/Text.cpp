@@ -1,6 +1,5 @@
 #include "platform/Text.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -81,30 +80,44 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
 
 } // namespace
 
-// A file is read as UTF-8 where its bytes are UTF-8, and each byte that is not as the Latin-1
-// letter it would be: one stray byte in a UTF-8 file then changes nothing but itself, and a file
-// wholly in Latin-1 (whose letters past ASCII are never well-formed UTF-8 in real text) reads
-// letter for letter.
+// UTF-8 and Latin-1 both give every byte a meaning, so only the file as a whole tells them apart:
+// real Latin-1 text holds well-formed UTF-8 only where a capital À-ß happens to be followed by a
+// sign 0x80-0xBF (a no-break space, «, °, ²), and real UTF-8 text holds stray bytes only where
+// something else wrote into it. The file is read as the kind its bytes speak for more often, a
+// byte-order mark at its start saying UTF-8 outright.
 QString DecodeFileText(const QByteArray& raw) {
     QByteArrayView bytes(raw);
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    text.clear();
-    text.reserve(bytes.size());
-    qsizetype runStart = 0, at = 0;
-    while (at < bytes.size()) {
-        const qsizetype length = Utf8SequenceAt(bytes, at);
-        if (length > 0) {
-            at += length;
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    if (marked) bytes = bytes.sliced(3); // only this mark: any other U+FEFF is text
+    // One pass reads the bytes as UTF-8, each stray byte as its Latin-1 letter, and counts both:
+    // Qt's decoders can only replace a stray byte, and QString::fromUtf8 drops a U+FEFF at the
+    // start of what it is given.
+    QString text(bytes.size(), Qt::Uninitialized); // never more UTF-16 units than bytes
+    QChar* out = text.data();
+    qsizetype sequences = 0, stray = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const quint8 lead = quint8(bytes[at]);
+        const qsizetype length = lead < 0x80 ? 1 : Utf8SequenceAt(bytes, at);
+        if (length <= 1) {
+            stray += length == 0;
+            *out++ = QChar(lead);
+            ++at;
             continue;
         }
-        text += QString::fromUtf8(bytes.sliced(runStart, at - runStart));
-        text += QChar(quint8(bytes[at]));
-        runStart = ++at;
+        ++sequences;
+        char32_t code = lead & (0x7F >> length);
+        for (qsizetype i = 1; i < length; ++i)
+            code = (code << 6) | (quint8(bytes[at + i]) & 0x3F);
+        if (QChar::requiresSurrogates(code)) {
+            *out++ = QChar(QChar::highSurrogate(code));
+            *out++ = QChar(QChar::lowSurrogate(code));
+        } else {
+            *out++ = QChar(char16_t(code));
+        }
+        at += length;
     }
-    text += QString::fromUtf8(bytes.sliced(runStart));
+    if (stray > 0 && !marked && sequences <= stray) return QString::fromLatin1(bytes);
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -122,14 +135,24 @@ std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString
     return {head, tail};
 }
 
+QStringView WithoutEndBlanks(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsEndBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsEndBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 QStringList LeadingFields(const QString& line, int count) {
     QStringList fields;
     fields.reserve(count);
+    const QStringView text(line);
     qsizetype start = 0;
-    while (fields.size() < count && start <= line.size()) {
-        qsizetype end = line.indexOf(QLatin1Char(','), start);
-        if (end < 0) end = line.size();
-        fields << line.mid(start, end - start).trimmed();
+    while (fields.size() < count && start <= text.size()) {
+        qsizetype end = text.indexOf(u',', start);
+        if (end < 0) end = text.size();
+        fields << WithoutEndBlanks(text.sliced(start, end - start)).toString();
         start = end + 1;
     }
     while (fields.size() < count)

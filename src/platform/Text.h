@@ -2,6 +2,7 @@
 // Text helpers every area uses: line endings and lenient numbers.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <utility>
 
 namespace platform {
@@ -20,14 +21,25 @@ std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString
 // Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
 QStringList SplitLines(const QString& text);
 
-// The text of a file's bytes: UTF-8 (a leading byte-order mark dropped), each byte that is not
-// part of well-formed UTF-8 read as Latin-1, so no byte is lost.
+// The text of a file's bytes, no byte lost. A file that starts with a byte-order mark (which is
+// dropped), or whose well-formed UTF-8 sequences of two to four bytes outnumber its bytes that are
+// not UTF-8, is UTF-8, each byte that is not read as its Latin-1 letter; any other is Latin-1
+// whole. Every U+FEFF but a mark at the very start is text.
 QString DecodeFileText(const QByteArray& bytes);
 // The same split into lines as SplitLines does.
 QStringList TextFileLines(const QByteArray& bytes);
 
-// The first `count` fields of a line split at ",", each trimmed, "" for those the line lacks. The
-// rest of the line is not looked at, however many fields it holds.
+// What every reader of the program's files trims from a field's ends: ASCII white space (a blank,
+// a tab, a vertical tab or a form feed; a line end cannot be in a field). A no-break space, the
+// other spaces of Unicode, U+0085 and a line separator are text, and stay.
+inline bool IsEndBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+}
+// The text without the end blanks (IsEndBlank) at either end.
+QStringView WithoutEndBlanks(QStringView text);
+
+// The first `count` fields of a line split at ",", each without its end blanks, "" for those the
+// line lacks. The rest of the line is not looked at, however many fields it holds.
 QStringList LeadingFields(const QString& line, int count);
 
 // One line of a data file (the equipment file, the patchbay model lists, the preferences) as the

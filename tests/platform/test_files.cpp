@@ -111,7 +111,18 @@ TEST_F(FilesTest, ReadTextLinesHandlesEveryLineEndAndEncoding) {
          "e\n\xFF,Caf\xC3\xA9", // UTF-8 with one stray byte: only it is Latin-1
          {QString::fromUtf8("Größe"), QString::fromUtf8("ÿ,Café")}},
         {"\xEF\xBB\xBF\xE9t\xE9 \xC3\xA9", {QString::fromUtf8("été é")}}, // BOM, Latin-1, UTF-8
-        {"\xF0\x9F\x8E\x9B\x80", {QString::fromUtf8("🎛\u0080")}}, // a lone continuation byte
+        {"\xF0\x9F\x8E\x9B\xF0\x9F\x8E\x9A\x80", // a lone continuation byte
+         {QString::fromUtf8("🎛🎚\u0080")}},
+        // The file as a whole: UTF-8 only where its letters outnumber its stray bytes.
+        {"CAF\xC9\xA0\xBB", {QString::fromUtf8("CAFÉ\u00A0»")}},
+        {"\xD8\xBD", {QString::fromUtf8("\u063D")}}, // Latin-1 Ø½ alone is well-formed UTF-8
+        {"caf\xC3\xA9 \xFF", {QString::fromLatin1("caf\xC3\xA9 \xFF")}}, // as many: Latin-1
+        // Only the byte-order mark at the very start goes.
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\xEF\xBB\xBF",
+         {QStringLiteral("\uFEFFa\uFEFF")}},
+        {"\xB0\xEF\xBB\xBF\xC3\xA9\n\xEF\xBB\xBF\xC3\xA9",
+         {QStringLiteral("°\uFEFFé"), QStringLiteral("\uFEFFé")}},
         // Not well-formed: an overlong form, a surrogate, past U+10FFFF, a lead byte cut short.
         {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82",
          {QString::fromLatin1("\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82")}},
