@@ -449,8 +449,8 @@ TEST_F(LabelAgreement, DenseLabelSequencesAgreeOnScreenInTheFileAndOnTheSheet) {
              Key(Qt::Key_Delete, Qt::ShiftModifier);
              platform::keyboard::SetTestState(std::nullopt);
          },
-         {"1.0.12+1:*", "1.0.13+1:*", "1.0.14+1:T14"},
-         {"1.0.9+1:T9", "1.0.11+3:T11*"},
+         {"1.0.14+1:T14"},
+         {"1.0.9+1:T9", "1.0.11+3:T11*", "1.0.12+1:*", "1.0.13+1:*"}, // the whole run plain
          fills(11, 13, orange),
          1},
         {"a paste after a colour on a run",
