@@ -49,10 +49,6 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there: an
-// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short is none.
 qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
     const auto b = [&](qsizetype i) { return quint8(bytes[at + i]); };
     const quint8 lead = b(0);
@@ -78,8 +74,6 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
         if (b(i) < 0x80 || b(i) > 0xBF) return 0;
     return length;
 }
-
-} // namespace
 
 // A file is read as UTF-8 where its bytes are UTF-8, and each byte that is not as the Latin-1
 // letter it would be: one stray byte in a UTF-8 file then changes nothing but itself, and a file

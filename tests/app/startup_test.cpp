@@ -5,12 +5,16 @@
 #include "platform/Listbox.h"
 #include "shell_fixture.h"
 #include "support/data_file_rows.h"
+#include "support/real_message_boxes.h"
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <signal.h>
@@ -153,6 +157,82 @@ TEST_F(StartupTest, TheProgramStartedFromAFolderNamedOtherThanInUtf8LeavesAtOnce
     EXPECT_EQ(::rmdir(bad.constData()), 0) << "the program's folder is not empty";
     EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
+}
+
+// A path handed over on the command line that cannot be opened (not there, a folder, a pipe
+// nobody writes to) is told with its reason as the program starts, and the program starts all the
+// same, its untitled document behind the box. The pipe is never waited on.
+TEST_F(StartupTest, APathOnTheCommandLineThatCannotBeOpenedIsToldWhyAndTheProgramStarts) {
+    CopyAllShipped();
+    const QString missing = Path(QStringLiteral("not there.lbl"));
+    const QString folderPath = Path(QStringLiteral("a folder.lbl"));
+    const QString pipe = Path(QStringLiteral("a pipe.lbl"));
+    ASSERT_TRUE(QDir().mkdir(folderPath));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* why;
+        bool realBox;
+    } cases[] = {
+        {missing, "No such file or directory.", false},
+        {folderPath, "Is a directory.", false},
+        {pipe, "It is not a file of data but a pipe, a device or a socket.", false},
+        {missing, "No such file or directory.", true},
+    };
+    SplashScreen::SetShowMilliseconds(0);
+    const auto splashBack =
+        qScopeGuard([] { SplashScreen::SetShowMilliseconds(SplashScreen::ShowMilliseconds); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.path.toStdString() << (c.realBox ? ", a real box" : ""));
+        shell::DiscardWindows();
+        platform::dialogs::ResetTestSeam();
+        std::optional<RealMessageBoxes> boxes;
+        if (c.realBox) boxes.emplace();
+        // Should the open wait on the pipe after all, a writer comes to end the wait, and the
+        // test fails on what the open then says instead of hanging.
+        const QByteArray pipeBytes = QFile::encodeName(pipe);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::sleep(20);
+            const int fd = ::open(pipeBytes.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            ::_exit(0);
+        }
+        const QByteArray program = QFile::encodeName(Path(QStringLiteral("quillmark")));
+        const QByteArray argument = QFile::encodeName(c.path);
+        char* argv[] = {const_cast<char*>(program.constData()),
+                        const_cast<char*>(argument.constData()), nullptr};
+        startup::Options options;
+        // The program leaves once its window is painted and its own event loop runs, with no
+        // box open (a box before that loop runs one of its own, at the same level).
+        std::function<void()> leave = [&leave] {
+            if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() != 1)
+                QTimer::singleShot(0, qApp, leave);
+            else
+                QCoreApplication::exit(0);
+        };
+        options.mainWindowPainted = leave;
+
+        EXPECT_EQ(startup::RunFrom(QFile::encodeName(folder.path()), 2, argv, options), 0);
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        const QString told =
+            QStringLiteral("The file could not be opened.\n") + QLatin1String(c.why);
+        if (c.realBox)
+            EXPECT_EQ(boxes->answered, QStringList{told});
+        else
+            EXPECT_EQ(shell::Messages(), std::vector<QString>{told});
+        ASSERT_TRUE(MainEditingWindow::exists());
+        EXPECT_TRUE(MainEditingWindow::instance().isVisible());
+        EXPECT_EQ(MainEditingWindow::instance().Title(),
+                  QStringLiteral("Tolvo Quillmark Version 4.6"));
+        EXPECT_FALSE(Editor().TheFile);
+        EXPECT_EQ(Editor().FileIsDirty, 0);
+        EXPECT_TRUE(quits.empty());
+    }
 }
 
 // The same folder named in UTF-8 is taken without a word.
