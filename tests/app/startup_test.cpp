@@ -189,16 +189,15 @@ TEST_F(StartupTest, APathOnTheCommandLineThatCannotBeOpenedIsToldWhyAndTheProgra
         platform::dialogs::ResetTestSeam();
         std::optional<RealMessageBoxes> boxes;
         if (c.realBox) boxes.emplace();
-        // Should the open wait on the pipe after all, a writer comes to end the wait, and the
-        // test fails on what the open then says instead of hanging.
+        // Should the start wait on the pipe after all, a writer comes to end the wait (its open
+        // finds the waiting reader) and says so, so that the test fails instead of hanging.
         const QByteArray pipeBytes = QFile::encodeName(pipe);
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             ::sleep(20);
             const int fd = ::open(pipeBytes.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) ::close(fd);
-            ::_exit(0);
+            ::_exit(fd >= 0 ? 1 : 0);
         }
         const QByteArray program = QFile::encodeName(Path(QStringLiteral("quillmark")));
         const QByteArray argument = QFile::encodeName(c.path);
@@ -217,7 +216,10 @@ TEST_F(StartupTest, APathOnTheCommandLineThatCannotBeOpenedIsToldWhyAndTheProgra
 
         EXPECT_EQ(startup::RunFrom(QFile::encodeName(folder.path()), 2, argv, options), 0);
         ::kill(writer, SIGKILL);
-        ::waitpid(writer, nullptr, 0);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+            << "the start waited on the pipe";
 
         const QString told =
             QStringLiteral("The file could not be opened.\n") + QLatin1String(c.why);
