@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace startup {
@@ -56,10 +55,11 @@ int RunFrom(const QByteArray& folder, int argc, char** argv, const Options& opti
     application.EarlyStartUp();
     application.Event_Open();
     application.LateStartUp();
-    // Label files the desktop passes on the command line open as documents handed over.
+    // Label files the desktop passes on the command line open as documents handed over, each
+    // named by its own bytes; a path that cannot be opened (not there, a folder, a pipe) is told
+    // why as any open tells it, over the untitled document.
     for (int i = 1; i < argc; ++i)
-        if (QFileInfo(QString::fromLocal8Bit(argv[i])).isFile())
-            application.Event_OpenDocument(QString::fromLocal8Bit(argv[i]));
+        application.Event_OpenDocument(platform::files::PathText(QByteArray(argv[i])));
     if (const auto code = application.QuitRequested()) return *code;
     const int code = QApplication::exec();
     qApp->removeEventFilter(&firstPaint);

@@ -91,7 +91,7 @@ const QLatin1String TakenAsidePrefix(platform::files::OwnNamePrefix);
 constexpr int MaxNameBytes = 255;
 
 int NameBytes(const QString& name) {
-    return int(QFile::encodeName(name).size());
+    return int(platform::files::PathBytes(name).size());
 }
 
 // The name of the file at `path` when it lies in the program's folder; empty otherwise.
@@ -273,14 +273,16 @@ QString StartUpTitle(const QString& version) {
     return Product() + QStringLiteral(" Version ") + version;
 }
 QString FileTitle(const QString& version, const QString& fileName) {
-    return StartUpTitle(version) + QStringLiteral("    |    ") + fileName;
+    return StartUpTitle(version) + QStringLiteral("    |    ") +
+           platform::files::ShownPath(fileName);
 }
 QString UnsavedTitle(const QString& version, const QString& fileName) {
     return FileTitle(version, fileName.isEmpty() ? Product() : fileName) +
            QStringLiteral("     *  unsaved changes");
 }
 
-double PathWidth(const QString& text) {
+double PathWidth(const QString& path) {
+    const QString text = platform::files::ShownPath(path);
     // Measured once: a picture and a painter for every entry would cost more than the entry.
     // Never destroyed, so that no font outlives the application object at exit.
     static const QFontMetricsF* metrics = [] {

@@ -78,9 +78,9 @@ PlaceRecoveryCopy(const QString& path, const QByteArray& bytes, const QString& p
 // another program.
 void DeleteRecoveryCopy(const QString& path, const platform::files::FileIdentity& written);
 
-// The width of a text (a file's path) in the default font of a new picture, as the recent-files
-// list measures its entries.
-double PathWidth(const QString& text);
+// The width of a file's path as the recent-files list shows it (ShownPath), in the default font
+// of a new picture, as the list measures its entries.
+double PathWidth(const QString& path);
 
 // The window titles of the document's states.
 QString StartUpTitle(const QString& version);

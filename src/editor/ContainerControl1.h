@@ -514,6 +514,9 @@ public:
     // Keeps and reads the recent-files list. A list that must be written and cannot be is told:
     // `failed`, a sentence (that the list could not be written, when empty), and the reason.
     void OpenRecent(const QString& failed = {});
+    // The path a row of the recent-files list opens: the file's own name in bytes, where the
+    // row shows it in letters.
+    QString RecentFilePath(int row) const;
     void SetDefaultFont();      // selects DefaultFont in the font menu
     void FontChange();          // takes the font chosen in the font menu
     void FontSizeChange();      // takes the size chosen in the size pop-up

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -384,7 +385,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error,
     };
     if (CutShort(path, error)) return false;
     if (bytes.size() > MaxFileBytes) return fail(TooLarge());
-    const std::optional<QByteArray> target = Resolved(QFile::encodeName(path));
+    const std::optional<QByteArray> target = Resolved(PathBytes(path));
     if (!target) return fail(SystemError(ELOOP));
     const auto [folderPath, fileName] = FolderAndName(*target);
 
@@ -440,7 +441,7 @@ std::optional<QByteArray> CurrentBytes(const QString& path, QString* error = nul
     // Opened without waiting: a pipe with nobody at its other end would otherwise hold the
     // program until somebody writes to it.
     Descriptor file;
-    file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    file.fd = ::open(PathBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file.fd < 0) return fail(SystemError(errno));
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return fail(SystemError(errno));
@@ -489,6 +490,65 @@ bool PathIsText(const QByteArray& path) {
     return path.isEmpty() || !WholeText(path).isEmpty();
 }
 
+namespace {
+
+// The characters that stand for the bytes that are no part of UTF-8.
+constexpr char16_t FirstByteChar = 0xDC80, LastByteChar = 0xDCFF;
+
+bool IsByteChar(const QString& path, qsizetype i) {
+    const char16_t c = path.at(i).unicode();
+    // The low half of a pair is part of a letter, never a byte.
+    return c >= FirstByteChar && c <= LastByteChar &&
+           (i == 0 || !QChar::isHighSurrogate(path.at(i - 1).unicode()));
+}
+
+} // namespace
+
+QString PathText(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype runStart = 0, at = 0;
+    const auto run = [&] {
+        // Each run is whole UTF-8; decoded by a decoder of its own, so that no byte-order mark at
+        // its start is dropped.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text += utf8.decode(QByteArrayView(bytes).sliced(runStart, at - runStart));
+    };
+    while (at < bytes.size()) {
+        const qsizetype length = Utf8SequenceAt(bytes, at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        run();
+        text += QChar(char16_t(FirstByteChar - 0x80 + quint8(bytes[at])));
+        runStart = ++at;
+    }
+    run();
+    return text;
+}
+
+QByteArray PathBytes(const QString& path) {
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!IsByteChar(path, i)) continue;
+        bytes += QStringView(path).sliced(runStart, i - runStart).toUtf8();
+        bytes += char(path.at(i).unicode() - (FirstByteChar - 0x80));
+        runStart = i + 1;
+    }
+    bytes += QStringView(path).sliced(runStart).toUtf8();
+    return bytes;
+}
+
+QString ShownPath(const QString& path) {
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (IsByteChar(path, i)) shown[i] = QChar(char16_t(path.at(i).unicode() - 0xDC00));
+    return shown;
+}
+
 std::optional<QStringList> ReadTextLines(const QString& path) {
     const std::optional<QByteArray> bytes = CurrentBytes(path);
     if (!bytes) return std::nullopt;
@@ -518,19 +578,21 @@ void SetAfterCommit(std::function<void(const QString& path)> step) {
 }
 
 bool Exists(const QString& path) {
-    return QFileInfo::exists(path);
+    struct stat st {};
+    return !path.isEmpty() && !CutShort(path, nullptr) &&
+           ::stat(PathBytes(path).constData(), &st) == 0;
 }
 
 QString ResolvedPath(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return QString();
-    const std::optional<QByteArray> resolved = Resolved(QFile::encodeName(path));
+    const std::optional<QByteArray> resolved = Resolved(PathBytes(path));
     return resolved ? WholeText(*resolved) : QString();
 }
 
 QString AbsolutePath(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return path;
-    const QByteArray absolute = Absolute(QFile::encodeName(path));
-    const QString asWritten = QDir::cleanPath(QFile::decodeName(absolute));
+    const QByteArray absolute = Absolute(PathBytes(path));
+    const QString asWritten = QDir::cleanPath(PathText(absolute));
     const QList<QByteArray> names = Names(absolute);
     const bool plain = std::none_of(names.begin(), names.end(),
                                     [](const QByteArray& n) { return n == "." || n == ".."; });
@@ -548,9 +610,9 @@ QString AbsolutePath(const QString& path) {
 bool SameFile(const QString& a, const QString& b) {
     // The system's own answer (device and inode) sees through bind mounts and hard links too.
     std::error_code error;
-    const bool same = std::filesystem::equivalent(
-        std::filesystem::path(QFile::encodeName(a).toStdString()),
-        std::filesystem::path(QFile::encodeName(b).toStdString()), error);
+    const bool same =
+        std::filesystem::equivalent(std::filesystem::path(PathBytes(a).toStdString()),
+                                    std::filesystem::path(PathBytes(b).toStdString()), error);
     if (!error) return same;
     // One of them is not there yet.
     const QString resolved = ResolvedPath(a);
@@ -558,7 +620,7 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 bool IsLink(const QString& path) {
-    return QFileInfo(path).isSymLink();
+    return KindOf(path) == EntryKind::Link;
 }
 
 namespace {
@@ -567,7 +629,7 @@ namespace {
 std::optional<struct stat> EntryStat(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return std::nullopt;
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    if (::lstat(PathBytes(path).constData(), &st) != 0) return std::nullopt;
     return st;
 }
 
@@ -631,27 +693,27 @@ bool MoveNoReplace(int fromFolder, const char* from, int toFolder, const char* t
 
 bool Rename(const QString& from, const QString& to) {
     if (CutShort(from, nullptr) || CutShort(to, nullptr)) return false;
-    return MoveNoReplace(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                         QFile::encodeName(to).constData());
+    return MoveNoReplace(AT_FDCWD, PathBytes(from).constData(), AT_FDCWD,
+                         PathBytes(to).constData());
 }
 
 QString TakeAside(const QString& path) {
     if (path.isEmpty() || CutShort(path, nullptr)) return QString();
     if (BeforeTakeAside()) BeforeTakeAside()(path);
-    const QByteArray entry = QFile::encodeName(path);
+    const QByteArray entry = PathBytes(path);
     const QByteArray folder = FolderAndName(entry).first;
     for (int tries = 0; tries < 100; ++tries) {
         const QByteArray aside = folder + '/' + ShortName();
         if (Rename2(AT_FDCWD, entry.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) ==
             0)
-            return QFile::decodeName(aside);
+            return PathText(aside);
         if (errno == EEXIST) continue;
         if (!RenameUnsupported()) break;
         // A file system without such a rename: the entry is moved whole in one step all the same,
         // to a name of the program's own that nothing else takes, looked at first.
         struct stat st {};
         if (::lstat(aside.constData(), &st) == 0) continue;
-        if (::rename(entry.constData(), aside.constData()) == 0) return QFile::decodeName(aside);
+        if (::rename(entry.constData(), aside.constData()) == 0) return PathText(aside);
         break;
     }
     return QString();
@@ -663,7 +725,7 @@ bool DeleteIfStill(const QString& path, const FileIdentity& known, QString* left
     const QString taken = TakeAside(path);
     if (taken.isEmpty()) return false;
     if (BeforeDelete()) BeforeDelete()(path, true);
-    if (IdentityOf(taken) == known) return ::unlink(QFile::encodeName(taken).constData()) == 0;
+    if (IdentityOf(taken) == known) return ::unlink(PathBytes(taken).constData()) == 0;
     if (!Rename(taken, path) && left) *left = taken;
     return false;
 }
@@ -674,7 +736,7 @@ NewFile::NewFile(const QString& path, const QByteArray& bytes) : path_(path) {
         error_ = TooLarge();
         return;
     }
-    std::tie(folderPath_, name_) = FolderAndName(QFile::encodeName(path));
+    std::tie(folderPath_, name_) = FolderAndName(PathBytes(path));
     folder_ = OpenFolder(folderPath_);
     if (folder_ < 0) {
         error_ = SystemError(errno);
@@ -723,7 +785,7 @@ bool NewFile::Place(const std::function<void(const QString& displaced)>& judge) 
             if (BeforeCommit()) BeforeCommit()(path_);
             if (Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0) {
                 // What lay under the name now lies at the short name.
-                const QString out = QFile::decodeName(folderPath_ + '/' + temporary_);
+                const QString out = PathText(folderPath_ + '/' + temporary_);
                 if (KindOf(out) == EntryKind::Other &&
                     Rename2(folder_, from, folder_, to, RENAME_EXCHANGE) == 0)
                     return fail(NotAFileOfData());
@@ -765,11 +827,13 @@ bool NewFile::Place(const std::function<void(const QString& displaced)>& judge) 
 }
 
 bool IsFile(const QString& path) {
-    return QFileInfo(path).isFile();
+    struct stat st {};
+    return !path.isEmpty() && !CutShort(path, nullptr) &&
+           ::stat(PathBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Delete(const QString& path) {
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    return !Exists(path) || ::unlink(PathBytes(path).constData()) == 0;
 }
 
 bool Copy(const QString& from, const QString& to, QString* error) {

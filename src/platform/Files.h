@@ -22,6 +22,14 @@ QByteArray ExecutableFolderBytes();
 // Whether a path given in bytes is text that names it again. Paths here are text (QString), so a
 // folder named otherwise (in Latin-1 on a UTF-8 system) can be neither found nor written to.
 bool PathIsText(const QByteArray& path);
+// A path as the system names it, in bytes, and back. Where the bytes are UTF-8 this is the text
+// they spell; a byte that is no part of UTF-8 (a name written in Latin-1 by another program)
+// stands for itself as a character no text holds (U+DC80 to U+DCFF), so that the file is still
+// reached by its own bytes. Every call below that takes a path names the file so.
+QString PathText(const QByteArray& bytes);
+QByteArray PathBytes(const QString& path);
+// A path as the user reads it: such a byte shown as the Latin-1 letter it was written for.
+QString ShownPath(const QString& path);
 
 // The lines of a text file; LF, CRLF and a lone CR each end a line. Text that is not valid UTF-8
 // is read as Latin-1, so no byte is lost. Nullopt when the file cannot be opened.

@@ -48,10 +48,6 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there: an
-// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short is none.
 qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
     const auto b = [&](qsizetype i) { return quint8(bytes[at + i]); };
     const quint8 lead = b(0);
@@ -77,8 +73,6 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
         if (b(i) < 0x80 || b(i) > 0xBF) return 0;
     return length;
 }
-
-} // namespace
 
 // UTF-8 and Latin-1 both give every byte a meaning, so only the file as a whole tells them apart:
 // real Latin-1 text holds well-formed UTF-8 only where a capital À-ß happens to be followed by a

@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers every area uses: line endings and lenient numbers.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -20,6 +21,10 @@ std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString
 
 // Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
 QStringList SplitLines(const QString& text);
+
+// The length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there: an
+// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short is none.
+qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at);
 
 // The text of a file's bytes, no byte lost. A file that starts with a byte-order mark (which is
 // dropped), or whose well-formed UTF-8 sequences of two to four bytes outnumber its bytes that are

@@ -216,7 +216,7 @@ bool ContainerControl1::RecentFilesListbox_CellClick(platform::Listbox& list, in
                                                      int) {
     // True: the list selects no row; a selected row would be drawn white on the grey rows.
     if (row < 0 || row >= list.ListCount()) return true;
-    RecentFileClicked = list.Cell(row, 0);
+    RecentFileClicked = RecentFilePath(row);
     list.hide();
     CanvasFileDropdown()->hide();
     ToolButtonSmallRecall1()->show();

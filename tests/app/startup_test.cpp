@@ -5,12 +5,16 @@
 #include "platform/Listbox.h"
 #include "shell_fixture.h"
 #include "support/data_file_rows.h"
+#include "support/real_message_boxes.h"
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <signal.h>
@@ -153,6 +157,104 @@ TEST_F(StartupTest, TheProgramStartedFromAFolderNamedOtherThanInUtf8LeavesAtOnce
     EXPECT_EQ(::rmdir(bad.constData()), 0) << "the program's folder is not empty";
     EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
+}
+
+// A path handed over on the command line that cannot be opened (not there, a folder, a pipe
+// nobody writes to) is told with its reason as the program starts, and the program starts all the
+// same, its untitled document behind the box. The pipe is never waited on. A file named in
+// Latin-1 opens by the bytes it is handed over in.
+TEST_F(StartupTest, APathOnTheCommandLineThatCannotBeOpenedIsToldWhyAndTheProgramStarts) {
+    CopyAllShipped();
+    const QString missing = Path(QStringLiteral("not there.lbl"));
+    const QString folderPath = Path(QStringLiteral("a folder.lbl"));
+    const QString pipe = Path(QStringLiteral("a pipe.lbl"));
+    ASSERT_TRUE(QDir().mkdir(folderPath));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // And a label file named in Latin-1, as the shell hands its bytes over: it opens.
+    const QByteArray latin1 = QFile::encodeName(folder.path()) + "/caf\xe9.lbl";
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
+    {
+        QFile example(QStringLiteral(QM_SOURCE_DIR "/docs/example.lbl"));
+        ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+        const QByteArray bytes = example.readAll();
+        QFile f;
+        const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    const struct {
+        QByteArray path;
+        const char* why; // none: the file opens
+        bool realBox;
+    } cases[] = {
+        {QFile::encodeName(missing), "No such file or directory.", false},
+        {QFile::encodeName(folderPath), "Is a directory.", false},
+        {QFile::encodeName(pipe), "It is not a file of data but a pipe, a device or a socket.",
+         false},
+        {QFile::encodeName(missing), "No such file or directory.", true},
+        {latin1, nullptr, false},
+    };
+    SplashScreen::SetShowMilliseconds(0);
+    const auto splashBack =
+        qScopeGuard([] { SplashScreen::SetShowMilliseconds(SplashScreen::ShowMilliseconds); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path.constData() << (c.realBox ? ", a real box" : ""));
+        shell::DiscardWindows();
+        platform::dialogs::ResetTestSeam();
+        std::optional<RealMessageBoxes> boxes;
+        if (c.realBox) boxes.emplace();
+        // Should the start wait on the pipe after all, a writer comes to end the wait (its open
+        // finds the waiting reader) and says so, so that the test fails instead of hanging.
+        const QByteArray pipeBytes = QFile::encodeName(pipe);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::sleep(20);
+            const int fd = ::open(pipeBytes.constData(), O_WRONLY | O_NONBLOCK);
+            ::_exit(fd >= 0 ? 1 : 0);
+        }
+        const QByteArray program = QFile::encodeName(Path(QStringLiteral("quillmark")));
+        char* argv[] = {const_cast<char*>(program.constData()),
+                        const_cast<char*>(c.path.constData()), nullptr};
+        startup::Options options;
+        // The program leaves once its window is painted and its own event loop runs, with no
+        // box open (a box before that loop runs one of its own, at the same level).
+        std::function<void()> leave = [&leave] {
+            if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() != 1)
+                QTimer::singleShot(0, qApp, leave);
+            else
+                QCoreApplication::exit(0);
+        };
+        options.mainWindowPainted = leave;
+
+        EXPECT_EQ(startup::RunFrom(QFile::encodeName(folder.path()), 2, argv, options), 0);
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+            << "the start waited on the pipe";
+
+        ASSERT_TRUE(MainEditingWindow::exists());
+        EXPECT_TRUE(MainEditingWindow::instance().isVisible());
+        EXPECT_EQ(Editor().FileIsDirty, 0);
+        EXPECT_TRUE(quits.empty());
+        if (!c.why) {
+            EXPECT_EQ(shell::Messages(), std::vector<QString>{});
+            EXPECT_EQ(MainEditingWindow::instance().Title(),
+                      QStringLiteral(u"Tolvo Quillmark Version 4.6    |    café.lbl"));
+            EXPECT_EQ(document::VG(1, 0), QStringLiteral("Kick"));
+            continue;
+        }
+        const QString told =
+            QStringLiteral("The file could not be opened.\n") + QLatin1String(c.why);
+        if (c.realBox)
+            EXPECT_EQ(boxes->answered, QStringList{told});
+        else
+            EXPECT_EQ(shell::Messages(), std::vector<QString>{told});
+        EXPECT_EQ(MainEditingWindow::instance().Title(),
+                  QStringLiteral("Tolvo Quillmark Version 4.6"));
+        EXPECT_FALSE(Editor().TheFile);
+    }
 }
 
 // The same folder named in UTF-8 is taken without a word.

@@ -562,6 +562,49 @@ TEST_F(FilesTest, AWriteThroughALinkReachesANameThatIsNotText) {
     }
 }
 
+// A file named in other bytes than UTF-8 (Latin-1, as another program may name it) is reached by
+// its own bytes: its path's text gives them back whole, and every call that takes a path finds,
+// reads, writes and deletes that very file. A path in UTF-8 reads as ever.
+TEST_F(FilesTest, AFileNamedOtherThanInUtf8IsReachedByItsOwnBytes) {
+    const struct {
+        QByteArray name;
+        QString shown;
+    } cases[] = {
+        {"caf\xe9.lbl", QStringLiteral(u"café.lbl")},
+        {"caf\xc3\xa9.lbl", QStringLiteral(u"café.lbl")},
+        {"\xef\xbb\xbf"
+         "mark.lbl",
+         QStringLiteral(u"\ufeffmark.lbl")}, // a byte-order mark is a letter of a name
+        {"\xf0\x9f\x8e\x9b\xdc.lbl",
+         QStringLiteral(u"🎛Ü.lbl")}, // beyond the first plane, a byte
+        {"\xed\xa0\x80\xc3.lbl", QStringLiteral(u"í\u00a0\u0080Ã.lbl")}, // a surrogate, cut short
+    };
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toHex().toStdString());
+        const QByteArray path = folder + '/' + c.name;
+        const QString text = files::PathText(path);
+        EXPECT_EQ(files::PathBytes(text), path);
+        EXPECT_EQ(files::ShownPath(text), dir.path() + u'/' + c.shown);
+        if (files::PathIsText(path)) {
+            EXPECT_EQ(text, QFile::decodeName(path));
+        }
+
+        EXPECT_FALSE(files::Exists(text));
+        QString error;
+        ASSERT_TRUE(files::WriteFile(text, "old", &error)) << error.toStdString();
+        EXPECT_EQ(RawNames(dir.path()), QList<QByteArray>{c.name});
+        EXPECT_TRUE(files::Exists(text));
+        EXPECT_TRUE(files::IsFile(text));
+        ASSERT_TRUE(files::WriteFile(text, "new", &error)) << error.toStdString();
+        EXPECT_EQ(RawRead(path), QByteArray("new"));
+        EXPECT_EQ(files::ReadFile(text), "new");
+        EXPECT_EQ(RawNames(dir.path()), QList<QByteArray>{c.name});
+        EXPECT_TRUE(files::Delete(text));
+        EXPECT_EQ(RawNames(dir.path()), QList<QByteArray>{});
+    }
+}
+
 // A save is on the disk when it says so: its folder is synced once the new file has taken the old
 // one's place, for a save, a copy and a recovery copy alike.
 TEST_F(FilesTest, AWriteSyncsItsFolderOnceTheFileIsInPlace) {

@@ -3,7 +3,11 @@
 #include "toolbar_fixture.h"
 
 #include <QDir>
+#include <QHash>
+#include <QScopeGuard>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,9 +41,19 @@ protected:
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, viewportPoint);
     }
     void ClickRow(int row) { ClickAt(QPoint(20, List()->CellRect(row, 0).center().y())); }
-    QRgb RowPixel(const QImage& shot, int row) const {
-        const QRect cell = List()->CellRect(row, 0).translated(List()->viewport()->pos());
-        return shot.pixel(List()->width() - 20, cell.center().y());
+    // The colour of a row: the one most of its pixels show, wherever its path's text lies and
+    // however long the path is.
+    QRgb RowColour(const QImage& shot, int row) const {
+        const QRect cell =
+            List()->CellRect(row, 0).translated(List()->viewport()->pos()).intersected(shot.rect());
+        QHash<QRgb, int> counts;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                ++counts[shot.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(most)) most = it.key();
+        return most;
     }
 };
 
@@ -180,13 +194,13 @@ TEST_F(FilePanel, TheRecentListShowsOnHoverHighlightsTheRowAndOpensTheClickedFil
     EXPECT_TRUE(Shown(Panel()));
     EXPECT_TRUE(Shown(ed->ToolButtonSmallRecall1()));
     QImage shot = List()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(RowPixel(shot, 0), qRgb(242, 242, 242));
-    EXPECT_EQ(RowPixel(shot, 1), qRgb(242, 242, 242));
+    EXPECT_EQ(RowColour(shot, 0), qRgb(242, 242, 242));
+    EXPECT_EQ(RowColour(shot, 1), qRgb(242, 242, 242));
     MoveOverRow(1);
     EXPECT_EQ(ed->TextRecentRow()->Text(), QStringLiteral("1"));
     shot = List()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(RowPixel(shot, 0), qRgb(242, 242, 242));
-    EXPECT_EQ(RowPixel(shot, 1), qRgb(224, 224, 224));
+    EXPECT_EQ(RowColour(shot, 0), qRgb(242, 242, 242));
+    EXPECT_EQ(RowColour(shot, 1), qRgb(224, 224, 224));
 
     // A click where there is no row opens nothing.
     List()->resize(List()->width(), List()->height() + 80);
@@ -235,6 +249,45 @@ TEST_F(FilePanel, ARowWhoseFileIsGoneIsReportedAndTheDocumentKept) {
               QStringLiteral("The file you selected cannot be found.  It may have moved."));
     EXPECT_EQ(VG(0, 0), QStringLiteral("Keep"));
     EXPECT_FALSE(Shown(Panel()));
+}
+
+// A recent-files list another program wrote names a file in the bytes of its name on disk, here
+// Latin-1. Its row shows the name in letters; clicked, the file itself opens; the list, written
+// again, keeps every name in the bytes it came in; and the save writes that very file.
+TEST_F(FilePanel, ARowNamingAFileInLatin1OpensThatFile) {
+    const QByteArray folderBytes = QFile::encodeName(folder.path());
+    const QByteArray latin1 = folderBytes + "/caf\xe9.lbl";
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
+    const QString kick = SavedFile(QStringLiteral("kick.lbl"), QStringLiteral("Kick"));
+    ASSERT_EQ(::rename(QFile::encodeName(kick).constData(), latin1.constData()), 0);
+    const QString other = SavedFile(QStringLiteral("other.lbl"), QStringLiteral("Bass"));
+    const QByteArray list = QFile::encodeName(other) + "\n" + latin1 + "\n";
+    WriteBytes(Path(QStringLiteral("Config.dat")), list);
+    ed->RecentFolderPath.clear(); // read as at a start
+    ed->OpenRecent();
+    ASSERT_EQ(List()->ListCount(), 2);
+    EXPECT_EQ(List()->Cell(1, 0), folder.path() + QStringLiteral("/café.lbl"));
+
+    OpenPanel();
+    Enter(ed->ToolButtonOpenRecent());
+    ClickRow(1);
+    EXPECT_EQ(Messages(), std::vector<QString>{});
+    EXPECT_EQ(VG(0, 0), QStringLiteral("Kick"));
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("café.lbl"))) << Title().toStdString();
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Config.dat"))),
+              latin1 + "\n" + QFile::encodeName(other) + "\n");
+    EXPECT_EQ(List()->Cell(0, 0), folder.path() + QStringLiteral("/café.lbl"));
+
+    Edit(1, 0, 1, QStringLiteral("Snare"));
+    OpenPanel();
+    Click(ed->ToolButtonSave());
+    EXPECT_EQ(Messages(), std::vector<QString>{});
+    EXPECT_EQ(ed->FileIsDirty, 0);
+    QFile saved;
+    const int fd = ::open(latin1.constData(), O_RDONLY);
+    ASSERT_TRUE(saved.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_TRUE(saved.readAll().contains("Snare"));
+    EXPECT_FALSE(OnDisk(Path(QStringLiteral("café.lbl")))); // no file named in UTF-8 beside it
 }
 
 TEST_F(FilePanel, HoveringTheItemsAndLeavingThePanelOrTheList) {
