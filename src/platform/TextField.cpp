@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QValidator>
@@ -226,14 +227,73 @@ void TextField::mouseReleaseEvent(QMouseEvent* e) {
     if (e->buttons() == Qt::NoButton) pressTaken_ = false;
 }
 
+// A drop is judged as the drag enters and moves, and again as it is let go. Another program
+// deletes what it dragged when the last answer to its moves said "move" (the drop's own answer
+// comes too late for it). The judgement at a move is the one the drop would make: the text put in
+// where the drop would put it, asked of the validator; a drop that would leave the text as it was
+// (refused, or nothing of it taken) is refused there, and told once a drag, not at every move.
+bool TextField::DragRefused(QDragMoveEvent& e) {
+    const QMimeData* data = e.mimeData();
+    if (isReadOnly() || !data || !data->hasText() || e.source() == this) return false;
+    // Another program's text comes from it at each read: once a drag is enough.
+    if (!dragText_) dragText_ = data->text();
+    // QLineEdit's drop moves the caret there first, which leaves nothing selected to replace.
+    const int at = cursorPositionAt(e.position().toPoint());
+    QString after = text();
+    after.insert(at, *dragText_);
+    int caret = at + int(dragText_->size());
+    dialogs::HeldTells held;
+    {
+        const dialogs::HeldTells::Holding holding(held);
+        const QScopedValueRollback keep(refused_); // no change is being made
+        if (validator()->validate(after, caret) != QValidator::Invalid && after != text())
+            return false;
+    }
+    e.setDropAction(Qt::IgnoreAction);
+    e.ignore();
+    QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
+    QLineEdit::dragLeaveEvent(&leave);
+    if (!std::exchange(dragTold_, true)) held.Release();
+    return true;
+}
+
+void TextField::EndDrag() {
+    dragText_.reset();
+    dragTold_ = false;
+}
+
+void TextField::dragEnterEvent(QDragEnterEvent* e) {
+    EndDrag(); // a drag comes over the field afresh
+    if (!DragRefused(*e)) QLineEdit::dragEnterEvent(e);
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent* e) {
+    if (!DragRefused(*e)) QLineEdit::dragMoveEvent(e);
+}
+
+void TextField::dragLeaveEvent(QDragLeaveEvent* e) {
+    EndDrag();
+    QLineEdit::dragLeaveEvent(e);
+}
+
 // QLineEdit accepts a drop before it inserts the text, and its validator puts a refused insert back
 // before it is laid out; Qt reads the acceptance only once the drop returns. A drop that left the
-// text as it was (refused, or nothing of it taken) is ignored there, so that a drag keeps the text
-// it would have moved.
+// text as it was is ignored there, so that a drag of this program's keeps the text it would have
+// moved.
 void TextField::dropEvent(QDropEvent* e) {
+    const bool told = std::exchange(dragTold_, false);
+    dragText_.reset();
     const QString before = text();
-    QLineEdit::dropEvent(e);
-    if (text() == before) {
+    dialogs::HeldTells held;
+    {
+        const dialogs::HeldTells::Holding holding(held);
+        QLineEdit::dropEvent(e);
+    }
+    const bool taken = text() != before;
+    // Taken, what the drop lost on its way in (a comma) is told; refused, why, unless its moves
+    // told it already.
+    if (taken || !told) held.Release();
+    if (!taken) {
         e->setDropAction(Qt::IgnoreAction);
         e->ignore();
     }
