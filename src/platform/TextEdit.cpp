@@ -260,30 +260,21 @@ TextEdit::Insertion TextEdit::DropInsertion(const QString& text, const QDropEven
 bool TextEdit::DragRefused(QDragMoveEvent& e) {
     const QMimeData* data = e.mimeData();
     if (!AcceptInsert || isReadOnly() || !data || !data->hasText()) return false;
-    // Another program's text comes from it at each read: once a drag is enough.
-    if (!dragText_) dragText_ = data->text();
-    if (dragText_->isEmpty()) return false;
-    Insertion insertion = DropInsertion(*dragText_, e);
-    dialogs::HeldTells held;
-    {
-        const dialogs::HeldTells::Holding holding(held);
-        if (Guarded([&] { return AcceptInsert(insertion); })) return false;
+    const QString& text = drag_.Text(*data);
+    // A text that cannot be read brings nothing, and must take nothing away.
+    const bool refused = drag_.Refused(e, [&] {
+        Insertion insertion = DropInsertion(text, e);
+        return !text.isEmpty() && Guarded([&] { return AcceptInsert(insertion); });
+    });
+    if (refused) {
+        QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
+        QPlainTextEdit::dragLeaveEvent(&leave);
     }
-    e.setDropAction(Qt::IgnoreAction);
-    e.ignore();
-    QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
-    QPlainTextEdit::dragLeaveEvent(&leave);
-    if (!std::exchange(dragTold_, true)) held.Release();
-    return true;
-}
-
-void TextEdit::EndDrag() {
-    dragText_.reset();
-    dragTold_ = false;
+    return refused;
 }
 
 void TextEdit::dragEnterEvent(QDragEnterEvent* e) {
-    EndDrag(); // a drag comes over the editor afresh
+    drag_.End(); // a drag comes over the editor afresh
     if (!DragRefused(*e)) QPlainTextEdit::dragEnterEvent(e);
 }
 
@@ -292,31 +283,20 @@ void TextEdit::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TextEdit::dragLeaveEvent(QDragLeaveEvent* e) {
-    EndDrag();
+    drag_.End();
     QPlainTextEdit::dragLeaveEvent(e);
 }
 
 void TextEdit::dropEvent(QDropEvent* e) {
     const QMimeData* data = e->mimeData();
-    const bool told = std::exchange(dragTold_, false);
-    dragText_.reset();
     if (!AcceptInsert || isReadOnly() || !data || !data->hasText() || data->text().isEmpty()) {
+        drag_.End();
         QPlainTextEdit::dropEvent(e);
         return;
     }
     const HandlerScope dropping(this);
     Insertion insertion = DropInsertion(data->text(), *e);
-    dialogs::HeldTells held;
-    const bool taken = [&] {
-        const dialogs::HeldTells::Holding holding(held);
-        return Guarded([&] { return AcceptInsert(insertion); });
-    }();
-    // Taken, what the drop lost on its way in (a comma) is told; refused, why, unless its moves
-    // told it already.
-    if (taken || !told) held.Release();
-    if (!taken) {
-        e->setDropAction(Qt::IgnoreAction);
-        e->ignore();
+    if (!drag_.Dropped(*e, [&] { return Guarded([&] { return AcceptInsert(insertion); }); })) {
         QDragLeaveEvent leave; // takes the drop's caret away
         QPlainTextEdit::dragLeaveEvent(&leave);
         return;

@@ -2,6 +2,8 @@
 // The common base of the program's text-editing controls: the list box's own cell editor and the
 // grid's block edit field are kinds of it. Single-line (MultiLine off) or multi-line, over
 // QPlainTextEdit so that both kinds share one implementation.
+#include "platform/DragOver.h"
+
 #include <QPlainTextEdit>
 #include <functional>
 #include <optional>
@@ -105,14 +107,12 @@ private:
     Insertion DropInsertion(const QString& text, const QDropEvent& e) const;
     // A drag over the editor that its drop would refuse is refused as it enters and moves.
     bool DragRefused(QDragMoveEvent& e);
-    void EndDrag();
     bool multiLine_ = true;
     bool settingText_ = false;
     bool pressedSinceFocus_ = false;    // a press of the editor's own since it got the focus
     QString shown_;                     // the text as every change before the current one left it
     std::optional<QString> judgedDrop_; // what the drop being made inserts, judged already
-    std::optional<QString> dragText_;   // the text of the drag over the editor, read once
-    bool dragTold_ = false;             // the drag over the editor was refused, and told why
+    DragOver drag_;
 };
 
 // The multi-line-capable text control.

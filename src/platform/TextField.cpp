@@ -235,35 +235,25 @@ void TextField::mouseReleaseEvent(QMouseEvent* e) {
 bool TextField::DragRefused(QDragMoveEvent& e) {
     const QMimeData* data = e.mimeData();
     if (isReadOnly() || !data || !data->hasText() || e.source() == this) return false;
-    // Another program's text comes from it at each read: once a drag is enough.
-    if (!dragText_) dragText_ = data->text();
-    // QLineEdit's drop moves the caret there first, which leaves nothing selected to replace.
-    const int at = cursorPositionAt(e.position().toPoint());
-    QString after = text();
-    after.insert(at, *dragText_);
-    int caret = at + int(dragText_->size());
-    dialogs::HeldTells held;
-    {
-        const dialogs::HeldTells::Holding holding(held);
+    const QString& text = drag_.Text(*data);
+    const bool refused = drag_.Refused(e, [&] {
+        // QLineEdit's drop moves the caret there first, which leaves nothing selected to replace.
+        const int at = cursorPositionAt(e.position().toPoint());
+        QString after = this->text();
+        after.insert(at, text);
+        int caret = at + int(text.size());
         const QScopedValueRollback keep(refused_); // no change is being made
-        if (validator()->validate(after, caret) != QValidator::Invalid && after != text())
-            return false;
+        return validator()->validate(after, caret) != QValidator::Invalid && after != this->text();
+    });
+    if (refused) {
+        QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
+        QLineEdit::dragLeaveEvent(&leave);
     }
-    e.setDropAction(Qt::IgnoreAction);
-    e.ignore();
-    QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
-    QLineEdit::dragLeaveEvent(&leave);
-    if (!std::exchange(dragTold_, true)) held.Release();
-    return true;
-}
-
-void TextField::EndDrag() {
-    dragText_.reset();
-    dragTold_ = false;
+    return refused;
 }
 
 void TextField::dragEnterEvent(QDragEnterEvent* e) {
-    EndDrag(); // a drag comes over the field afresh
+    drag_.End(); // a drag comes over the field afresh
     if (!DragRefused(*e)) QLineEdit::dragEnterEvent(e);
 }
 
@@ -272,7 +262,7 @@ void TextField::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TextField::dragLeaveEvent(QDragLeaveEvent* e) {
-    EndDrag();
+    drag_.End();
     QLineEdit::dragLeaveEvent(e);
 }
 
@@ -281,22 +271,11 @@ void TextField::dragLeaveEvent(QDragLeaveEvent* e) {
 // text as it was is ignored there, so that a drag of this program's keeps the text it would have
 // moved.
 void TextField::dropEvent(QDropEvent* e) {
-    const bool told = std::exchange(dragTold_, false);
-    dragText_.reset();
     const QString before = text();
-    dialogs::HeldTells held;
-    {
-        const dialogs::HeldTells::Holding holding(held);
+    drag_.Dropped(*e, [&] {
         QLineEdit::dropEvent(e);
-    }
-    const bool taken = text() != before;
-    // Taken, what the drop lost on its way in (a comma) is told; refused, why, unless its moves
-    // told it already.
-    if (taken || !told) held.Release();
-    if (!taken) {
-        e->setDropAction(Qt::IgnoreAction);
-        e->ignore();
-    }
+        return text() != before;
+    });
 }
 
 void TextField::focusInEvent(QFocusEvent* e) {

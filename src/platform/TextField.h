@@ -11,10 +11,10 @@
 // shortcuts. Every event runs through Guarded.
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/DragOver.h"
 
 #include <QLineEdit>
 #include <functional>
-#include <optional>
 
 namespace platform {
 
@@ -86,16 +86,14 @@ private:
     friend class CharFilter;
     // A drag over the field that its drop would refuse is refused as it enters and moves.
     bool DragRefused(QDragMoveEvent& e);
-    void EndDrag();
     QString Cleaned(const QString& text) const;
     QString Filtered(const QString& text) const;
     bool pressTaken_ = false;
     bool settingText_ = false;
-    bool refused_ = false;            // the change being validated was refused
-    bool takingBack_ = false;         // the refused change is being taken back
-    QString before_;                  // the text before the change being validated
-    std::optional<QString> dragText_; // the text of the drag over the field, read once
-    bool dragTold_ = false;           // the drag over the field was refused, and told why
+    bool refused_ = false;    // the change being validated was refused
+    bool takingBack_ = false; // the refused change is being taken back
+    QString before_;          // the text before the change being validated
+    DragOver drag_;
 };
 
 } // namespace platform

@@ -31,16 +31,9 @@ protected:
         std::sort(letters.begin(), letters.end());
         return letters;
     }
-    // The refusals told and answered since the test began; the main window active again, as the
-    // window manager makes it once a box has gone.
+    // The refusals told and answered since the test began.
     qsizetype Refusals() {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !platform::dialogs::Telling(); }));
-        QWidget* main = ed->window();
-        if (QApplication::activeWindow() != main) {
-            main->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-        }
-        return boxes.answered.count(document::EditSizeRefusal());
+        return boxes.AnsweredOnceTold(document::EditSizeRefusal(), ed->window());
     }
     platform::TextArea* Notes() const { return ed->TextPatchbayNotes(); }
     // The point of the notes' viewport on the letter at `position`.

@@ -106,15 +106,9 @@ protected:
         ASSERT_EQ(other.Line(), "dragged");
         ASSERT_TRUE(QTest::qWaitFor([&] { return watch.ended; }, 60000));
     }
-    // The refusals told and answered since the test began; the main window active again.
+    // The refusals told and answered since the test began.
     qsizetype Refusals() {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !platform::dialogs::Telling(); }));
-        QWidget* main = ed->window();
-        if (QApplication::activeWindow() != main) {
-            main->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-        }
-        return boxes.answered.count(document::EditSizeRefusal());
+        return boxes.AnsweredOnceTold(document::EditSizeRefusal(), ed->window());
     }
     // The point of the notes' viewport after their last letter.
     QPoint NotesEnd() const {
