@@ -518,7 +518,7 @@ void BM_DragMoveOverTheNotes(benchmark::State& state) {
     }
     QWidget* view = f.editor->TextPatchbayNotes()->viewport();
     QWindow* window = f.window->windowHandle();
-    const QPoint at = view->mapTo(f.window, view->rect().center());
+    const QPoint at = view->mapTo(f.window.get(), view->rect().center());
     QMimeData data;
     data.setText(QStringLiteral("ab"));
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
