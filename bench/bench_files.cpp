@@ -15,12 +15,14 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -636,6 +638,48 @@ void BM_RefusedPasteAndRepaint(benchmark::State& state) {
     f.editor->OpeningFiles();
 }
 BENCHMARK(BM_RefusedPasteAndRepaint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// Another program's two-letter word dragged over the notes, a move of the mouse at a time: each
+// move is judged as its drop would be, against the bound with the whole document. 0: the full
+// document; 1: the largest file, all of it in the notes, two bytes short of the bound, where the
+// word is still taken. Beside it, BM_KeyInTheNotesAndRepaint: a key judged the same way.
+void BM_DragMoveOverTheNotes(benchmark::State& state) {
+    Fixture& f = OnScreen();
+    if (state.range(0) == 1) {
+        f.editor->FileIsDirty = 0;
+        document::SetFileItem(LargestFile(NotesWords));
+        f.editor->OpeningFiles();
+        QTextCursor end = f.editor->TextPatchbayNotes()->textCursor();
+        end.movePosition(QTextCursor::End);
+        for (int i = 0; i < 2; ++i)
+            end.deletePreviousChar();
+    }
+    QWidget* view = f.editor->TextPatchbayNotes()->viewport();
+    QWindow* window = f.window->windowHandle();
+    const QPoint at = view->mapTo(f.window.get(), view->rect().center());
+    QMimeData data;
+    data.setText(QStringLiteral("ab"));
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    bool beside = false;
+    for (auto _ : state) {
+        beside = !beside;
+        QDragMoveEvent move(at + QPoint(beside ? 1 : 0, 0), actions, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+        move.setDropAction(Qt::MoveAction);
+        move.accept();
+        QCoreApplication::sendEvent(window, &move);
+        if (!move.isAccepted()) state.SkipWithError("the drag was refused");
+        BetweenCommands(state);
+    }
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(window, &leave);
+    document::SetFileItem(f.path);
+    f.editor->FileIsDirty = 0;
+    f.editor->OpeningFiles();
+}
+BENCHMARK(BM_DragMoveOverTheNotes)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // The reference: the bytes of the largest file read with a plain buffered stream.
 void BM_PlainReadLargestLabelFile(benchmark::State& state) {

@@ -79,6 +79,8 @@ void ContainerControl1::_CreateControls2() {
     mirror->SetBorder(true);
     mirror->SetTabStop(true);
     mirror->setToolTip(QStringLiteral("Current Selected Text"));
+    // A text dropped here would leave where it was dragged from and go nowhere the document keeps.
+    mirror->setAcceptDrops(false);
     mirror->Open = [this, mirror] { CurrentCellText_Open(*mirror); };
     mirror->MouseDown = [this, mirror](int x, int y) {
         return CurrentCellText_MouseDown(*mirror, x, y);

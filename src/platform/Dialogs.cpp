@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <deque>
+#include <utility>
 
 namespace platform::dialogs {
 
@@ -331,10 +332,12 @@ std::deque<Told>& Waiting() {
 }
 
 bool telling = false;
+int ownDrags = 0;
+HeldTells* holding = nullptr;
 
 // One after another: a message told while another shows waits for it to close.
 void ShowTold() {
-    if (telling) return;
+    if (telling || ownDrags > 0) return;
     telling = true;
     while (!Waiting().empty()) {
         const Told told = Waiting().front();
@@ -347,6 +350,10 @@ void ShowTold() {
 } // namespace
 
 void Tell(const QString& text, int flags, const QString& title) {
+    if (holding) {
+        holding->held_.push_back({text, flags, title});
+        return;
+    }
     const std::optional<int> queued = Take(S().answers);
     const bool show = !queued && (!TestMode() || S().realMessageBoxes);
     RecordMessage(text, flags, title, queued ? *queued : DefaultResult(flags));
@@ -360,6 +367,28 @@ void Tell(const QString& text, int flags, const QString& title) {
 
 bool Telling() {
     return telling || !Waiting().empty();
+}
+
+HeldTells::Holding::Holding(HeldTells& held) : outer_(holding) {
+    holding = &held;
+}
+
+HeldTells::Holding::~Holding() {
+    holding = outer_;
+}
+
+void HeldTells::Release() {
+    for (const Held& h : std::exchange(held_, {}))
+        Tell(h.text, h.flags, h.title);
+}
+
+OwnDragScope::OwnDragScope() {
+    ++ownDrags;
+}
+
+OwnDragScope::~OwnDragScope() {
+    if (--ownDrags == 0 && !telling && !Waiting().empty())
+        QMetaObject::invokeMethod(qApp, &ShowTold, Qt::QueuedConnection);
 }
 
 int MsgBox(const QString& text, int flags, const QString& title) {

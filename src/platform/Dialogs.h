@@ -45,6 +45,49 @@ void Tell(const QString& text, int flags = 0, const QString& title = {});
 // it takes the focus from keeps its edit open.
 bool Telling();
 
+// Messages held back instead of told: neither logged, answered nor shown, while a Holding of them
+// lives. A drag is judged at every move of the mouse over a field; its refusal is told once, not
+// at each move.
+class HeldTells {
+public:
+    HeldTells() = default;
+    HeldTells(const HeldTells&) = delete;
+    HeldTells& operator=(const HeldTells&) = delete;
+    // What Tell is given while this lives goes to `held` instead.
+    class Holding {
+    public:
+        explicit Holding(HeldTells& held);
+        ~Holding();
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+
+    private:
+        HeldTells* outer_;
+    };
+    // Tells the messages held so far, as Tell would have told them, and holds them no more.
+    void Release();
+
+private:
+    struct Held {
+        QString text;
+        int flags = 0;
+        QString title;
+    };
+    friend void Tell(const QString& text, int flags, const QString& title);
+    std::vector<Held> held_;
+};
+
+// While one of these lives (a drag of the program's own may run inside it), a told message waits
+// to show: a box shown inside the drag's loop would keep the drag's grab of the mouse, and the
+// drag itself, until the box was answered. It shows once the scope ends.
+class OwnDragScope {
+public:
+    OwnDragScope();
+    ~OwnDragScope();
+    OwnDragScope(const OwnDragScope&) = delete;
+    OwnDragScope& operator=(const OwnDragScope&) = delete;
+};
+
 // The answer of the latest message box whose answer was kept (0 before any): the application's
 // MessageBoxHandler, kept here so that every part of the program can store it.
 int& MessageBoxHandler();

@@ -236,31 +236,67 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
     insertPlainText(insertion.text);
 }
 
-// A drop is judged before Qt accepts it. Once accepted as a move, the drag deletes what it
-// dragged (from another field, or another program) as soon as the drop returns; Qt's own drop
-// within this editor takes the selection out before it puts the text in. Refused, the drop is
-// ignored, and the drag keeps its text.
-void TextEdit::dropEvent(QDropEvent* e) {
-    const QMimeData* data = e->mimeData();
-    if (!AcceptInsert || isReadOnly() || !data || !data->hasText() || data->text().isEmpty()) {
-        QPlainTextEdit::dropEvent(e);
-        return;
-    }
-    const HandlerScope dropping(this);
+// A drop is judged as the drag enters and moves, and again as it is let go. Another program
+// deletes what it dragged when the last answer to its moves said "move" (the drop's own answer
+// comes too late for it), and so does a drag of this program's once a widget took the drop; Qt's
+// own drop within this editor takes the selection out before it puts the text in. Refused, the
+// drag is ignored wherever it is over the editor, and keeps its text; the refusal is told once a
+// drag, not at every move.
+TextEdit::Insertion TextEdit::DropInsertion(const QString& text, const QDropEvent& e) const {
     Insertion insertion;
-    insertion.text = Filter(data->text());
+    insertion.text = Filter(text);
     insertion.before = Text();
     insertion.rest = insertion.before;
-    int at = cursorForPosition(e->position().toPoint()).position();
-    if (e->dropAction() == Qt::MoveAction && e->source() == viewport()) {
+    int at = cursorForPosition(e.position().toPoint()).position();
+    if (e.dropAction() == Qt::MoveAction && e.source() == viewport()) {
         const int start = SelStart(), end = start + SelLength();
         insertion.rest.remove(start, end - start);
         at = at <= start ? at : at >= end ? at - (end - start) : start;
     }
     insertion.at = at;
-    if (!Guarded([&] { return AcceptInsert(insertion); })) {
-        e->setDropAction(Qt::IgnoreAction);
-        e->ignore();
+    return insertion;
+}
+
+bool TextEdit::DragRefused(QDragMoveEvent& e) {
+    const QMimeData* data = e.mimeData();
+    if (!AcceptInsert || isReadOnly() || !data || !data->hasText()) return false;
+    const QString& text = drag_.Text(*data);
+    // A text that cannot be read brings nothing, and must take nothing away.
+    const bool refused = drag_.Refused(e, [&] {
+        Insertion insertion = DropInsertion(text, e);
+        return !text.isEmpty() && Guarded([&] { return AcceptInsert(insertion); });
+    });
+    if (refused) {
+        QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
+        QPlainTextEdit::dragLeaveEvent(&leave);
+    }
+    return refused;
+}
+
+void TextEdit::dragEnterEvent(QDragEnterEvent* e) {
+    drag_.End(); // a drag comes over the editor afresh
+    if (!DragRefused(*e)) QPlainTextEdit::dragEnterEvent(e);
+}
+
+void TextEdit::dragMoveEvent(QDragMoveEvent* e) {
+    if (!DragRefused(*e)) QPlainTextEdit::dragMoveEvent(e);
+}
+
+void TextEdit::dragLeaveEvent(QDragLeaveEvent* e) {
+    drag_.End();
+    QPlainTextEdit::dragLeaveEvent(e);
+}
+
+void TextEdit::dropEvent(QDropEvent* e) {
+    const QMimeData* data = e->mimeData();
+    if (!AcceptInsert || isReadOnly() || !data || !data->hasText() || data->text().isEmpty()) {
+        drag_.End();
+        QPlainTextEdit::dropEvent(e);
+        return;
+    }
+    const HandlerScope dropping(this);
+    Insertion insertion = DropInsertion(data->text(), *e);
+    if (!drag_.Dropped(*e, [&] { return Guarded([&] { return AcceptInsert(insertion); }); })) {
         QDragLeaveEvent leave; // takes the drop's caret away
         QPlainTextEdit::dragLeaveEvent(&leave);
         return;
@@ -287,6 +323,12 @@ void TextEdit::focusInEvent(QFocusEvent* e) {
 void TextEdit::mousePressEvent(QMouseEvent* e) {
     pressedSinceFocus_ = true;
     QPlainTextEdit::mousePressEvent(e);
+}
+
+// A drag the editor starts runs inside this handler, until it is let go.
+void TextEdit::mouseMoveEvent(QMouseEvent* e) {
+    const dialogs::OwnDragScope dragging;
+    QPlainTextEdit::mouseMoveEvent(e);
 }
 
 void TextEdit::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -2,6 +2,8 @@
 // The common base of the program's text-editing controls: the list box's own cell editor and the
 // grid's block edit field are kinds of it. Single-line (MultiLine off) or multi-line, over
 // QPlainTextEdit so that both kinds share one implementation.
+#include "platform/DragOver.h"
+
 #include <QPlainTextEdit>
 #include <functional>
 #include <optional>
@@ -65,8 +67,9 @@ public:
         int at = 0;
         QString After() const { return rest.left(at) + text + rest.mid(at); }
     };
-    // Asked before a paste or a drop goes in. False refuses it whole: nothing goes in, and a drop
-    // is refused before Qt accepts it, so that a drag keeps the text it would have moved.
+    // Asked before a paste or a drop goes in, and as a drag enters and moves over the editor (what
+    // it tells then is told once a drag). False refuses it whole: nothing goes in, and the drag is
+    // refused before anyone acts on it, so that it keeps the text it would have moved.
     std::function<bool(Insertion& insertion)> AcceptInsert;
 
     // Events. KeyDown gets the key as keyboard::KeyString gives it; True consumes the key.
@@ -89,18 +92,27 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool event(QEvent* e) override;
 
 private:
     QString Filter(const QString& text) const;
+    // What a drop of `text` at the event's point would insert, before AcceptInsert's say.
+    Insertion DropInsertion(const QString& text, const QDropEvent& e) const;
+    // A drag over the editor that its drop would refuse is refused as it enters and moves.
+    bool DragRefused(QDragMoveEvent& e);
     bool multiLine_ = true;
     bool settingText_ = false;
     bool pressedSinceFocus_ = false;    // a press of the editor's own since it got the focus
     QString shown_;                     // the text as every change before the current one left it
     std::optional<QString> judgedDrop_; // what the drop being made inserts, judged already
+    DragOver drag_;
 };
 
 // The multi-line-capable text control.

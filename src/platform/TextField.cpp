@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QValidator>
@@ -226,17 +227,55 @@ void TextField::mouseReleaseEvent(QMouseEvent* e) {
     if (e->buttons() == Qt::NoButton) pressTaken_ = false;
 }
 
+// A drop is judged as the drag enters and moves, and again as it is let go. Another program
+// deletes what it dragged when the last answer to its moves said "move" (the drop's own answer
+// comes too late for it). The judgement at a move is the one the drop would make: the text put in
+// where the drop would put it, asked of the validator; a drop that would leave the text as it was
+// (refused, or nothing of it taken) is refused there, and told once a drag, not at every move.
+bool TextField::DragRefused(QDragMoveEvent& e) {
+    const QMimeData* data = e.mimeData();
+    if (isReadOnly() || !data || !data->hasText() || e.source() == this) return false;
+    const QString& text = drag_.Text(*data);
+    const bool refused = drag_.Refused(e, [&] {
+        // QLineEdit's drop moves the caret there first, which leaves nothing selected to replace.
+        const int at = cursorPositionAt(e.position().toPoint());
+        QString after = this->text();
+        after.insert(at, text);
+        int caret = at + int(text.size());
+        const QScopedValueRollback keep(refused_); // no change is being made
+        return validator()->validate(after, caret) != QValidator::Invalid && after != this->text();
+    });
+    if (refused) {
+        QDragLeaveEvent leave; // takes away a drop caret an earlier move showed
+        QLineEdit::dragLeaveEvent(&leave);
+    }
+    return refused;
+}
+
+void TextField::dragEnterEvent(QDragEnterEvent* e) {
+    drag_.End(); // a drag comes over the field afresh
+    if (!DragRefused(*e)) QLineEdit::dragEnterEvent(e);
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent* e) {
+    if (!DragRefused(*e)) QLineEdit::dragMoveEvent(e);
+}
+
+void TextField::dragLeaveEvent(QDragLeaveEvent* e) {
+    drag_.End();
+    QLineEdit::dragLeaveEvent(e);
+}
+
 // QLineEdit accepts a drop before it inserts the text, and its validator puts a refused insert back
 // before it is laid out; Qt reads the acceptance only once the drop returns. A drop that left the
-// text as it was (refused, or nothing of it taken) is ignored there, so that a drag keeps the text
-// it would have moved.
+// text as it was is ignored there, so that a drag of this program's keeps the text it would have
+// moved.
 void TextField::dropEvent(QDropEvent* e) {
     const QString before = text();
-    QLineEdit::dropEvent(e);
-    if (text() == before) {
-        e->setDropAction(Qt::IgnoreAction);
-        e->ignore();
-    }
+    drag_.Dropped(*e, [&] {
+        QLineEdit::dropEvent(e);
+        return text() != before;
+    });
 }
 
 void TextField::focusInEvent(QFocusEvent* e) {

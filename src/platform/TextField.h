@@ -11,6 +11,7 @@
 // shortcuts. Every event runs through Guarded.
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/DragOver.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -54,8 +55,10 @@ public:
     bool RefuseWholeInsert = false;
     // Asked with the text a change the user makes would leave (typed, pasted, dropped, undone or
     // redone; cleaned and filtered as above) and the text before it, before the change is laid
-    // out. False refuses it: the text stays as it was, and a drop is refused before Qt accepts it,
-    // so that a drag keeps the text it would have moved. Text set by code is not asked.
+    // out. False refuses it: the text stays as it was, and a drop is refused before anyone acts on
+    // it, so that a drag keeps the text it would have moved. A drag is asked about as it enters
+    // and moves over the field too (what it tells then is told once a drag). Text set by code is
+    // not asked.
     std::function<bool(const QString& after, const QString& before)> AcceptChange;
 
     std::function<bool(const QString& key)> KeyDown;
@@ -74,10 +77,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
 private:
     friend class CharFilter;
+    // A drag over the field that its drop would refuse is refused as it enters and moves.
+    bool DragRefused(QDragMoveEvent& e);
     QString Cleaned(const QString& text) const;
     QString Filtered(const QString& text) const;
     bool pressTaken_ = false;
@@ -85,6 +93,7 @@ private:
     bool refused_ = false;    // the change being validated was refused
     bool takingBack_ = false; // the refused change is being taken back
     QString before_;          // the text before the change being validated
+    DragOver drag_;
 };
 
 } // namespace platform

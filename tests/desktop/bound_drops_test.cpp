@@ -1,4 +1,5 @@
-// Drops at and past the label file's bound, dragged as the user drags them, by Qt's own drag on
+// Drops within the program, dragged as the user drags them: onto a field the program alone writes,
+// and at and past the label file's bound, by Qt's own drag on
 // an X11 desktop (Xvfb, the xcb platform; offscreen Qt runs no drag, so there a field could not
 // tell a text moved within itself from one dropped in from outside). A drop the bound refuses is
 // refused before Qt accepts it, so what was dragged stays where it was; a text moved within the
@@ -30,16 +31,9 @@ protected:
         std::sort(letters.begin(), letters.end());
         return letters;
     }
-    // The refusals told and answered since the test began; the main window active again, as the
-    // window manager makes it once a box has gone.
+    // The refusals told and answered since the test began.
     qsizetype Refusals() {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !platform::dialogs::Telling(); }));
-        QWidget* main = ed->window();
-        if (QApplication::activeWindow() != main) {
-            main->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-        }
-        return boxes.answered.count(document::EditSizeRefusal());
+        return boxes.AnsweredOnceTold(document::EditSizeRefusal(), ed->window());
     }
     platform::TextArea* Notes() const { return ed->TextPatchbayNotes(); }
     // The point of the notes' viewport on the letter at `position`.
@@ -161,24 +155,7 @@ TEST_F(BoundDrops, AWordMovedWithinAFieldPastTheBoundIsMovedAndSaved) {
     NameCell(2, "ab c");
     testsupport::FillNotesUpToTheBound(*ed, 0);
     const QString file = Path(QStringLiteral("past the bound.lbl"));
-    Save(file);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray bytes = f.readAll();
-    f.close();
-    const qsizetype notesAt = bytes.indexOf("abcdefghi ");
-    ASSERT_GT(notesAt, 0);
-    const qsizetype pad = 525000 - bytes.size();
-    ASSERT_GT(pad, 0);
-    bytes.insert(notesAt, QByteArray("abcdefghi ").repeated(pad / 10) + QByteArray(pad % 10, 'y'));
-    ASSERT_EQ(bytes.size(), 525000);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-    f.close();
-    platform::dialogs::QueueFileAnswer(file);
-    Key(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(shell::Messages().empty()) << shell::Messages().front().toStdString();
-    ASSERT_GT(ed->DocumentReach(), MaxLabelFileBytes);
+    ASSERT_NO_FATAL_FAILURE(testsupport::OpenGrownPastTheBound(*ed, file, 525000));
     ASSERT_EQ(Refusals(), 0);
 
     const QString notes = Notes()->Text();
@@ -217,6 +194,28 @@ TEST_F(BoundDrops, AWordMovedWithinAFieldPastTheBoundIsMovedAndSaved) {
     Save(file);
     EXPECT_TRUE(SortedLetters(shell::NotesIn(file)) == SortedLetters(notes));
     EXPECT_EQ(VG(document::StripRows(1)[document::TextKind], 2), QStringLiteral("cab"));
+}
+
+// The toolbar's box of the current cell's text is written by the program alone: a word of the
+// notes dragged onto it stays in the notes, and a letter typed after it and Ctrl+S save the notes
+// with every letter.
+TEST_F(BoundDrops, TheCurrentCellsTextBoxTakesNoDrop) {
+    QTest::mouseClick(Notes()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(Notes(), "one abcdefghi three");
+    const QPoint inWord = SelectWordOfNotes(5);
+    ASSERT_EQ(Notes()->SelText(), QStringLiteral("abcdefghi"));
+    platform::TextField* box = ed->CurrentCellText();
+    const QString shown = box->Text();
+    testsupport::DragSelection(Notes()->viewport(), inWord, box, box->rect().center());
+    EXPECT_EQ(Notes()->Text(), QStringLiteral("one abcdefghi three"));
+    EXPECT_EQ(box->Text(), shown);
+    ASSERT_EQ(QApplication::focusWidget(), Notes());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Key(Qt::Key_S);
+    const QString file = Path(QStringLiteral("box.lbl"));
+    Save(file);
+    EXPECT_EQ(shell::NotesIn(file), QStringLiteral("one abcdefghi threes"));
+    EXPECT_EQ(Refusals(), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,6 +35,34 @@ inline void FillNotesUpToTheBound(ContainerControl1& ed, qint64 shortBy) {
     QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
     ed.CommitPatchbayONLY();
     ASSERT_EQ(ed.DocumentReach(), document::MaxLabelFileBytes - shortBy);
+}
+
+// The document saved as `file`, the file then grown past the bound to `bytes` bytes (words added at
+// the front of the notes, as a version before the bound could save them) and opened as the user
+// opens a file. The notes must hold "abcdefghi " (FillNotesUpToTheBound).
+inline void OpenGrownPastTheBound(ContainerControl1& ed, const QString& file, qsizetype bytes) {
+    platform::dialogs::QueueFileAnswer(file);
+    shell::KeyAtFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(ed.FileIsDirty, 0) << "not saved";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray content = f.readAll();
+    f.close();
+    const qsizetype notesAt = content.indexOf("abcdefghi ");
+    ASSERT_GT(notesAt, 0);
+    const qsizetype pad = bytes - content.size();
+    ASSERT_GT(pad, 0);
+    content.insert(notesAt,
+                   QByteArray("abcdefghi ").repeated(pad / 10) + QByteArray(pad % 10, 'y'));
+    ASSERT_EQ(content.size(), bytes);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(content), content.size());
+    f.close();
+    const size_t told = shell::Messages().size();
+    platform::dialogs::QueueFileAnswer(file);
+    shell::KeyAtFocus(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(shell::Messages().size(), told) << shell::Messages().back().toStdString();
+    ASSERT_GT(ed.DocumentReach(), document::MaxLabelFileBytes);
 }
 
 // Runs `edit` and checks that it was refused as the bound has it: the reason told, nothing else,

@@ -29,6 +29,17 @@ public:
 
     QStringList answered;
 
+    // How many boxes were answered with `text`, once every message told has been; `main` active
+    // again, as the window manager makes it once a box has gone.
+    qsizetype AnsweredOnceTold(const QString& text, QWidget* main) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !platform::dialogs::Telling(); }));
+        if (QApplication::activeWindow() != main) {
+            main->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        }
+        return answered.count(text);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (!box) return false;
