@@ -8,6 +8,7 @@
 #include "platform/RecordingGraphics.h"
 #include "print/LabelSheet.h"
 #include "shell_fixture.h"
+#include "support/double_click.h"
 #include "support/strip_values.h"
 
 #include <QImage>
@@ -800,16 +801,11 @@ TEST_F(LabelAgreement, UndoAndRedoBackToALabelOfMorePointsShowEveryCell) {
     EXPECT_EQ(ScreenMarks(), copiedMarks);
     EXPECT_TRUE(Pixels() == copiedPixels);
 
-    // A double click as the mouse gives it: a click, then the second press, then its release to
-    // whatever the second press put under the mouse (the cell's editor). Left again, the cell
-    // keeps its text.
+    // A double click as the window system gives it: its second release goes to whatever the
+    // second press put under the mouse (the cell's editor). Left again, the cell keeps its text.
     ClickCell(1, 0, 21);
-    const QPoint at = Strip(1)->CellRect(0, 21).center();
-    QTest::mouseDClick(Strip(1)->viewport(), Qt::LeftButton, {}, at);
+    testsupport::RealDoubleClick(Strip(1)->viewport(), Strip(1)->CellRect(0, 21).center());
     ASSERT_NE(Strip(1)->ActiveCell(), nullptr) << "the double click opened no editor";
-    QWidget* under = Strip(1)->viewport()->childAt(at);
-    QTest::mouseRelease(under ? under : Strip(1)->viewport(), Qt::LeftButton, {},
-                        under ? under->mapFrom(Strip(1)->viewport(), at) : at);
     ClickCell(1, 1, 2);
     EXPECT_EQ(VG(0, 21), QStringLiteral("T21"));
 
