@@ -458,21 +458,21 @@ void BM_PlainReadWorstLabelFile(benchmark::State& state) {
 BENCHMARK(BM_PlainReadWorstLabelFile)->Unit(benchmark::kMillisecond);
 
 // The largest file an open takes with all of it in patchbay 1's notes, as a file an earlier
-// version saved past the bound holds them: what it can come to at what an open reads, some
-// 10.1 MB of notes. 0: words; 1: lines of 60 characters, each line break 3 bytes in the file;
-// 2: not the largest, 700,000 letters and blanks in one paragraph, as a version before the bound
-// saved them.
+// version saved past the bound holds them: its reach at what an open takes past the bound, some
+// 1 MiB of notes. 0: words in one paragraph; 1: lines of 60 characters, each line break 3 bytes
+// in the file; 2: not the largest, 700,000 letters and blanks in one paragraph, as a version
+// before the bound saved them; 3: the words of 0 in patchbay 1's first label cell instead.
 QString WorstNotesFile(int shape) {
     static QTemporaryDir folder;
-    const auto cells = [](const QString& notes) {
-        return [notes](int r, int c) {
+    const auto cells = [shape](const QString& notes) {
+        return [notes, shape](int r, int c) {
             const QStringList& settings = SettingsRow();
-            if (r == 9 && c == 8) return notes;
+            if (shape == 3 ? r == 0 && c == 0 : r == 9 && c == 8) return notes;
             return r == 9 ? settings.value(c) : QString();
         };
     };
     const qint64 room =
-        document::MaxReadLabelFileBytes -
+        document::MaxPastBoundReachBytes -
         document::Reach(960, cells(QString()), F().editor->OwnWritesAtMost({QString()}));
     const qint64 letters = shape == 2 ? 700000 : room;
     const QString notes =
@@ -497,12 +497,12 @@ bool OpenWorstNotes(benchmark::State& state, Fixture& f, const QString& path) {
     return true;
 }
 
-// An open of the worst notes file (read, decoded, judged, the notes laid out); beside it
+// An open of the worst notes file (read, decoded, judged, the notes or the cell laid out); beside it
 // BM_PlainReadWorstNotesFile.
 void BM_OpenWorstNotesFileAndRepaint(benchmark::State& state) {
     OpenInTurns(state, WorstNotesFile(int(state.range(0))));
 }
-BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWorstNotesFileAndRepaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadWorstNotesFile(benchmark::State& state) {
     PlainReadOf(state, WorstNotesFile(0));

@@ -229,7 +229,18 @@ FileToOpen ReadFileToOpen(const QString& path, const QString& currentVersion,
         return file;
     }
     // Past the edits' bound too (an earlier version saved files of any size): the document is
-    // taken as long as every file it can be saved as opens again.
+    // taken while it can be laid out at once, and as long as every file it can be saved as opens
+    // again.
+    const qint64 reach = ReadReach(file.read, currentVersion, own, MaxPastBoundReachBytes);
+    if (reach > MaxPastBoundReachBytes) {
+        file.outcome = FileToOpen::Outcome::Refused;
+        file.why = QStringLiteral("With the settings the program writes into it at their "
+                                  "longest, it would come to %1 bytes, more than the %2 KiB a "
+                                  "label file may come to.")
+                       .arg(Count(reach), Count(MaxPastBoundReachBytes >> 10));
+        file.read.grid = LabelGrid(LabelGrid::Unread{});
+        return file;
+    }
     const qint64 most = ReadMost(file.read, currentVersion, own, MaxReadLabelFileBytes);
     if (most > MaxReadLabelFileBytes) {
         file.outcome = FileToOpen::Outcome::Refused;

@@ -108,9 +108,9 @@ qint64 ReadMost(const ReadResult& read, const QString& currentVersion, const Own
                 qint64 within);
 
 // A label file as an open or an import takes it, judged by one rule: larger than
-// MaxReadLabelFileBytes, it is refused before a byte of it is read; read, it is refused when what
-// it can come to (ReadMost) passes that. A file past the edits' bound within it is taken. Either
-// refusal says why.
+// MaxReadLabelFileBytes, it is refused before a byte of it is read; read, it is refused when its
+// reach passes MaxPastBoundReachBytes, or what it can come to (ReadMost) passes
+// MaxReadLabelFileBytes. A file past the edits' bound within both is taken. Each refusal says why.
 struct FileToOpen {
     enum class Outcome { Read, Unreadable, Refused, Corrupt };
     Outcome outcome = Outcome::Unreadable;

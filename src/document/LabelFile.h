@@ -66,6 +66,12 @@ constexpr qint64 MaxLabelFileBytes = qint64(512) << 10;
 // of any size) is taken within it, as a document that can only be shortened until it is back
 // within the bound. A larger file is refused before a byte of it is read.
 constexpr qint64 MaxReadLabelFileBytes = 19 * (MaxLabelFileBytes + (qint64(12) << 10));
+// The largest reach of a file past the edits' bound that an open takes: twice the bound. Qt lays a
+// paragraph out whole, each time the notes or a cell's text are shown, at about a microsecond a
+// letter; a file whose reach passes this could hold one paragraph that keeps the window from
+// answering for several seconds at every open (ten at what an open reads). The file an earlier
+// version saved with 700,000 letters of notes comes to some 780,000 bytes.
+constexpr qint64 MaxPastBoundReachBytes = 2 * MaxLabelFileBytes;
 // The bytes of a label file; nullopt when it cannot be read or is larger than
 // MaxReadLabelFileBytes (`tooLarge`, when given, then set to its size; to -1 otherwise).
 // `error`, when given, says why a file that could not be read was not.

@@ -277,10 +277,26 @@ void Listbox::PaintCells(Graphics& g, const QRect& dirty) {
     }
 }
 
+namespace {
+
+// What of a cell's text can show in `room` pixels: a text far longer than the cell shows only its
+// start, and measuring or eliding the whole of it takes as long as it is long (seconds for a
+// text of a million letters). Its first letters, one for each pixel and two more, already overflow
+// the cell wherever a letter is a pixel wide or more, so they elide as the whole text would; the
+// ellipsis after them keeps one shown where they do not.
+QString ShownPart(const QString& text, int room) {
+    qsizetype most = qsizetype(std::max(room, 1)) + 2;
+    if (text.size() <= most) return text;
+    if (text.at(most - 1).isHighSurrogate()) --most;
+    return text.left(most) + QChar(0x2026);
+}
+
+} // namespace
+
 void Listbox::DrawDefaultText(Graphics& g, int row, int column, int x, int y) {
     const ListCell* cell = model_.Find(row, column);
     if (!cell || cell->text.isEmpty()) return;
-    const QString text = cell->text;
+    const QString text = ShownPart(cell->text, g.Width());
     int align = cell->alignment != AlignDefault ? cell->alignment : model_.Column(column).alignment;
     const int offset =
         cell->alignmentOffset != 0 ? cell->alignmentOffset : model_.Column(column).alignmentOffset;

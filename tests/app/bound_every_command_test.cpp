@@ -631,6 +631,8 @@ protected:
                 << "the reach went from " << before << " to " << reach;
             const QByteArray bytes = SaveBytes();
             EXPECT_LE(ReachOfFile(bytes), reach) << "a save writes more than the reach counted";
+            EXPECT_LE(ReachOfFile(bytes), document::MaxPastBoundReachBytes)
+                << "saved, it would not open";
             EXPECT_LE(MostOfFile(bytes), MaxReadLabelFileBytes) << "saved, it would not open";
             if (command.deletion)
                 EXPECT_FALSE(boxes.answered.contains(document::EditSizeRefusal()))

@@ -227,16 +227,66 @@ TEST_F(EarlierFiles, AFileOfNotesPastTheBoundOpensByEveryRoad) {
     EXPECT_TRUE(document::VG(ValueWindow::BlockRows + ValueWindow::SettingsRow, 8).isEmpty());
 }
 
+// Past the bound, a file is taken while its reach stays within twice the bound: its notes grown
+// in one paragraph to that reach, it opens and its notes are shown; a letter more, and by the
+// Open window or as an import it is refused with what it would come to, the document as it was.
+TEST_F(EarlierFiles, APastTheBoundFileIsTakenUpToTwiceTheBound) {
+    const QByteArray bytes = EarlierFile("notes-700000-letters.lbl.z");
+    const auto reachOf = [this](const QByteArray& file) {
+        return document::ReadReach(document::ReadLabelBytes(file), ed->CurrentVersion,
+                                   ed->OwnWritesAtMost(), 0);
+    };
+    const auto grown = [&](qint64 reach) {
+        QList<QByteArray> lines = bytes.split('\n');
+        QList<QByteArray> row = lines[ValueWindow::SettingsRow].split(',');
+        row[8] += QByteArray(reach - reachOf(bytes), 'q');
+        lines[ValueWindow::SettingsRow] = row.join(',');
+        return lines.join('\n');
+    };
+    const QByteArray within = grown(document::MaxPastBoundReachBytes);
+    const QByteArray over = grown(document::MaxPastBoundReachBytes + 1);
+    ASSERT_EQ(reachOf(within), document::MaxPastBoundReachBytes);
+    const QString path = Docs(QStringLiteral("grown.lbl"));
+
+    NextSession();
+    Write(path, within);
+    OpenWithKeys(path);
+    ExpectNothingSaid();
+    const QString notes = document::ReadLabelBytes(within).grid.At(ValueWindow::SettingsRow, 8);
+    EXPECT_TRUE(Notes() == notes);
+    EXPECT_EQ(ed->DocumentReach(), document::MaxPastBoundReachBytes);
+
+    const QString told = document::CouldNotOpenText(
+        QStringLiteral("With the settings the program writes into it at their longest, it "
+                       "would come to 1,048,577 bytes, more than the 1,024 KiB a label file may "
+                       "come to."));
+    NextSession();
+    Write(path, over);
+    OpenWithKeys(path);
+    EXPECT_EQ(shell::Messages(), std::vector<QString>{told});
+    EXPECT_TRUE(Notes().isEmpty());
+    platform::dialogs::ResetTestSeam();
+    platform::dialogs::QueueMenuAnswer(QStringLiteral("   *** Import Label ***"));
+    platform::dialogs::QueueFileAnswer(path);
+    Click(ed->ToolButtonSmallRecall1());
+    EXPECT_EQ(shell::Messages(), std::vector<QString>{told});
+    EXPECT_TRUE(document::VG(ValueWindow::BlockRows + ValueWindow::SettingsRow, 8).isEmpty());
+}
+
 // Past the bound, a patchbay imported with its settings row's client name: the reach counts the
-// name once, what the file can come to 19 times. Over a patchbay whose notes hold more than the
+// name once, what the file can come to 19 times. Over a patchbay whose notes hold as much as the
 // name, the reach grows no larger, but the file could come to more than an open takes: refused
 // with the reason, so that the file saved still opens.
 TEST_F(EarlierFiles, AnImportedClientNameThatTheFileCouldNotHoldEverywhereIsRefused) {
     const QByteArray bytes = EarlierFile("notes-700000-letters.lbl.z");
     const int second = ValueWindow::BlockRows + ValueWindow::SettingsRow;
+    // Within what an open takes past the bound: 300,000 letters of notes in patchbay 1.
     QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> own = lines[ValueWindow::SettingsRow].split(',');
+    own[8] = QByteArray(300000, 'p');
+    lines[ValueWindow::SettingsRow] = own.join(',');
     QList<QByteArray> row = lines[second].split(',');
-    row[8] = QByteArray(540000, 'm');
+    row[8] = QByteArray(530000, 'm');
     lines[second] = row.join(',');
     const QString path = Docs(QStringLiteral("two.lbl"));
     Write(path, lines.join('\n'));
@@ -255,7 +305,7 @@ TEST_F(EarlierFiles, AnImportedClientNameThatTheFileCouldNotHoldEverywhereIsRefu
     ExpectNothingSaid();
     ImportIntoTheSecond(named, 2);
     EXPECT_EQ(shell::Messages(), std::vector<QString>{document::EditSizeRefusal()});
-    EXPECT_EQ(document::VG(second, 8).size(), 540000);
+    EXPECT_EQ(document::VG(second, 8).size(), 530000);
     EXPECT_TRUE(document::VG(second, 6).isEmpty());
     platform::dialogs::ResetTestSeam();
     Key(Qt::Key_S);

@@ -620,13 +620,13 @@ QByteArray ColourNumbersFile(const QByteArray& version, qint64 bytes) {
 }
 
 // Another version's colour numbers become colour codes ten characters long as the file opens, so
-// the open counts the file as it will hold them. Near what an open reads, the file is refused for
+// the open counts the file as it will hold them. Near what an open takes past the bound, the file is refused for
 // what it would come to with the codes; the same bytes as this version's, whose numbers stay as
 // they are, open; with fewer notes it opens, converts and saves, larger by the codes, and opens
 // again.
 TEST_F(FilesTest, AnotherVersionsColourNumbersCountAsTheCodesTheyBecome) {
     constexpr qint64 Codes = 19 * 4 * 48 * 9; // each number becomes a code nine bytes longer
-    constexpr qint64 Near = document::MaxReadLabelFileBytes - 20000;
+    constexpr qint64 Near = document::MaxPastBoundReachBytes - 20000;
     const struct {
         const char* name;
         QByteArray version;
@@ -637,7 +637,7 @@ TEST_F(FilesTest, AnotherVersionsColourNumbersCountAsTheCodesTheyBecome) {
         {"the same bytes as this version's", "4.6", Near, true},
         {"another version's, with its codes within", "4.5", 495000, true},
     };
-    ASSERT_GT(Near + Codes, document::MaxReadLabelFileBytes);
+    ASSERT_GT(Near + Codes, document::MaxPastBoundReachBytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::dialogs::ResetTestSeam();

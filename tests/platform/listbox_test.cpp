@@ -274,6 +274,50 @@ TEST_F(ListboxTest, EachCellPaintsBackgroundThenTextThenBorders) {
     EXPECT_EQ(image.pixelColor(30, 30), QColor(255, 255, 0));
 }
 
+// A text far longer than its cell shows as the start of it does, elided within the cell by the
+// graphics (drawn beside it by the paint hook from the text's first 200 letters); whatever the
+// alignment, and with letters narrow, wide and beyond 16 bits.
+TEST_F(ListboxTest, AVeryLongTextShowsAsItsStartDoes) {
+    list->SetColumnWidths(QStringLiteral("120,120,120"));
+    list->SetRowHeight(20);
+    const QString texts[] = {
+        QStringLiteral("il.,;:| ").repeated(20000),
+        QStringLiteral("Kick In Snare Top ").repeated(10000),
+        QString(100000, QChar(0x3042)),
+        QString::fromUtf8("\xF0\x9F\x8E\xB8 Guitar ").repeated(20000),
+    };
+    Show();
+    QString start;
+    list->platformEvents.CellTextPaint = [&](Graphics& g, int, int column, int x, int y) {
+        if (column != 1) return false;
+        g.DrawString(start, x, y, std::max(g.Width() - x - 4, 1), true);
+        return true;
+    };
+    for (const int alignment : {AlignLeft, AlignCenter, AlignRight}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(testing::Message() << alignment << " " << text.left(8).toStdString());
+            start = text.left(200);
+            list->DeleteAllRows();
+            list->AddRow(QStringList{text});
+            list->SetCellAlignment(0, 0, alignment);
+            QImage image(list->ViewportWidth(), list->ViewportHeight(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                QtGraphics g(&p, image.width(), image.height());
+                list->PaintCells(g, image.rect());
+            }
+            const QImage shown = image.copy(list->CellRect(0, 0).adjusted(1, 1, -1, -1));
+            EXPECT_EQ(shown, image.copy(list->CellRect(0, 1).adjusted(1, 1, -1, -1)));
+            bool ink = false;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    ink = ink || qGray(shown.pixel(x, y)) < 128;
+            EXPECT_TRUE(ink) << "the start of the text shows";
+        }
+    }
+}
+
 TEST_F(ListboxTest, ClickSelectsAndASecondClickOnAnEditableCellEdits) {
     list->SetColumnWidths(QStringLiteral("100,100,*"));
     for (int i = 0; i < 3; ++i)
