@@ -407,9 +407,18 @@ QString WorstFile(bool words) {
     return WrittenOnce(folder, QStringLiteral("worst%1.lbl").arg(words), cells(name));
 }
 
-// An open of `path` as the user makes it, until the window is painted again, the full document
-// opened again between two rounds, outside the time measured; skipped where it was not opened
-// whole, without a word.
+// An open of `path` as the user makes it, until the window is painted again; whether it was
+// opened whole, without a word.
+bool OpenedWhole(Fixture& f, const QString& path) {
+    document::SetFileItem(path);
+    f.editor->OpeningFiles();
+    Repaint(f);
+    return f.editor->TheFile && f.editor->TheFile->absoluteFilePath() == path &&
+           platform::dialogs::Log().empty();
+}
+
+// That open timed, the full document opened again between two rounds, outside the time
+// measured; skipped where it was not opened whole.
 void OpenInTurns(benchmark::State& state, const QString& path) {
     Fixture& f = OnScreen();
     for (auto _ : state) {
@@ -417,12 +426,9 @@ void OpenInTurns(benchmark::State& state, const QString& path) {
         f.editor->FileIsDirty = 0;
         platform::dialogs::ResetTestSeam();
         state.ResumeTiming();
-        document::SetFileItem(path);
-        f.editor->OpeningFiles();
-        Repaint(f);
+        const bool whole = OpenedWhole(f, path);
         state.PauseTiming();
-        if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
-            !platform::dialogs::Log().empty()) {
+        if (!whole) {
             state.SkipWithError("the file was not opened whole");
             break;
         }
@@ -486,11 +492,7 @@ QString WorstNotesFile(int shape) {
 bool OpenWorstNotes(benchmark::State& state, Fixture& f, const QString& path) {
     platform::dialogs::ResetTestSeam();
     f.editor->FileIsDirty = 0;
-    document::SetFileItem(path);
-    f.editor->OpeningFiles();
-    Repaint(f);
-    if (!f.editor->TheFile || f.editor->TheFile->absoluteFilePath() != path ||
-        !platform::dialogs::Log().empty()) {
+    if (!OpenedWhole(f, path)) {
         state.SkipWithError("the worst notes file was not opened whole");
         return false;
     }
@@ -683,13 +685,7 @@ BENCHMARK(BM_DragMoveOverTheNotes)->DenseRange(0, 1)->Unit(benchmark::kMicroseco
 
 // The reference: the bytes of the largest file read with a plain buffered stream.
 void BM_PlainReadLargestLabelFile(benchmark::State& state) {
-    const std::string path = LargestFile(NotesWords).toStdString();
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(state.iterations() * qint64(document::MaxLabelFileBytes));
+    PlainReadOf(state, LargestFile(NotesWords));
 }
 BENCHMARK(BM_PlainReadLargestLabelFile)->Unit(benchmark::kMicrosecond);
 

@@ -164,6 +164,7 @@ bool ContainerControl1::EditAsOneStep(const std::function<void()>& edit, bool* r
     if (allowed &&
         std::any_of(changed.begin(), changed.end(),
                     [](const Changed& c) { return document::IsClientNameCell(c.row, c.column); }) &&
+        document::GridReachAtMost(grid, own) > document::MaxLabelFileBytes &&
         document::GridReach(grid, own) > document::MaxLabelFileBytes) {
         const qint64 most = document::GridMost(grid, own);
         if (most > document::MaxReadLabelFileBytes)

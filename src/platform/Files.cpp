@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -505,27 +504,7 @@ bool IsByteChar(const QString& path, qsizetype i) {
 } // namespace
 
 QString PathText(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    qsizetype runStart = 0, at = 0;
-    const auto run = [&] {
-        // Each run is whole UTF-8; decoded by a decoder of its own, so that no byte-order mark at
-        // its start is dropped.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        text += utf8.decode(QByteArrayView(bytes).sliced(runStart, at - runStart));
-    };
-    while (at < bytes.size()) {
-        const qsizetype length = Utf8SequenceAt(bytes, at);
-        if (length > 0) {
-            at += length;
-            continue;
-        }
-        run();
-        text += QChar(char16_t(FirstByteChar - 0x80 + quint8(bytes[at])));
-        runStart = ++at;
-    }
-    run();
-    return text;
+    return Utf8WithStrayBytes(bytes, FirstByteChar - 0x80);
 }
 
 QByteArray PathBytes(const QString& path) {
@@ -577,10 +556,23 @@ void SetAfterCommit(std::function<void(const QString& path)> step) {
     AfterCommit() = std::move(step);
 }
 
-bool Exists(const QString& path) {
+namespace {
+
+// What the system knows of the entry at `path`: of the entry itself (a link as a link), or with
+// `follow` of what it leads to. None where it is not there, or the path cannot name it.
+std::optional<struct stat> EntryStat(const QString& path, bool follow = false) {
+    if (path.isEmpty() || CutShort(path, nullptr)) return std::nullopt;
     struct stat st {};
-    return !path.isEmpty() && !CutShort(path, nullptr) &&
-           ::stat(PathBytes(path).constData(), &st) == 0;
+    const QByteArray bytes = PathBytes(path);
+    if ((follow ? ::stat(bytes.constData(), &st) : ::lstat(bytes.constData(), &st)) != 0)
+        return std::nullopt;
+    return st;
+}
+
+} // namespace
+
+bool Exists(const QString& path) {
+    return EntryStat(path, true).has_value();
 }
 
 QString ResolvedPath(const QString& path) {
@@ -622,18 +614,6 @@ bool SameFile(const QString& a, const QString& b) {
 bool IsLink(const QString& path) {
     return KindOf(path) == EntryKind::Link;
 }
-
-namespace {
-
-// The entry at the path itself, a link not followed; nullopt when nothing is there.
-std::optional<struct stat> EntryStat(const QString& path) {
-    if (path.isEmpty() || CutShort(path, nullptr)) return std::nullopt;
-    struct stat st {};
-    if (::lstat(PathBytes(path).constData(), &st) != 0) return std::nullopt;
-    return st;
-}
-
-} // namespace
 
 std::optional<FileIdentity> IdentityOf(const QString& path) {
     const std::optional<struct stat> st = EntryStat(path);
@@ -827,9 +807,8 @@ bool NewFile::Place(const std::function<void(const QString& displaced)>& judge) 
 }
 
 bool IsFile(const QString& path) {
-    struct stat st {};
-    return !path.isEmpty() && !CutShort(path, nullptr) &&
-           ::stat(PathBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const std::optional<struct stat> st = EntryStat(path, true);
+    return st && S_ISREG(st->st_mode);
 }
 
 bool Delete(const QString& path) {

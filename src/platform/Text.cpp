@@ -48,6 +48,10 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there: an
+// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short is none.
 qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
     const auto b = [&](qsizetype i) { return quint8(bytes[at + i]); };
     const quint8 lead = b(0);
@@ -74,31 +78,26 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
     return length;
 }
 
-// UTF-8 and Latin-1 both give every byte a meaning, so only the file as a whole tells them apart:
-// real Latin-1 text holds well-formed UTF-8 only where a capital À-ß happens to be followed by a
-// sign 0x80-0xBF (a no-break space, «, °, ²), and real UTF-8 text holds stray bytes only where
-// something else wrote into it. The file is read as the kind its bytes speak for more often, a
-// byte-order mark at its start saying UTF-8 outright.
-QString DecodeFileText(const QByteArray& raw) {
-    QByteArrayView bytes(raw);
-    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
-    if (marked) bytes = bytes.sliced(3); // only this mark: any other U+FEFF is text
-    // One pass reads the bytes as UTF-8, each stray byte as its Latin-1 letter, and counts both:
-    // Qt's decoders can only replace a stray byte, and QString::fromUtf8 drops a U+FEFF at the
-    // start of what it is given.
+} // namespace
+
+QString Utf8WithStrayBytes(QByteArrayView bytes, char16_t strayBase, qsizetype* sequences,
+                           qsizetype* stray) {
+    // By hand, in one pass: Qt's decoders can only replace a stray byte, and QString::fromUtf8
+    // drops a U+FEFF at the start of what it is given.
     QString text(bytes.size(), Qt::Uninitialized); // never more UTF-16 units than bytes
     QChar* out = text.data();
-    qsizetype sequences = 0, stray = 0;
+    qsizetype multiByte = 0, strayBytes = 0;
     for (qsizetype at = 0; at < bytes.size();) {
         const quint8 lead = quint8(bytes[at]);
         const qsizetype length = lead < 0x80 ? 1 : Utf8SequenceAt(bytes, at);
         if (length <= 1) {
-            stray += length == 0;
-            *out++ = QChar(lead);
+            const bool isStray = length == 0;
+            strayBytes += isStray;
+            *out++ = QChar(char16_t(isStray ? strayBase + lead : lead));
             ++at;
             continue;
         }
-        ++sequences;
+        ++multiByte;
         char32_t code = lead & (0x7F >> length);
         for (qsizetype i = 1; i < length; ++i)
             code = (code << 6) | (quint8(bytes[at + i]) & 0x3F);
@@ -110,8 +109,24 @@ QString DecodeFileText(const QByteArray& raw) {
         }
         at += length;
     }
-    if (stray > 0 && !marked && sequences <= stray) return QString::fromLatin1(bytes);
     text.truncate(out - text.constData());
+    if (sequences) *sequences = multiByte;
+    if (stray) *stray = strayBytes;
+    return text;
+}
+
+// UTF-8 and Latin-1 both give every byte a meaning, so only the file as a whole tells them apart:
+// real Latin-1 text holds well-formed UTF-8 only where a capital À-ß happens to be followed by a
+// sign 0x80-0xBF (a no-break space, «, °, ²), and real UTF-8 text holds stray bytes only where
+// something else wrote into it. The file is read as the kind its bytes speak for more often, a
+// byte-order mark at its start saying UTF-8 outright.
+QString DecodeFileText(const QByteArray& raw) {
+    QByteArrayView bytes(raw);
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    if (marked) bytes = bytes.sliced(3); // only this mark: any other U+FEFF is text
+    qsizetype sequences = 0, stray = 0;
+    QString text = Utf8WithStrayBytes(bytes, 0, &sequences, &stray);
+    if (stray > 0 && !marked && sequences <= stray) return QString::fromLatin1(bytes);
     return text;
 }
 

@@ -22,9 +22,11 @@ std::pair<qsizetype, qsizetype> ChangedSpan(const QString& before, const QString
 // Splits text into lines at LF, CRLF and a lone CR. A final line ending gives no empty last line.
 QStringList SplitLines(const QString& text);
 
-// The length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there: an
-// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short is none.
-qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at);
+// The text of bytes meant as UTF-8, no byte lost: each byte that is no part of a well-formed
+// sequence is taken as the character `strayBase` + the byte. `sequences` and `stray`, where given,
+// get how many sequences of two to four bytes it held and how many such stray bytes.
+QString Utf8WithStrayBytes(QByteArrayView bytes, char16_t strayBase,
+                           qsizetype* sequences = nullptr, qsizetype* stray = nullptr);
 
 // The text of a file's bytes, no byte lost. A file that starts with a byte-order mark (which is
 // dropped), or whose well-formed UTF-8 sequences of two to four bytes outnumber its bytes that are
